@@ -1,0 +1,65 @@
+# Hallwise: top-level commands. `make test` and `make demo` work on a fresh Debian 12 machine.
+SHELL := /bin/bash
+
+# Debian packages the build and the tests need.
+BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificates \
+	qt6-base-dev libcurl4-openssl-dev libsodium-dev libgtest-dev libgmock-dev \
+	libcpp-httplib-dev libsqlite3-dev
+# Only for the benchmarks and the fuzzer.
+BENCH_PACKAGES := rapidjson-dev nlohmann-json3-dev libbenchmark-dev
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+
+HALLWISE_SHARED_DIR ?= $(CURDIR)/../shared
+
+.PHONY: deps deps-bench deps-fuzz configure build test test-asan bench fuzz format clean
+
+define install_missing
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+		if [ "$$(id -u)" -eq 0 ]; then \
+			echo "Installing:" $$missing; \
+			apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+		else \
+			echo "Missing Debian packages. Run as root:"; \
+			echo "  sudo apt-get update && sudo apt-get install -y" $$missing; \
+			exit 1; \
+		fi; \
+	fi
+endef
+
+deps:
+	$(call install_missing,$(BUILD_PACKAGES))
+
+deps-bench: deps
+	$(call install_missing,$(BENCH_PACKAGES))
+
+deps-fuzz: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
+
+configure: deps
+	cmake --preset dev
+
+build: configure
+	cmake --build --preset dev
+
+test: build
+	ctest --preset dev
+
+test-asan: deps
+	cmake --preset asan && cmake --build --preset asan && ctest --preset asan
+
+bench: deps-bench
+	cmake --preset release && cmake --build --preset release
+	./build/release/bench/hallwise-bench-json $(HALLWISE_SHARED_DIR)
+
+FUZZ_SECONDS ?= 600
+fuzz: deps-fuzz
+	cmake --preset fuzz && cmake --build --preset fuzz
+	mkdir -p fuzz/corpus-run
+	./build/fuzz/fuzz/fuzz-json-reader -max_total_time=$(FUZZ_SECONDS) -timeout=10 fuzz/corpus-run fuzz/corpus
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

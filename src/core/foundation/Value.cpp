@@ -1,0 +1,201 @@
+#include "foundation/Value.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cstdlib>
+
+namespace hallwise {
+
+namespace {
+
+// A decimal reduced to sign, significant digits and the power of ten of the last digit.
+struct NormalDecimal {
+    bool negative = false;
+    std::string digits; // no leading or trailing zeros; empty for zero
+    long exponent = 0;
+    bool operator==(const NormalDecimal&) const = default;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Parses -?digits(.digits)?([eE][+-]?digits)? ; nothing when the text is not of that form.
+std::optional<NormalDecimal> normalize(std::string_view text) {
+    NormalDecimal n;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        n.negative = true;
+        ++i;
+    }
+    std::string digits;
+    long fractionDigits = 0;
+    std::size_t start = i;
+    while (i < text.size() && isDigit(text[i]))
+        digits += text[i++];
+    if (i == start)
+        return std::nullopt;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        std::size_t fracStart = i;
+        while (i < text.size() && isDigit(text[i])) {
+            digits += text[i++];
+            ++fractionDigits;
+        }
+        if (i == fracStart)
+            return std::nullopt;
+    }
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            expNegative = text[i++] == '-';
+        std::size_t expStart = i;
+        while (i < text.size() && isDigit(text[i])) {
+            if (exponent < 100000000)
+                exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (i == expStart)
+            return std::nullopt;
+        if (expNegative)
+            exponent = -exponent;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return NormalDecimal{}; // zero, whatever its sign
+    std::size_t last = digits.find_last_not_of('0');
+    n.digits = digits.substr(first, last - first + 1);
+    n.exponent = exponent - fractionDigits + static_cast<long>(digits.size() - 1 - last);
+    return n;
+}
+
+} // namespace
+
+bool Decimal::isWellFormed() const {
+    // JSON form: no leading zeros before other digits.
+    std::string_view t = m_text;
+    std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
+    if (i + 1 < t.size() && t[i] == '0' && isDigit(t[i + 1]))
+        return false;
+    return normalize(m_text).has_value();
+}
+
+std::optional<std::int64_t> Decimal::toInteger() const {
+    auto n = normalize(m_text);
+    if (!n)
+        return std::nullopt;
+    if (n->digits.empty())
+        return 0;
+    if (n->exponent < 0 || n->digits.size() + static_cast<std::size_t>(n->exponent) > 19)
+        return std::nullopt;
+    std::string whole = (n->negative ? "-" : "") + n->digits + std::string(n->exponent, '0');
+    std::int64_t value = 0;
+    auto [ptr, ec] = std::from_chars(whole.data(), whole.data() + whole.size(), value);
+    if (ec != std::errc() || ptr != whole.data() + whole.size())
+        return std::nullopt;
+    return value;
+}
+
+double Decimal::toDouble() const { return std::strtod(m_text.c_str(), nullptr); }
+
+bool Decimal::operator==(const Decimal& other) const {
+    if (m_text == other.m_text)
+        return true;
+    auto a = normalize(m_text);
+    auto b = normalize(other.m_text);
+    return a && b && *a == *b;
+}
+
+Dictionary::Dictionary(std::initializer_list<Entry> entries) {
+    m_entries.reserve(entries.size());
+    for (const auto& e : entries)
+        insert(e.first, e.second);
+}
+
+void Dictionary::insert(std::string key, Value value) {
+    if (Value* existing = find(key)) {
+        *existing = std::move(value);
+        return;
+    }
+    m_entries.emplace_back(std::move(key), std::move(value));
+}
+
+const Value* Dictionary::find(std::string_view key) const {
+    auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == key; });
+    return it == m_entries.end() ? nullptr : &it->second;
+}
+
+Value* Dictionary::find(std::string_view key) {
+    return const_cast<Value*>(static_cast<const Dictionary*>(this)->find(key));
+}
+
+bool Dictionary::remove(std::string_view key) {
+    auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == key; });
+    if (it == m_entries.end())
+        return false;
+    m_entries.erase(it);
+    return true;
+}
+
+std::vector<std::string> Dictionary::keys() const {
+    std::vector<std::string> result;
+    result.reserve(m_entries.size());
+    for (const auto& e : m_entries)
+        result.push_back(e.first);
+    return result;
+}
+
+const Value& Dictionary::operator[](std::string_view key) const {
+    const Value* v = find(key);
+    return v ? *v : Value::nullValue();
+}
+
+bool Dictionary::operator==(const Dictionary& other) const {
+    if (size() != other.size())
+        return false;
+    return std::all_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+        const Value* v = other.find(e.first);
+        return v && *v == e.second;
+    });
+}
+
+std::optional<std::string> Value::description() const {
+    switch (type()) {
+    case ValueType::String:
+        return toString();
+    case ValueType::Number:
+        return toNumber().text();
+    case ValueType::Boolean:
+        return std::string(toBool() ? "1" : "0");
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::int64_t> Value::integer() const {
+    switch (type()) {
+    case ValueType::Number:
+        return toNumber().toInteger();
+    case ValueType::Boolean:
+        return toBool() ? 1 : 0;
+    case ValueType::String:
+        return Decimal(toString()).toInteger();
+    default:
+        return std::nullopt;
+    }
+}
+
+const Value& Value::operator[](std::string_view key) const {
+    const Dictionary* d = asDictionary();
+    return d ? (*d)[key] : nullValue();
+}
+
+const Value& Value::nullValue() {
+    static const Value null;
+    return null;
+}
+
+} // namespace hallwise

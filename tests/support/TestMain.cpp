@@ -1,0 +1,16 @@
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// One Qt application object for every test; a display-backed one only where the test asks for a platform.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    return RUN_ALL_TESTS();
+}

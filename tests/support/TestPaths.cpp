@@ -1,0 +1,10 @@
+#include "TestPaths.h"
+
+#include <QtGlobal>
+
+namespace hallwise::test {
+
+QString sharedDir() { return qEnvironmentVariable("HALLWISE_SHARED_DIR"); }
+QString sourceDir() { return qEnvironmentVariable("HALLWISE_SOURCE_DIR"); }
+
+} // namespace hallwise::test
