@@ -8,5 +8,7 @@ namespace hallwise::test {
 QString sharedDir();
 /// The project's source folder (set by the test runner).
 QString sourceDir();
+/// The build folder (set by the test runner), where the project's executables are.
+QString binaryDir();
 
 } // namespace hallwise::test
