@@ -1,0 +1,93 @@
+#include "ServerConnection.h"
+
+#include <QLoggingCategory>
+#include <QString>
+
+namespace hallwise {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcConnection, "hallwise.net.connection")
+
+// Queries can carry guest data (e-mail addresses), so only the part before '?' is logged.
+std::string_view loggableUrl(std::string_view url) {
+    return url.substr(0, url.find('?'));
+}
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+void logFailure(std::string_view method, std::string_view target, const TransportFailure& failure) {
+    qCWarning(lcConnection).noquote()
+        << text(method) << text(target) << "failed:" << text(transportErrorKindName(failure.kind))
+        << text(failure.message);
+}
+
+// The role's URL for the path; a role without a URL is logged and returned as the failure.
+NetResult<std::string> resolve(const HostDirectory& hosts, HostRole role, std::string_view path,
+                               std::string_view method) {
+    NetResult<std::string> url = hosts.urlFor(role, path);
+    if (!url)
+        logFailure(method, loggableUrl(path), url.failure());
+    return url;
+}
+
+} // namespace
+
+ServerConnection::ServerConnection(Transport& transport, HostDirectory hosts)
+    : m_transport(transport)
+    , m_hosts(std::move(hosts)) {}
+
+NetResult<std::string> ServerConnection::postForm(HostRole role, std::string_view path,
+                                                  const std::vector<FormField>& fields,
+                                                  const FormPostOptions& options) const {
+    NetResult<std::string> url = resolve(m_hosts, role, path, "POST");
+    if (!url)
+        return url.failure();
+    return postFormTo(url.value(), fields, options);
+}
+
+NetResult<std::string> ServerConnection::postFormTo(const std::string& url,
+                                                    const std::vector<FormField>& fields,
+                                                    const FormPostOptions& options) const {
+    EncodedForm form = MultipartForm::encode(fields, options.style);
+    TransportRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.headers = {{"Content-Type", std::move(form.contentType)}};
+    request.body = std::move(form.body);
+    request.timeout = options.timeout;
+    request.answerLimit = options.answerLimit;
+    TransportResult result = m_transport.send(request);
+    if (!result) {
+        logFailure(request.method, loggableUrl(request.url), result.failure());
+        return result.failure();
+    }
+    return decodeUtf8(result.value().body);
+}
+
+NetResult<Bytes> ServerConnection::download(HostRole role, std::string_view path) const {
+    NetResult<std::string> url = resolve(m_hosts, role, path, "GET");
+    if (!url)
+        return url.failure();
+    return downloadFrom(url.value());
+}
+
+NetResult<Bytes> ServerConnection::downloadFrom(const std::string& url) const {
+    TransportRequest request;
+    request.method = "GET";
+    request.url = url;
+    TransportResult result = m_transport.send(request);
+    if (!result) {
+        logFailure(request.method, loggableUrl(request.url), result.failure());
+        return result.failure();
+    }
+    return Bytes{std::move(result.value().body)};
+}
+
+std::string ServerConnection::decodeUtf8(std::string_view bytes) {
+    return text(bytes).toStdString();
+}
+
+} // namespace hallwise

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "HostDirectory.h"
+#include "HostRole.h"
+#include "NetResult.h"
+#include "Transport.h"
+#include "foundation/FormField.h"
+#include "foundation/MultipartForm.h"
+#include "foundation/Value.h"
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hallwise {
+
+struct FormPostOptions {
+    std::chrono::seconds timeout = defaultRequestTimeout;
+    std::size_t answerLimit = defaultAnswerLimit;
+    FormStyle style = FormStyle::Standard;
+};
+
+/// The one way the kiosk talks to its servers. A form post is a synchronous POST of a multipart form whose
+/// only header is its Content-Type; the HTTP status is never examined, and the answer comes back as UTF-8
+/// text, or as the transport failure that prevented it. Downloads are plain GETs that return the bytes.
+/// Safe to use from several threads when the transport and the host lookup are.
+class ServerConnection {
+public:
+    ServerConnection(Transport& transport, HostDirectory hosts);
+
+    NetResult<std::string> postForm(HostRole role, std::string_view path,
+                                    const std::vector<FormField>& fields,
+                                    const FormPostOptions& options = {}) const;
+    /// The same exchange to a full URL (tools and tests that are not tied to a host role).
+    NetResult<std::string> postFormTo(const std::string& url, const std::vector<FormField>& fields,
+                                      const FormPostOptions& options = {}) const;
+
+    NetResult<Bytes> download(HostRole role, std::string_view path) const;
+    NetResult<Bytes> downloadFrom(const std::string& url) const;
+
+    const HostDirectory& hosts() const { return m_hosts; }
+
+    /// The bytes as UTF-8 text; invalid sequences become U+FFFD, valid text is returned unchanged.
+    static std::string decodeUtf8(std::string_view bytes);
+
+private:
+    Transport& m_transport;
+    HostDirectory m_hosts;
+};
+
+} // namespace hallwise

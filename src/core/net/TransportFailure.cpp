@@ -1,0 +1,23 @@
+#include "TransportFailure.h"
+
+namespace hallwise {
+
+std::string_view transportErrorKindName(TransportErrorKind kind) {
+    switch (kind) {
+    case TransportErrorKind::NoConnection:
+        return "no connection";
+    case TransportErrorKind::TimedOut:
+        return "timed out";
+    case TransportErrorKind::TlsFailure:
+        return "TLS failure";
+    case TransportErrorKind::TooLarge:
+        return "answer too large";
+    case TransportErrorKind::BadUrl:
+        return "bad URL";
+    case TransportErrorKind::Failed:
+        return "failed";
+    }
+    return "failed";
+}
+
+} // namespace hallwise

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "net/Transport.h"
+
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace hallwise::test {
+
+/// A Transport that records every request and answers from a queue of canned results, in order. With
+/// the queue empty it answers with a NoConnection failure whose message says so. Thread-safe.
+class RecordingTransport : public Transport {
+public:
+    TransportResult send(const TransportRequest& request) override;
+
+    /// Queues an HTTP answer with the given status and body.
+    void queueAnswer(int status, std::string body, HttpHeaders headers = {});
+    void queueFailure(TransportErrorKind kind, std::string message = "canned failure");
+    void queueResult(TransportResult result);
+
+    std::vector<TransportRequest> requests() const;
+    std::size_t requestCount() const;
+    /// The most recent request; fails the test when there is none.
+    TransportRequest lastRequest() const;
+    std::size_t pendingAnswers() const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<TransportRequest> m_requests;
+    std::deque<TransportResult> m_answers;
+};
+
+} // namespace hallwise::test
