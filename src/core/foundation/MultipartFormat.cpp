@@ -1,7 +1,8 @@
 #include "MultipartFormat.h"
 
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 namespace hallwise {
 
@@ -45,11 +46,14 @@ std::string MultipartFormat::closingDelimiter(std::string_view boundary) {
 }
 
 std::string MultipartFormat::readFileContent(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
         return {};
-    std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return file.bad() ? std::string() : content;
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    if (!(content << file.rdbuf()))
+        return {};
+    return std::move(content).str();
 }
 
 } // namespace hallwise

@@ -1,5 +1,7 @@
 #include "ServerConnection.h"
 
+#include "foundation/Utf8.h"
+
 #include <QLoggingCategory>
 #include <QString>
 
@@ -64,7 +66,7 @@ NetResult<std::string> ServerConnection::postFormTo(const std::string& url,
         logFailure(request.method, loggableUrl(request.url), result.failure());
         return result.failure();
     }
-    return decodeUtf8(result.value().body);
+    return Utf8::repaired(result.value().body);
 }
 
 NetResult<Bytes> ServerConnection::download(HostRole role, std::string_view path) const {
@@ -84,10 +86,6 @@ NetResult<Bytes> ServerConnection::downloadFrom(const std::string& url) const {
         return result.failure();
     }
     return Bytes{std::move(result.value().body)};
-}
-
-std::string ServerConnection::decodeUtf8(std::string_view bytes) {
-    return text(bytes).toStdString();
 }
 
 } // namespace hallwise

@@ -42,9 +42,6 @@ public:
 
     const HostDirectory& hosts() const { return m_hosts; }
 
-    /// The bytes as UTF-8 text; invalid sequences become U+FFFD, valid text is returned unchanged.
-    static std::string decodeUtf8(std::string_view bytes);
-
 private:
     Transport& m_transport;
     HostDirectory m_hosts;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hallwise {
+
+/// UTF-8 checks for bytes that arrive from outside.
+class Utf8 {
+public:
+    /// The bytes as valid UTF-8: valid text comes back unchanged (a byte-order mark included); each
+    /// invalid or cut-off sequence becomes one U+FFFD, as browsers decode it.
+    static std::string repaired(std::string_view bytes);
+};
+
+} // namespace hallwise

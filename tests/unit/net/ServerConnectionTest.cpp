@@ -1,0 +1,254 @@
+#include "net/ServerConnection.h"
+#include "RecordingTransport.h"
+#include "foundation/FormPostHTTP.h"
+#include "net/IdentityFields.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace hallwise;
+using hallwise::test::RecordingTransport;
+
+namespace {
+
+const std::string B = "0xSbGiHwHaDfJwS";
+
+HostDirectory directory(std::map<std::string, std::string, std::less<>> urls) {
+    return HostDirectory([urls = std::move(urls)](std::string_view key) -> std::optional<std::string> {
+        const auto it = urls.find(key);
+        if (it == urls.end())
+            return std::nullopt;
+        return it->second;
+    });
+}
+
+class ServerConnectionTest : public ::testing::Test {
+protected:
+    RecordingTransport transport;
+    ServerConnection connection{transport, directory({{"ServiceHost", "https://service.example/"},
+                                                      {"CheckOutHost", "https://checkout.example/site"},
+                                                      {"CheckInHost", "   "}})};
+};
+
+} // namespace
+
+TEST(HostDirectory, JoinsBaseAndPathWithOneSlash) {
+    struct Case {
+        const char* base;
+        const char* path;
+        const char* url;
+    } cases[] = {
+        {"https://h.example", "/form.php", "https://h.example/form.php"},
+        {"https://h.example/", "/form.php", "https://h.example/form.php"},
+        {"https://h.example//", "/form.php", "https://h.example/form.php"},
+        {"https://h.example/site", "form.php", "https://h.example/site/form.php"},
+        {"https://h.example/site/", "/a/b.php?ID=1&EMAIL=x", "https://h.example/site/a/b.php?ID=1&EMAIL=x"},
+        {"http://10.0.0.5:8080", "/getGDList.php", "http://10.0.0.5:8080/getGDList.php"},
+        {"https://h.example/", "", "https://h.example/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HostDirectory::joinUrl(c.base, c.path), c.url) << c.base << " + " << c.path;
+}
+
+TEST(HostDirectory, ReadsEachRoleUnderItsSettingsKey) {
+    std::vector<std::string> asked;
+    const HostDirectory hosts([&asked](std::string_view key) -> std::optional<std::string> {
+        asked.emplace_back(key);
+        return " http://" + std::string(key) + ".example\n";
+    });
+    for (HostRole role : allHostRoles)
+        EXPECT_EQ(hosts.baseUrl(role), "http://" + std::string(hostRoleSettingsKey(role)) + ".example");
+    EXPECT_EQ(asked, (std::vector<std::string>{"ServiceHost", "CheckInHost", "CheckOutHost", "IPAddress",
+                                               "BridgeHost", "PrintServiceHost", "EncoderBridge"}));
+    EXPECT_FALSE(HostDirectory(nullptr).baseUrl(HostRole::ServiceHost)) << "no lookup is no URL, not a crash";
+}
+
+TEST_F(ServerConnectionTest, PostFollowsTheRequestConvention) {
+    transport.queueAnswer(200, "OK");
+    const NetResult<std::string> answer =
+        connection.postForm(HostRole::ServiceHost, "/checkout.php",
+                            {IdentityFields::location("Hotel"), IdentityFields::udid("dev-1"),
+                             FormField::text("LastName", "O\"Brien")});
+
+    ASSERT_TRUE(answer.ok());
+    EXPECT_EQ(answer.value(), "OK");
+    const TransportRequest request = transport.lastRequest();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.url, "https://service.example/checkout.php");
+    EXPECT_EQ(request.headers, (HttpHeaders{{"Content-Type", "multipart/form-data; boundary=" + B}}));
+    EXPECT_EQ(request.body,
+              "--" + B + "\r\nContent-Disposition: form-data; name=\"location\"\r\n\r\nHotel\r\n" + "--" + B +
+                  "\r\nContent-Disposition: form-data; name=\"UDID\"\r\n\r\ndev-1\r\n" + "--" + B +
+                  "\r\nContent-Disposition: form-data; name=\"LastName\"\r\n\r\nO\"Brien\r\n" + "--" + B +
+                  "--");
+    EXPECT_EQ(request.timeout, std::chrono::seconds(60));
+    EXPECT_EQ(request.answerLimit, defaultAnswerLimit);
+}
+
+TEST_F(ServerConnectionTest, EmptyFormIsTheClosingDelimiterAlone) {
+    transport.queueAnswer(200, "[]");
+    ASSERT_TRUE(connection.postForm(HostRole::CheckOutHost, "/menu/menuDLAuto.php", {}).ok());
+    EXPECT_EQ(transport.lastRequest().url, "https://checkout.example/site/menu/menuDLAuto.php");
+    EXPECT_EQ(transport.lastRequest().body, "--" + B + "--");
+}
+
+TEST_F(ServerConnectionTest, TimeOutAndAnswerLimitCanBeOverridden) {
+    transport.queueAnswer(200, "[]");
+    FormPostOptions options;
+    options.timeout = std::chrono::seconds(5);
+    options.answerLimit = 1024;
+    ASSERT_TRUE(connection.postForm(HostRole::ServiceHost, "/front_list.php", {}, options).ok());
+    EXPECT_EQ(transport.lastRequest().timeout, std::chrono::seconds(5));
+    EXPECT_EQ(transport.lastRequest().answerLimit, 1024u);
+}
+
+TEST_F(ServerConnectionTest, StatusIsNeverExamined) {
+    for (int status : {200, 404, 500, 302}) {
+        transport.queueAnswer(status, "body of " + std::to_string(status),
+                              {{"Location", "https://elsewhere/"}});
+        const NetResult<std::string> answer = connection.postForm(HostRole::ServiceHost, "/form.php", {});
+        ASSERT_TRUE(answer.ok()) << status;
+        EXPECT_EQ(answer.value(), "body of " + std::to_string(status));
+    }
+}
+
+TEST_F(ServerConnectionTest, TransportErrorsAreFailures) {
+    for (TransportErrorKind kind :
+         {TransportErrorKind::NoConnection, TransportErrorKind::TimedOut, TransportErrorKind::TlsFailure,
+          TransportErrorKind::TooLarge, TransportErrorKind::BadUrl, TransportErrorKind::Failed}) {
+        transport.queueFailure(kind, "boom");
+        const NetResult<std::string> answer = connection.postForm(HostRole::ServiceHost, "/form.php", {});
+        ASSERT_FALSE(answer.ok());
+        EXPECT_EQ(answer.failure(), (TransportFailure{kind, "boom"}));
+    }
+}
+
+TEST_F(ServerConnectionTest, RoleWithoutUrlFailsWithoutSending) {
+    for (HostRole role : {HostRole::CheckInHost, HostRole::BridgeHost}) {
+        const NetResult<std::string> answer = connection.postForm(role, "/preview/list_json.php", {});
+        ASSERT_FALSE(answer.ok());
+        EXPECT_EQ(answer.failure().kind, TransportErrorKind::BadUrl);
+        EXPECT_NE(answer.failure().message.find(hostRoleSettingsKey(role)), std::string::npos);
+        const NetResult<Bytes> picture = connection.download(role, "/menu/images/a/b.png");
+        ASSERT_FALSE(picture.ok());
+        EXPECT_EQ(picture.failure().kind, TransportErrorKind::BadUrl);
+    }
+    EXPECT_EQ(transport.requestCount(), 0u);
+}
+
+TEST_F(ServerConnectionTest, AnswersAreDecodedAsUtf8) {
+    struct Case {
+        const char* what;
+        std::string body;
+        std::string text;
+    } cases[] = {
+        {"ASCII", "{\"a\":1}", "{\"a\":1}"},
+        {"non-ASCII stays as it is", "Zürich 東京 😀", "Zürich 東京 😀"},
+        {"a byte-order mark is kept", "\xEF\xBB\xBFOK", "\xEF\xBB\xBFOK"},
+        {"NUL bytes survive", std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"an invalid byte becomes U+FFFD", "caf\xE9!", "caf\xEF\xBF\xBD!"},
+        {"a cut sequence becomes U+FFFD", "ab\xE6\x9D", "ab\xEF\xBF\xBD"},
+        {"overlong form: one U+FFFD per byte", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"surrogate: one U+FFFD per byte", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80x", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDx"},
+        {"largest code point is valid", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+        {"stray continuation byte",
+         "a\x80"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        transport.queueAnswer(200, c.body);
+        const NetResult<std::string> answer = connection.postForm(HostRole::ServiceHost, "/form.php", {});
+        ASSERT_TRUE(answer.ok()) << c.what;
+        EXPECT_EQ(answer.value(), c.text) << c.what;
+    }
+}
+
+TEST_F(ServerConnectionTest, BridgeStyleNamesTheCharsetAndOmitsAnEmptyBody) {
+    FormPostOptions bridge;
+    bridge.style = FormStyle::Bridge;
+    transport.queueAnswer(200, "[]");
+    transport.queueAnswer(200, "{}");
+    ASSERT_TRUE(
+        connection.postFormTo("http://bridge.example/hotsos/Hallwise/ServiceOrderStatus.php", {}, bridge));
+    ASSERT_TRUE(connection.postFormTo("http://bridge.example/hotsos/Hallwise/ServiceOrderStatus.php",
+                                      FormField::textFields(Dictionary{{"issueId", 4}}), bridge));
+
+    const std::vector<TransportRequest> sent = transport.requests();
+    ASSERT_EQ(sent.size(), 2u);
+    for (const TransportRequest& request : sent) {
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.url, "http://bridge.example/hotsos/Hallwise/ServiceOrderStatus.php");
+        EXPECT_EQ(request.headers,
+                  (HttpHeaders{{"Content-Type", "multipart/form-data; charset=utf-8; boundary=" + B}}));
+        EXPECT_EQ(request.timeout, std::chrono::seconds(60));
+    }
+    EXPECT_EQ(sent[0].body, std::nullopt);
+    EXPECT_EQ(sent[1].body,
+              FormPostHTTP::buildParameterPost("4", "issueId") + FormPostHTTP::buildClosingBoundary());
+}
+
+TEST_F(ServerConnectionTest, HeaderNamesTheSafeBoundaryWhenAValueHoldsTheFixedOne) {
+    transport.queueAnswer(200, "OK");
+    const std::string typed =
+        "note\r\n--" + B + "\r\nContent-Disposition: form-data; name=\"Status\"\r\n\r\n2";
+    ASSERT_TRUE(connection.postForm(HostRole::ServiceHost, "/form.php", {FormField::text("comment", typed)}));
+
+    const TransportRequest request = transport.lastRequest();
+    ASSERT_EQ(request.headers.size(), 1u);
+    const std::string prefix = "multipart/form-data; boundary=";
+    ASSERT_EQ(request.headers[0].second.rfind(prefix, 0), 0u);
+    const std::string boundary = request.headers[0].second.substr(prefix.size());
+    EXPECT_NE(boundary, B);
+    EXPECT_EQ(request.body, FormPostHTTP::buildParameterPost(typed, "comment", boundary) +
+                                FormPostHTTP::buildClosingBoundary(boundary));
+}
+
+TEST_F(ServerConnectionTest, DownloadIsAPlainGetReturningTheBytes) {
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\xff", 11);
+    transport.queueAnswer(200, png);
+    transport.queueAnswer(404, "<html>not found</html>");
+    transport.queueFailure(TransportErrorKind::TimedOut);
+
+    const NetResult<Bytes> picture =
+        connection.download(HostRole::CheckOutHost, "/menu/images/Site/pool.png");
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(picture.value().data, png);
+    const TransportRequest request = transport.lastRequest();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.url, "https://checkout.example/site/menu/images/Site/pool.png");
+    EXPECT_TRUE(request.headers.empty());
+    EXPECT_EQ(request.body, std::nullopt);
+    EXPECT_EQ(request.timeout, std::chrono::seconds(60));
+
+    const NetResult<Bytes> errorPage = connection.downloadFrom("https://checkout.example/x.png");
+    ASSERT_TRUE(errorPage.ok()) << "the status is not examined";
+    EXPECT_EQ(errorPage.value().data, "<html>not found</html>");
+
+    const NetResult<Bytes> failed = connection.download(HostRole::CheckOutHost, "/x.png");
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.failure().kind, TransportErrorKind::TimedOut);
+}
+
+TEST(IdentityFields, NamesAndValues) {
+    struct Case {
+        FormField field;
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {IdentityFields::a888("dev-9"), "A888", "dev-9"},
+        {IdentityFields::udid("dev-9"), "UDID", "dev-9"},
+        {IdentityFields::uid("dev-9"), "UID", "dev-9"},
+        {IdentityFields::location("Grand Hotel"), "location", "Grand Hotel"},
+        {IdentityFields::capitalLocation("Grand Hotel"), "Location", "Grand Hotel"},
+        {IdentityFields::b888("1700000000"), "B888", "1700000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.field, FormField::text(c.name, c.value)) << c.name;
+}
