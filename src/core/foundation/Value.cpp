@@ -1,9 +1,14 @@
 #include "foundation/Value.h"
 
+#include "foundation/KeyHash.h"
+
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 namespace hallwise {
 
@@ -17,7 +22,9 @@ struct NormalDecimal {
     bool operator==(const NormalDecimal&) const = default;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Parses -?digits(.digits)?([eE][+-]?digits)? ; nothing when the text is not of that form.
 std::optional<NormalDecimal> normalize(std::string_view text) {
@@ -72,6 +79,122 @@ std::optional<NormalDecimal> normalize(std::string_view text) {
     return n;
 }
 
+// Keys of up to this many entries are compared pairwise; larger sets go through a hash table.
+constexpr std::size_t pairwiseKeyLimit = 8;
+
+// Folds repeated keys of an entry list the way successive inserts would: the first occurrence keeps its
+// place and takes the value of the last one; the repeats are dropped.
+class RepeatedKeyFolder {
+public:
+    explicit RepeatedKeyFolder(std::vector<Dictionary::Entry>& entries)
+        : m_entries(entries) {}
+
+    void fold() {
+        const std::size_t n = m_entries.size();
+        if (n <= pairwiseKeyLimit)
+            foldPairwise();
+        else if (!foldHashed())
+            foldSorted();
+        if (!m_repeated.empty())
+            dropRepeats();
+    }
+
+private:
+    void merge(std::size_t first, std::size_t later) {
+        if (m_repeated.empty())
+            m_repeated.assign(m_entries.size(), 0);
+        m_entries[first].second = std::move(m_entries[later].second);
+        m_repeated[later] = 1;
+    }
+
+    void dropRepeats() {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            if (m_repeated[i] != 0)
+                continue;
+            if (kept != i)
+                m_entries[kept] = std::move(m_entries[i]);
+            ++kept;
+        }
+        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(kept), m_entries.end());
+    }
+
+    bool isRepeated(std::size_t index) const { return !m_repeated.empty() && m_repeated[index] != 0; }
+
+    void foldPairwise() {
+        for (std::size_t later = 1; later < m_entries.size(); ++later) {
+            for (std::size_t first = 0; first < later; ++first) {
+                if (m_entries[first].first == m_entries[later].first) {
+                    merge(first, later);
+                    break;
+                }
+            }
+        }
+    }
+
+    // Open addressing over entry indexes; gives up (false) when probing grows beyond linear effort, which
+    // only crafted colliding keys cause.
+    bool foldHashed() {
+        const std::size_t n = m_entries.size();
+        const std::size_t capacity = std::bit_ceil(2 * n);
+        const std::size_t mask = capacity - 1;
+        std::array<std::uint32_t, 256> local;
+        std::vector<std::uint32_t> heap;
+        std::uint32_t* table = local.data();
+        if (capacity > local.size()) {
+            heap.resize(capacity);
+            table = heap.data();
+        }
+        std::fill_n(table, capacity, 0u);
+        std::size_t probeBudget = 8 * n;
+        for (std::size_t later = 0; later < n; ++later) {
+            const std::string& key = m_entries[later].first;
+            for (std::size_t slot = keyHash(key) & mask;; slot = (slot + 1) & mask) {
+                if (table[slot] == 0) {
+                    table[slot] = static_cast<std::uint32_t>(later + 1);
+                    break;
+                }
+                const std::size_t first = table[slot] - 1;
+                if (m_entries[first].first == key) {
+                    merge(first, later);
+                    break;
+                }
+                if (probeBudget-- == 0)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // O(n log n) in any case: equal keys become neighbours, ordered by position.
+    void foldSorted() {
+        std::vector<std::size_t> order;
+        order.reserve(m_entries.size());
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            if (!isRepeated(i))
+                order.push_back(i);
+        }
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const int c = m_entries[a].first.compare(m_entries[b].first);
+            return c < 0 || (c == 0 && a < b);
+        });
+        for (std::size_t start = 0; start < order.size();) {
+            std::size_t end = start + 1;
+            while (end < order.size() && m_entries[order[end]].first == m_entries[order[start]].first)
+                ++end;
+            if (end - start > 1) {
+                merge(order[start], order[end - 1]);
+                for (std::size_t i = start + 1; i < end - 1; ++i)
+                    m_repeated[order[i]] = 1;
+            }
+            start = end;
+        }
+    }
+
+    std::vector<Dictionary::Entry>& m_entries;
+    std::vector<char> m_repeated; // allocated at the first repeat
+};
+
 } // namespace
 
 bool Decimal::isWellFormed() const {
@@ -99,7 +222,9 @@ std::optional<std::int64_t> Decimal::toInteger() const {
     return value;
 }
 
-double Decimal::toDouble() const { return std::strtod(m_text.c_str(), nullptr); }
+double Decimal::toDouble() const {
+    return std::strtod(m_text.c_str(), nullptr);
+}
 
 bool Decimal::operator==(const Decimal& other) const {
     if (m_text == other.m_text)
@@ -115,6 +240,13 @@ Dictionary::Dictionary(std::initializer_list<Entry> entries) {
         insert(e.first, e.second);
 }
 
+Dictionary Dictionary::fromEntries(std::vector<Entry> entries) {
+    RepeatedKeyFolder(entries).fold();
+    Dictionary result;
+    result.m_entries = std::move(entries);
+    return result;
+}
+
 void Dictionary::insert(std::string key, Value value) {
     if (Value* existing = find(key)) {
         *existing = std::move(value);
@@ -124,7 +256,8 @@ void Dictionary::insert(std::string key, Value value) {
 }
 
 const Value* Dictionary::find(std::string_view key) const {
-    auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == key; });
+    auto it =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == key; });
     return it == m_entries.end() ? nullptr : &it->second;
 }
 
@@ -133,7 +266,8 @@ Value* Dictionary::find(std::string_view key) {
 }
 
 bool Dictionary::remove(std::string_view key) {
-    auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == key; });
+    auto it =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == key; });
     if (it == m_entries.end())
         return false;
     m_entries.erase(it);

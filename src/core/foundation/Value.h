@@ -16,9 +16,11 @@ class Value;
 /// An exact decimal number, kept as the decimal text it was read from or made with.
 class Decimal {
 public:
-    Decimal() : m_text("0") {}
+    Decimal()
+        : m_text("0") {}
     /// Takes the text as given; isWellFormed() tells whether it is a JSON-style number.
-    explicit Decimal(std::string text) : m_text(std::move(text)) {}
+    explicit Decimal(std::string text)
+        : m_text(std::move(text)) {}
     static Decimal fromInteger(std::int64_t value) { return Decimal(std::to_string(value)); }
 
     const std::string& text() const { return m_text; }
@@ -49,6 +51,9 @@ public:
 
     Dictionary() = default;
     Dictionary(std::initializer_list<Entry> entries);
+    /// Builds a dictionary as repeated insert() calls would (a repeated key keeps its first position and
+    /// takes the later value), in linear time also for large or hostile inputs.
+    static Dictionary fromEntries(std::vector<Entry> entries);
 
     /// Stores the value; an existing key keeps its position and gets the new value.
     void insert(std::string key, Value value);
@@ -85,17 +90,27 @@ class Value {
 public:
     Value() = default;
     Value(std::nullptr_t) {}
-    Value(bool b) : m_data(b) {}
-    Value(Decimal d) : m_data(std::move(d)) {}
-    Value(std::string s) : m_data(std::move(s)) {}
-    Value(std::string_view s) : m_data(std::string(s)) {}
-    Value(const char* s) : m_data(std::string(s)) {}
-    Value(Bytes b) : m_data(std::move(b)) {}
-    Value(Array a) : m_data(std::move(a)) {}
-    Value(Dictionary d) : m_data(std::move(d)) {}
+    Value(bool b)
+        : m_data(b) {}
+    Value(Decimal d)
+        : m_data(std::move(d)) {}
+    Value(std::string s)
+        : m_data(std::move(s)) {}
+    Value(std::string_view s)
+        : m_data(std::string(s)) {}
+    Value(const char* s)
+        : m_data(std::string(s)) {}
+    Value(Bytes b)
+        : m_data(std::move(b)) {}
+    Value(Array a)
+        : m_data(std::move(a)) {}
+    Value(Dictionary d)
+        : m_data(std::move(d)) {}
     // Integers become exact decimals; without these, an int would silently pick the bool constructor.
-    Value(int i) : m_data(Decimal::fromInteger(i)) {}
-    Value(std::int64_t i) : m_data(Decimal::fromInteger(i)) {}
+    Value(int i)
+        : m_data(Decimal::fromInteger(i)) {}
+    Value(std::int64_t i)
+        : m_data(Decimal::fromInteger(i)) {}
 
     static Value number(std::string decimalText) { return Value(Decimal(std::move(decimalText))); }
 

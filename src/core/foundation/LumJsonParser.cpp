@@ -1,0 +1,347 @@
+#include "foundation/LumJsonParser.h"
+
+#include "foundation/JsonScan.h"
+
+#include <cstdio>
+#include <iterator>
+
+namespace hallwise {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string withByte(const char* format, unsigned char byte) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, static_cast<unsigned>(byte));
+    return text;
+}
+
+} // namespace
+
+std::optional<Value> LumJsonParser::objectWithString(std::optional<std::string_view> text) {
+    std::optional<Value> value = fragmentWithString(text);
+    if (value && !value->isArray() && !value->isDictionary()) {
+        addError(JsonErrorCode::NotContainer, "Valid fragment, but not JSON");
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Value> LumJsonParser::fragmentWithString(std::optional<std::string_view> text) {
+    beginConversion();
+    m_values.clear();
+    m_keys.clear();
+    if (!text) {
+        m_begin = m_cursor = m_end = nullptr;
+        addError(JsonErrorCode::NoInput, "Input was 'nil'");
+        return std::nullopt;
+    }
+    m_begin = m_cursor = text->data();
+    m_end = m_begin + text->size();
+    if (!readValue())
+        return std::nullopt;
+    skipSpace();
+    if (!atEnd()) {
+        addError(JsonErrorCode::Garbage, "Garbage after JSON");
+        return std::nullopt;
+    }
+    std::optional<Value> result(std::move(m_values.back()));
+    m_values.clear();
+    return result;
+}
+
+void LumJsonParser::skipSpace() {
+    m_cursor = jsonscan::skipSpace(m_cursor, m_end);
+}
+
+bool LumJsonParser::failAt(const char* at, JsonErrorCode code, std::string description) {
+    m_cursor = at;
+    addError(code, std::move(description));
+    return false;
+}
+
+bool LumJsonParser::readValue() {
+    skipSpace();
+    if (atEnd())
+        return failAt(m_cursor, JsonErrorCode::EndOfInput, "Unexpected end of string");
+    switch (*m_cursor) {
+    case '"': {
+        std::string text;
+        if (!readString(text))
+            return false;
+        m_values.emplace_back(std::move(text));
+        return true;
+    }
+    case '+':
+        return failAt(m_cursor, JsonErrorCode::BadNumber, "Leading + disallowed in number");
+    case '-':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+        return readNumber();
+    case '[':
+        return readArray();
+    case '{':
+        return readObject();
+    case 't':
+        return readLiteral("true", Value(true), "Expected 'true'");
+    case 'f':
+        return readLiteral("false", Value(false), "Expected 'false'");
+    case 'n':
+        return readLiteral("null", Value(), "Expected 'null'");
+    default:
+        return failAt(m_cursor, JsonErrorCode::Syntax, "Unrecognised leading character");
+    }
+}
+
+bool LumJsonParser::readLiteral(std::string_view literal, Value value, const char* failure) {
+    if (std::string_view(m_cursor, static_cast<std::size_t>(m_end - m_cursor)).substr(0, literal.size()) !=
+        literal)
+        return failAt(m_cursor, JsonErrorCode::Syntax, failure);
+    m_cursor += literal.size();
+    m_values.push_back(std::move(value));
+    return true;
+}
+
+bool LumJsonParser::readArray() {
+    ++m_cursor;
+    if (!enterContainer())
+        return false;
+    const std::size_t first = m_values.size();
+    for (;;) {
+        skipSpace();
+        if (atEnd())
+            return failAt(m_cursor, JsonErrorCode::EndOfInput, "End of input while parsing array");
+        if (*m_cursor == ']')
+            break;
+        if (!readValue())
+            return failAt(m_cursor, JsonErrorCode::Syntax, "Expected value while parsing array");
+        skipSpace();
+        // A comma is optional between values, but must not come right before the bracket.
+        if (!atEnd() && *m_cursor == ',') {
+            ++m_cursor;
+            skipSpace();
+            if (!atEnd() && *m_cursor == ']')
+                return failAt(m_cursor, JsonErrorCode::TrailingComma, "Trailing comma disallowed in array");
+        }
+    }
+    ++m_cursor;
+    leaveContainer();
+    const auto begin = m_values.begin() + static_cast<std::ptrdiff_t>(first);
+    Array items(std::make_move_iterator(begin), std::make_move_iterator(m_values.end()));
+    m_values.erase(begin, m_values.end());
+    m_values.emplace_back(std::move(items));
+    return true;
+}
+
+bool LumJsonParser::readObject() {
+    ++m_cursor;
+    if (!enterContainer())
+        return false;
+    const std::size_t firstValue = m_values.size();
+    const std::size_t firstKey = m_keys.size();
+    for (;;) {
+        skipSpace();
+        if (atEnd())
+            return failAt(m_cursor, JsonErrorCode::EndOfInput, "End of input while parsing object");
+        if (*m_cursor == '}')
+            break;
+        if (*m_cursor != '"')
+            return failAt(m_cursor, JsonErrorCode::Syntax, "Object key string expected");
+        const std::size_t keyIndex = m_keys.size();
+        if (!readString(m_keys.emplace_back()))
+            return false;
+        skipSpace();
+        if (atEnd() || *m_cursor != ':')
+            return failAt(m_cursor, JsonErrorCode::Syntax, "Expected ':' separating key and value");
+        ++m_cursor;
+        if (!readValue())
+            return failAt(m_cursor, JsonErrorCode::Syntax,
+                          "Object value expected for key: " + m_keys[keyIndex]);
+        skipSpace();
+        if (!atEnd() && *m_cursor == ',') {
+            ++m_cursor;
+            skipSpace();
+            if (!atEnd() && *m_cursor == '}')
+                return failAt(m_cursor, JsonErrorCode::TrailingComma, "Trailing comma disallowed in object");
+        }
+    }
+    ++m_cursor;
+    leaveContainer();
+    std::vector<Dictionary::Entry> entries;
+    entries.reserve(m_keys.size() - firstKey);
+    for (std::size_t i = firstKey, v = firstValue; i < m_keys.size(); ++i, ++v)
+        entries.emplace_back(std::move(m_keys[i]), std::move(m_values[v]));
+    m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(firstKey), m_keys.end());
+    m_values.erase(m_values.begin() + static_cast<std::ptrdiff_t>(firstValue), m_values.end());
+    m_values.emplace_back(Dictionary::fromEntries(std::move(entries)));
+    return true;
+}
+
+bool LumJsonParser::readNumber() {
+    const char* start = m_cursor;
+    const char* p = m_cursor;
+    if (*p == '-')
+        ++p;
+    if (p != m_end && *p == '0') {
+        ++p;
+        if (p != m_end && isDigit(*p))
+            return failAt(p, JsonErrorCode::BadNumber, "Leading 0 disallowed in number");
+    } else if (p != m_end && isDigit(*p)) {
+        while (p != m_end && isDigit(*p))
+            ++p;
+    } else {
+        return failAt(p, JsonErrorCode::BadNumber, "No digits after initial minus");
+    }
+    if (p != m_end && *p == '.') {
+        ++p;
+        if (p == m_end || !isDigit(*p))
+            return failAt(p, JsonErrorCode::BadNumber, "No digits after decimal point");
+        while (p != m_end && isDigit(*p))
+            ++p;
+    }
+    if (p != m_end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != m_end && (*p == '+' || *p == '-'))
+            ++p;
+        if (p == m_end || !isDigit(*p))
+            return failAt(p, JsonErrorCode::BadNumber, "No digits after exponent");
+        while (p != m_end && isDigit(*p))
+            ++p;
+    }
+    m_cursor = p;
+    m_values.emplace_back(Decimal(std::string(start, p)));
+    return true;
+}
+
+// Runs without escapes are taken in one piece; only a string with escapes is assembled byte by byte.
+bool LumJsonParser::readString(std::string& out) {
+    const char* run = ++m_cursor;
+    const char* p = run;
+    bool assembling = false;
+    for (;;) {
+        p = jsonscan::findStringSpecial(p, m_end);
+        if (p == m_end) // the text ends inside the string, which reads as a NUL byte
+            return failAt(p, JsonErrorCode::ControlCharacter, "Unescaped control character '0x0'");
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == '"') {
+            if (assembling)
+                out.append(run, p);
+            else
+                out.assign(run, p);
+            m_cursor = p + 1;
+            return true;
+        }
+        if (c >= 0x80) {
+            const std::size_t length = jsonscan::utf8SequenceLength(p, m_end);
+            if (length == 0)
+                return failAt(p, JsonErrorCode::InvalidUtf8,
+                              withByte("Invalid UTF-8 byte '0x%x' in string", c));
+            p += length;
+            continue;
+        }
+        if (c != '\\')
+            return failAt(p, JsonErrorCode::ControlCharacter,
+                          withByte("Unescaped control character '0x%x'", c));
+        out.append(run, p);
+        assembling = true;
+        m_cursor = p;
+        if (!readEscape(out))
+            return false;
+        run = p = m_cursor;
+    }
+}
+
+bool LumJsonParser::readEscape(std::string& out) {
+    ++m_cursor;
+    if (atEnd())
+        return failAt(m_cursor, JsonErrorCode::EndOfInput, "Unexpected EOF while parsing string");
+    const char c = *m_cursor++;
+    switch (c) {
+    case '"':
+    case '\\':
+    case '/':
+        out.push_back(c);
+        return true;
+    case 'b':
+        out.push_back('\b');
+        return true;
+    case 'f':
+        out.push_back('\f');
+        return true;
+    case 'n':
+        out.push_back('\n');
+        return true;
+    case 'r':
+        out.push_back('\r');
+        return true;
+    case 't':
+        out.push_back('\t');
+        return true;
+    case 'u':
+        if (readUnicodeEscape(out))
+            return true;
+        addError(JsonErrorCode::BadUnicode, "Broken unicode character");
+        return false;
+    default:
+        return failAt(m_cursor - 1, JsonErrorCode::BadEscape,
+                      withByte("Illegal escape sequence '0x%x'", static_cast<unsigned char>(c)));
+    }
+}
+
+bool LumJsonParser::readUnicodeEscape(std::string& out) {
+    char32_t unit = 0;
+    if (!readHexQuad(unit)) {
+        addError(JsonErrorCode::BadUnicode, "Missing hex quad");
+        return false;
+    }
+    if (unit >= 0xDC00 && unit <= 0xDFFF)
+        return failAt(m_cursor, JsonErrorCode::BadUnicode, "Invalid high character in surrogate pair");
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+        char32_t low = 0;
+        const bool escapeFollows = m_end - m_cursor >= 2 && m_cursor[0] == '\\' && m_cursor[1] == 'u';
+        if (escapeFollows)
+            m_cursor += 2;
+        if (!escapeFollows || !readHexQuad(low))
+            return failAt(m_cursor, JsonErrorCode::BadUnicode, "Missing low character in surrogate pair");
+        if (low < 0xDC00 || low > 0xDFFF)
+            return failAt(m_cursor, JsonErrorCode::BadUnicode, "Invalid low surrogate char");
+        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+    }
+    jsonscan::appendUtf8(out, unit);
+    return true;
+}
+
+bool LumJsonParser::readHexQuad(char32_t& unit) {
+    unit = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int digit = atEnd() ? -1 : hexDigitValue(*m_cursor);
+        if (digit < 0)
+            return failAt(m_cursor, JsonErrorCode::BadUnicode, "Missing hex digit in quad");
+        unit = unit * 16 + static_cast<char32_t>(digit);
+        ++m_cursor;
+    }
+    return true;
+}
+
+} // namespace hallwise
