@@ -1,0 +1,59 @@
+#include "QtScheduler.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace hallwise {
+
+namespace {
+
+// Owns a QTimer. The QTimer is deleted later, so a callback may drop its own handle while it runs.
+class QtTimer : public Timer {
+public:
+    QtTimer(std::chrono::milliseconds interval, bool repeating, Scheduler::Callback callback)
+        : m_timer(new QTimer) {
+        m_timer->setTimerType(Qt::PreciseTimer);
+        m_timer->setSingleShot(!repeating);
+        QObject::connect(m_timer, &QTimer::timeout, m_timer, std::move(callback));
+        m_timer->start(interval);
+    }
+    ~QtTimer() override {
+        m_timer->stop();
+        m_timer->deleteLater();
+    }
+    QtTimer(const QtTimer&) = delete;
+    QtTimer& operator=(const QtTimer&) = delete;
+
+    void cancel() override { m_timer->stop(); }
+    bool isActive() const override { return m_timer->isActive(); }
+
+private:
+    QTimer* m_timer;
+};
+
+} // namespace
+
+Scheduler::TimePoint QtScheduler::now() const {
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
+std::unique_ptr<Timer> QtScheduler::scheduleOnce(std::chrono::milliseconds delay, Callback callback) {
+    return schedule(delay, false, std::move(callback));
+}
+
+std::unique_ptr<Timer> QtScheduler::scheduleRepeating(std::chrono::milliseconds interval, Callback callback) {
+    return schedule(std::max(interval, std::chrono::milliseconds(1)), true, std::move(callback));
+}
+
+std::unique_ptr<Timer> QtScheduler::schedule(std::chrono::milliseconds interval, bool repeating,
+                                             Callback callback) {
+    return std::make_unique<QtTimer>(std::max(interval, std::chrono::milliseconds(0)), repeating,
+                                     std::move(callback));
+}
+
+void QtScheduler::after(std::chrono::milliseconds delay, const QObject* context, Callback callback) {
+    QTimer::singleShot(delay, Qt::PreciseTimer, context ? context : &m_guard, std::move(callback));
+}
+
+} // namespace hallwise
