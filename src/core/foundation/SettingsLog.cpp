@@ -1,0 +1,7 @@
+#include "foundation/SettingsLog.h"
+
+namespace hallwise {
+
+Q_LOGGING_CATEGORY(lcSettings, "hallwise.settings")
+
+} // namespace hallwise

@@ -1,0 +1,103 @@
+#include "foundation/SettingsFile.h"
+#include "foundation/SettingsStore.h"
+
+#include "ChildProcess.h"
+#include "TempDataDir.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <sstream>
+#include <thread>
+
+using namespace hallwise;
+using hallwise::test::ChildProcess;
+using hallwise::test::TempDataDir;
+
+namespace {
+
+// The last number a child reported as one line per completed write; 0 when none.
+long lastReported(const std::string& reports) {
+    std::istringstream lines(reports);
+    long last = 0;
+    for (long n; lines >> n;)
+        last = n;
+    return last;
+}
+
+// One write of a record whose parts must always agree: the counter and a payload made from it.
+Value stateFor(long n) {
+    return Value(Dictionary{{"n", Value(std::int64_t{n})},
+                            {"payload", Bytes{std::string(64 * 1024, char('a' + n % 26))}}});
+}
+
+} // namespace
+
+// A writer killed at any moment leaves a readable store that holds the last write it completed (or the
+// one it was making), never a torn one, and nothing is set aside.
+TEST(SettingsStoreProcessTest, KilledWriterLeavesTheLastCompletedWrite) {
+    TempDataDir dir;
+    std::mt19937 random(7);
+    long progressSeen = 0;
+    for (int round = 0; round < 8; ++round) {
+        const long start = progressSeen;
+        ChildProcess writer([&dir, start](int report) {
+            SettingsStore store(dir.path());
+            for (long n = start + 1;; ++n) {
+                if (!store.setObject(stateFor(n), "state"))
+                    return 1;
+                test::writeAll(report, std::to_string(n) + "\n");
+            }
+        });
+        ASSERT_TRUE(writer.started());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 60));
+        writer.kill();
+        const long completed = std::max(lastReported(writer.reports()), start);
+
+        SettingsStore store(dir.path());
+        const auto state = store.objectForKey("state");
+        if (completed == 0 && !state)
+            continue; // killed before its first write finished
+        ASSERT_TRUE(state) << "round " << round;
+        const long n = static_cast<long>((*state)["n"].integer().value_or(-1));
+        EXPECT_TRUE(n == completed || n == completed + 1)
+            << "round " << round << ": " << n << " vs " << completed;
+        EXPECT_EQ(*state, stateFor(n)) << "round " << round;
+        progressSeen = n;
+    }
+    EXPECT_GT(progressSeen, 0) << "the writer never completed a write";
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("settings.store.corrupt-*")}).isEmpty());
+}
+
+// The kiosk and the admin tool (two processes), each with threads, write different keys at once.
+TEST(SettingsStoreProcessTest, ProcessesAndThreadsWritingAtOnceLoseNoUpdate) {
+    TempDataDir dir;
+    constexpr int writesPerWriter = 30;
+    auto writeKeys = [&dir](const std::string& prefix) {
+        SettingsStore store(dir.path());
+        bool ok = true;
+        for (int i = 0; i < writesPerWriter; ++i)
+            ok = store.setObject(prefix + std::to_string(i), prefix + std::to_string(i)) && ok;
+        return ok;
+    };
+    ChildProcess first([&](int) { return writeKeys("p1-") ? 0 : 1; });
+    ChildProcess second([&](int) { return writeKeys("p2-") ? 0 : 1; });
+    std::thread threadA([&] { EXPECT_TRUE(writeKeys("ta-")); });
+    std::thread threadB([&] { EXPECT_TRUE(writeKeys("tb-")); });
+    threadA.join();
+    threadB.join();
+    EXPECT_EQ(first.wait(), 0);
+    EXPECT_EQ(second.wait(), 0);
+
+    SettingsStore store(dir.path());
+    EXPECT_EQ(store.keys().size(), std::size_t(4 * writesPerWriter));
+    for (const std::string prefix : {"p1-", "p2-", "ta-", "tb-"}) {
+        for (int i = 0; i < writesPerWriter; ++i) {
+            const std::string key = prefix + std::to_string(i);
+            EXPECT_EQ(store.stringForKey(key), key);
+        }
+    }
+}
