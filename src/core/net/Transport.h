@@ -22,7 +22,7 @@ struct TransportRequest {
     std::string method = "GET";
     std::string url;
     HttpHeaders headers;
-    /// Absent: the request carries no body at all.
+    /// Absent: the request carries no content (a transport may still send "Content-Length: 0" on a POST).
     std::optional<std::string> body;
     std::chrono::seconds timeout = defaultRequestTimeout;
     std::size_t answerLimit = defaultAnswerLimit;
