@@ -1,8 +1,12 @@
+#include "AdminTool.h"
+#include "CurlTransport.h"
+
 #include <QCoreApplication>
-#include <cstdio>
+#include <iostream>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    std::fputs("usage: hallwise-admin COMMAND ...\n", stderr);
-    return 2;
+    hallwise::CurlTransport transport;
+    hallwise::AdminTool tool(transport, std::cout, std::cerr);
+    return tool.run(app.arguments().mid(1));
 }

@@ -1,0 +1,121 @@
+#include "AdminTool.h"
+
+#include "foundation/FormField.h"
+#include "foundation/JsonConvenience.h"
+#include "foundation/LumJSON.h"
+#include "net/ServerConnection.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <ostream>
+
+namespace hallwise {
+
+namespace {
+
+constexpr const char* usageText =
+    "usage: hallwise-admin json FILE\n"
+    "       hallwise-admin settings --data-dir DIR list\n"
+    "       hallwise-admin settings --data-dir DIR get KEY\n"
+    "       hallwise-admin settings --data-dir DIR set KEY VALUE\n"
+    "       hallwise-admin settings --data-dir DIR remove KEY\n"
+    "       hallwise-admin post URL [name=value | name=@file] ...\n";
+
+std::optional<std::string> readWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    return bytes.toStdString();
+}
+
+// "name=value" is a text field, "name=@path" a file field named after the file's base name.
+std::optional<FormField> parseFieldArgument(const QString& argument, std::ostream& err) {
+    qsizetype eq = argument.indexOf('=');
+    if (eq <= 0)
+        return std::nullopt;
+    std::string name = argument.left(eq).toStdString();
+    QString value = argument.mid(eq + 1);
+    if (!value.startsWith('@'))
+        return FormField::text(name, value.toStdString());
+    QString path = value.mid(1);
+    auto bytes = readWholeFile(path);
+    if (!bytes) {
+        err << "cannot read " << path.toStdString() << "\n";
+        return std::nullopt;
+    }
+    return FormField::file(name, QFileInfo(path).fileName().toStdString(), *bytes);
+}
+
+} // namespace
+
+AdminTool::AdminTool(Transport& transport, std::ostream& out, std::ostream& err)
+    : m_transport(transport)
+    , m_out(out)
+    , m_err(err) {}
+
+int AdminTool::run(const QStringList& arguments) {
+    if (arguments.isEmpty())
+        return usage();
+    const QString command = arguments.first();
+    const QStringList rest = arguments.mid(1);
+    if (command == "json")
+        return json(rest);
+    if (command == "settings")
+        return settings(rest);
+    if (command == "post")
+        return post(rest);
+    return usage();
+}
+
+int AdminTool::usage() {
+    m_err << usageText;
+    return 2;
+}
+
+int AdminTool::json(const QStringList& args) {
+    if (args.size() != 1)
+        return usage();
+    auto text = readWholeFile(args.first());
+    if (!text) {
+        m_err << "cannot read " << args.first().toStdString() << "\n";
+        return 1;
+    }
+    LumJSON json;
+    if (auto value = json.objectWithString(*text)) {
+        if (auto written = json.stringWithObject(*value)) {
+            m_out << *written << "\n";
+            return 0;
+        }
+    }
+    for (const JsonError& error : json.errorTrace())
+        m_err << error.toString() << "\n";
+    return 1;
+}
+
+int AdminTool::settings(const QStringList&) { return usage(); }
+
+int AdminTool::post(const QStringList& args) {
+    if (args.isEmpty())
+        return usage();
+    std::vector<FormField> fields;
+    for (const QString& argument : args.mid(1)) {
+        auto field = parseFieldArgument(argument, m_err);
+        if (!field)
+            return usage();
+        fields.push_back(std::move(*field));
+    }
+    ServerConnection connection(m_transport, HostDirectory([](std::string_view) { return std::nullopt; }));
+    auto answer = connection.postFormTo(args.first().toStdString(), fields);
+    if (!answer) {
+        m_err << "transport error: " << answer.failure().message << "\n";
+        return 1;
+    }
+    m_out << answer.value();
+    if (!answer.value().empty() && answer.value().back() != '\n')
+        m_out << "\n";
+    return 0;
+}
+
+} // namespace hallwise

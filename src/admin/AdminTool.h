@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+#include <iosfwd>
+
+namespace hallwise {
+
+class Transport;
+
+/// The installer's command-line tool: reads JSON files, edits a kiosk's settings, sends one form post.
+/// Exit codes: 0 done, 1 the command failed (bad JSON, absent key, transport error), 2 bad arguments.
+class AdminTool {
+public:
+    AdminTool(Transport& transport, std::ostream& out, std::ostream& err);
+
+    int run(const QStringList& arguments);
+
+private:
+    int json(const QStringList& args);
+    int settings(const QStringList& args);
+    int post(const QStringList& args);
+    int usage();
+
+    Transport& m_transport;
+    std::ostream& m_out;
+    std::ostream& m_err;
+};
+
+} // namespace hallwise
