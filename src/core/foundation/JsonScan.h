@@ -22,10 +22,8 @@ inline bool isStringSpecial(unsigned char c) {
     return c == '"' || c == '\\' || c < 0x20 || c >= 0x80;
 }
 
-/// First byte at or after `p` that is not white space.
-inline const char* skipSpace(const char* p, const char* end) {
-    if (p == end || !isSpace(static_cast<unsigned char>(*p)))
-        return p;
+/// First byte at or after `p` that is not white space, for runs of any length.
+inline const char* skipSpaceRun(const char* p, const char* end) {
 #ifdef __SSE2__
     const __m128i space = _mm_set1_epi8(' ');
     const __m128i tab = _mm_set1_epi8('\t');
@@ -46,6 +44,17 @@ inline const char* skipSpace(const char* p, const char* end) {
     while (p != end && isSpace(static_cast<unsigned char>(*p)))
         ++p;
     return p;
+}
+
+/// First byte at or after `p` that is not white space. No space or a single one (as after a colon in
+/// indented text) is handled inline; longer runs are scanned in blocks.
+inline const char* skipSpace(const char* p, const char* end) {
+    if (p == end || !isSpace(static_cast<unsigned char>(*p)))
+        return p;
+    ++p;
+    if (p == end || !isSpace(static_cast<unsigned char>(*p)))
+        return p;
+    return skipSpaceRun(p, end);
 }
 
 /// First string-special byte at or after `p`, or `end`.
@@ -101,6 +110,18 @@ inline std::size_t utf8SequenceLength(const char* text, const char* end) {
                    : 0;
     }
     return 0;
+}
+
+/// First byte at or after `p` that does not continue a run of well-formed multi-byte UTF-8 sequences: an
+/// ASCII byte, the start of a malformed sequence, or `end`.
+inline const char* skipUtf8Sequences(const char* p, const char* end) {
+    while (p != end && static_cast<unsigned char>(*p) >= 0x80) {
+        const std::size_t length = utf8SequenceLength(p, end);
+        if (length == 0)
+            return p;
+        p += length;
+    }
+    return p;
 }
 
 /// Appends the UTF-8 form of a Unicode scalar value.

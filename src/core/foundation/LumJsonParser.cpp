@@ -1,9 +1,13 @@
 #include "foundation/LumJsonParser.h"
 
 #include "foundation/JsonScan.h"
+#include "foundation/KeyHash.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <tuple>
+#include <utility>
 
 namespace hallwise {
 
@@ -42,8 +46,6 @@ std::optional<Value> LumJsonParser::objectWithString(std::optional<std::string_v
 
 std::optional<Value> LumJsonParser::fragmentWithString(std::optional<std::string_view> text) {
     beginConversion();
-    m_values.clear();
-    m_keys.clear();
     if (!text) {
         m_begin = m_cursor = m_end = nullptr;
         addError(JsonErrorCode::NoInput, "Input was 'nil'");
@@ -51,20 +53,15 @@ std::optional<Value> LumJsonParser::fragmentWithString(std::optional<std::string
     }
     m_begin = m_cursor = text->data();
     m_end = m_begin + text->size();
-    if (!readValue())
+    std::optional<Value> result;
+    if (!readValue([&](auto&&... value) { result.emplace(std::forward<decltype(value)>(value)...); }, 0))
         return std::nullopt;
     skipSpace();
     if (!atEnd()) {
         addError(JsonErrorCode::Garbage, "Garbage after JSON");
         return std::nullopt;
     }
-    std::optional<Value> result(std::move(m_values.back()));
-    m_values.clear();
     return result;
-}
-
-void LumJsonParser::skipSpace() {
-    m_cursor = jsonscan::skipSpace(m_cursor, m_end);
 }
 
 bool LumJsonParser::failAt(const char* at, JsonErrorCode code, std::string description) {
@@ -73,16 +70,17 @@ bool LumJsonParser::failAt(const char* at, JsonErrorCode code, std::string descr
     return false;
 }
 
-bool LumJsonParser::readValue() {
+template <typename Place> bool LumJsonParser::readValue(Place&& place, std::uint64_t context) {
     skipSpace();
     if (atEnd())
         return failAt(m_cursor, JsonErrorCode::EndOfInput, "Unexpected end of string");
     switch (*m_cursor) {
     case '"': {
-        std::string text;
-        if (!readString(text))
+        std::string_view text;
+        std::string decoded;
+        if (!readString(text, decoded))
             return false;
-        m_values.emplace_back(std::move(text));
+        place(std::in_place_type<std::string>, text);
         return true;
     }
     case '+':
@@ -97,44 +95,65 @@ bool LumJsonParser::readValue() {
     case '6':
     case '7':
     case '8':
-    case '9':
-        return readNumber();
-    case '[':
-        return readArray();
-    case '{':
-        return readObject();
+    case '9': {
+        std::string_view text;
+        if (!readNumber(text))
+            return false;
+        place(std::in_place_type<Decimal>, text.data(), text.size());
+        return true;
+    }
+    case '[': {
+        Array items;
+        if (!readArray(items, context))
+            return false;
+        place(std::move(items));
+        return true;
+    }
+    case '{': {
+        std::vector<Dictionary::Entry> entries;
+        if (!readObject(entries, context))
+            return false;
+        place(Dictionary::fromEntries(std::move(entries)));
+        return true;
+    }
     case 't':
-        return readLiteral("true", Value(true), "Expected 'true'");
+        return readLiteral("true", "Expected 'true'") && (place(true), true);
     case 'f':
-        return readLiteral("false", Value(false), "Expected 'false'");
+        return readLiteral("false", "Expected 'false'") && (place(false), true);
     case 'n':
-        return readLiteral("null", Value(), "Expected 'null'");
+        return readLiteral("null", "Expected 'null'") && (place(nullptr), true);
     default:
         return failAt(m_cursor, JsonErrorCode::Syntax, "Unrecognised leading character");
     }
 }
 
-bool LumJsonParser::readLiteral(std::string_view literal, Value value, const char* failure) {
+bool LumJsonParser::readLiteral(std::string_view literal, const char* failure) {
     if (std::string_view(m_cursor, static_cast<std::size_t>(m_end - m_cursor)).substr(0, literal.size()) !=
         literal)
         return failAt(m_cursor, JsonErrorCode::Syntax, failure);
     m_cursor += literal.size();
-    m_values.push_back(std::move(value));
     return true;
 }
 
-bool LumJsonParser::readArray() {
+std::uint32_t& LumJsonParser::sizeHint(std::uint64_t context, bool array) {
+    std::uint64_t place = (context ^ (std::uint64_t{depth()} << 1) ^ (array ? 1 : 0)) * 0x9E3779B97F4A7C15ull;
+    return m_sizeHints[(place >> 32) % m_sizeHints.size()];
+}
+
+bool LumJsonParser::readArray(Array& items, std::uint64_t context) {
     ++m_cursor;
     if (!enterContainer())
         return false;
-    const std::size_t first = m_values.size();
+    const auto append = [&](auto&&... value) { items.emplace_back(std::forward<decltype(value)>(value)...); };
     for (;;) {
         skipSpace();
         if (atEnd())
             return failAt(m_cursor, JsonErrorCode::EndOfInput, "End of input while parsing array");
         if (*m_cursor == ']')
             break;
-        if (!readValue())
+        if (items.empty())
+            items.reserve(sizeHint(context, true));
+        if (!readValue(append, context + 1))
             return failAt(m_cursor, JsonErrorCode::Syntax, "Expected value while parsing array");
         skipSpace();
         // A comma is optional between values, but must not come right before the bracket.
@@ -146,20 +165,21 @@ bool LumJsonParser::readArray() {
         }
     }
     ++m_cursor;
+    sizeHint(context, true) = static_cast<std::uint32_t>(std::min(items.size(), maxSizeHint));
     leaveContainer();
-    const auto begin = m_values.begin() + static_cast<std::ptrdiff_t>(first);
-    Array items(std::make_move_iterator(begin), std::make_move_iterator(m_values.end()));
-    m_values.erase(begin, m_values.end());
-    m_values.emplace_back(std::move(items));
     return true;
 }
 
-bool LumJsonParser::readObject() {
+bool LumJsonParser::readObject(std::vector<Dictionary::Entry>& entries, std::uint64_t context) {
     ++m_cursor;
     if (!enterContainer())
         return false;
-    const std::size_t firstValue = m_values.size();
-    const std::size_t firstKey = m_keys.size();
+    std::string_view key;
+    std::string decodedKey;
+    const auto addMember = [&](auto&&... value) {
+        entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                             std::forward_as_tuple(std::forward<decltype(value)>(value)...));
+    };
     for (;;) {
         skipSpace();
         if (atEnd())
@@ -168,16 +188,19 @@ bool LumJsonParser::readObject() {
             break;
         if (*m_cursor != '"')
             return failAt(m_cursor, JsonErrorCode::Syntax, "Object key string expected");
-        const std::size_t keyIndex = m_keys.size();
-        if (!readString(m_keys.emplace_back()))
+        if (entries.empty())
+            entries.reserve(sizeHint(context, false));
+        if (!readString(key, decodedKey))
             return false;
         skipSpace();
         if (atEnd() || *m_cursor != ':')
             return failAt(m_cursor, JsonErrorCode::Syntax, "Expected ':' separating key and value");
         ++m_cursor;
-        if (!readValue())
+        skipSpace();
+        const bool container = !atEnd() && (*m_cursor == '{' || *m_cursor == '[');
+        if (!readValue(addMember, container ? keyHash(key) : 0))
             return failAt(m_cursor, JsonErrorCode::Syntax,
-                          "Object value expected for key: " + m_keys[keyIndex]);
+                          "Object value expected for key: " + std::string(key));
         skipSpace();
         if (!atEnd() && *m_cursor == ',') {
             ++m_cursor;
@@ -187,18 +210,12 @@ bool LumJsonParser::readObject() {
         }
     }
     ++m_cursor;
+    sizeHint(context, false) = static_cast<std::uint32_t>(std::min(entries.size(), maxSizeHint));
     leaveContainer();
-    std::vector<Dictionary::Entry> entries;
-    entries.reserve(m_keys.size() - firstKey);
-    for (std::size_t i = firstKey, v = firstValue; i < m_keys.size(); ++i, ++v)
-        entries.emplace_back(std::move(m_keys[i]), std::move(m_values[v]));
-    m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(firstKey), m_keys.end());
-    m_values.erase(m_values.begin() + static_cast<std::ptrdiff_t>(firstValue), m_values.end());
-    m_values.emplace_back(Dictionary::fromEntries(std::move(entries)));
     return true;
 }
 
-bool LumJsonParser::readNumber() {
+bool LumJsonParser::readNumber(std::string_view& text) {
     const char* start = m_cursor;
     const char* p = m_cursor;
     if (*p == '-')
@@ -230,12 +247,12 @@ bool LumJsonParser::readNumber() {
             ++p;
     }
     m_cursor = p;
-    m_values.emplace_back(Decimal(std::string(start, p)));
+    text = std::string_view(start, static_cast<std::size_t>(p - start));
     return true;
 }
 
-// Runs without escapes are taken in one piece; only a string with escapes is assembled byte by byte.
-bool LumJsonParser::readString(std::string& out) {
+// A string without escapes is handed on as a view of the input; only one with escapes is assembled.
+bool LumJsonParser::readString(std::string_view& text, std::string& decoded) {
     const char* run = ++m_cursor;
     const char* p = run;
     bool assembling = false;
@@ -245,28 +262,32 @@ bool LumJsonParser::readString(std::string& out) {
             return failAt(p, JsonErrorCode::ControlCharacter, "Unescaped control character '0x0'");
         const auto c = static_cast<unsigned char>(*p);
         if (c == '"') {
-            if (assembling)
-                out.append(run, p);
-            else
-                out.assign(run, p);
+            if (assembling) {
+                decoded.append(run, p);
+                text = decoded;
+            } else {
+                text = std::string_view(run, static_cast<std::size_t>(p - run));
+            }
             m_cursor = p + 1;
             return true;
         }
         if (c >= 0x80) {
-            const std::size_t length = jsonscan::utf8SequenceLength(p, m_end);
-            if (length == 0)
-                return failAt(p, JsonErrorCode::InvalidUtf8,
-                              withByte("Invalid UTF-8 byte '0x%x' in string", c));
-            p += length;
+            p = jsonscan::skipUtf8Sequences(p, m_end);
+            if (p != m_end && static_cast<unsigned char>(*p) >= 0x80)
+                return failAt(
+                    p, JsonErrorCode::InvalidUtf8,
+                    withByte("Invalid UTF-8 byte '0x%x' in string", static_cast<unsigned char>(*p)));
             continue;
         }
         if (c != '\\')
             return failAt(p, JsonErrorCode::ControlCharacter,
                           withByte("Unescaped control character '0x%x'", c));
-        out.append(run, p);
+        if (!assembling)
+            decoded.clear();
         assembling = true;
+        decoded.append(run, p);
         m_cursor = p;
-        if (!readEscape(out))
+        if (!readEscape(decoded))
             return false;
         run = p = m_cursor;
     }

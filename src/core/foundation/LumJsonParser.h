@@ -1,9 +1,12 @@
 #pragma once
 
+#include "foundation/JsonScan.h"
 #include "foundation/LumJsonBase.h"
 #include "foundation/Value.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,27 +27,35 @@ public:
     std::size_t position() const { return static_cast<std::size_t>(m_cursor - m_begin); }
 
 private:
-    // Each read...() that succeeds pushes exactly one value onto m_values.
-    bool readValue();
-    bool readArray();
-    bool readObject();
-    bool readNumber();
-    bool readLiteral(std::string_view literal, Value value, const char* failure);
-    bool readString(std::string& out);
+    // Each read...() that succeeds stores what it read in `out`.
+    // Each read...() that succeeds hands what it read on; readValue() to `place`, which constructs the
+    // value where it belongs (end of an array, member of an object, result). `context` identifies where a
+    // value sits (the key it belongs to, the array it is an element of) for the size hints of containers.
+    template <typename Place> bool readValue(Place&& place, std::uint64_t context);
+    bool readArray(Array& items, std::uint64_t context);
+    bool readObject(std::vector<Dictionary::Entry>& entries, std::uint64_t context);
+    bool readNumber(std::string_view& text);
+    bool readLiteral(std::string_view literal, const char* failure);
+    // `text` views the input when the string has no escapes, else `decoded`, where it was assembled.
+    bool readString(std::string_view& text, std::string& decoded);
     bool readEscape(std::string& out);
     bool readUnicodeEscape(std::string& out);
     bool readHexQuad(char32_t& unit);
     bool failAt(const char* at, JsonErrorCode code, std::string description);
 
-    void skipSpace();
+    void skipSpace() { m_cursor = jsonscan::skipSpace(m_cursor, m_end); }
     bool atEnd() const { return m_cursor == m_end; }
+
+    // Containers in the same place (under the same key, at the same depth) tend to have the same size, as
+    // the records of one list do; a new container reserves room for as many entries as the previous one in
+    // its place, up to maxSizeHint.
+    static constexpr std::size_t maxSizeHint = 64;
+    std::uint32_t& sizeHint(std::uint64_t context, bool array);
 
     const char* m_begin = nullptr;
     const char* m_cursor = nullptr;
     const char* m_end = nullptr;
-    // Values and keys of the containers being read; reused across conversions.
-    std::vector<Value> m_values;
-    std::vector<std::string> m_keys;
+    std::array<std::uint32_t, 1024> m_sizeHints{};
 };
 
 } // namespace hallwise

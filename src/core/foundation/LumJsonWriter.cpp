@@ -172,12 +172,11 @@ bool LumJsonWriter::appendString(std::string_view text) {
             break;
         const auto c = static_cast<unsigned char>(*p);
         if (c >= 0x80) {
-            const std::size_t length = jsonscan::utf8SequenceLength(p, end);
-            if (length == 0) {
+            p = jsonscan::skipUtf8Sequences(p, end);
+            if (p != end && static_cast<unsigned char>(*p) >= 0x80) {
                 addError(JsonErrorCode::InvalidUtf8, "String is not valid UTF-8");
                 return false;
             }
-            p += length;
             continue;
         }
         m_out.append(run, p);

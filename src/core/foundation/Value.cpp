@@ -132,15 +132,18 @@ private:
         }
     }
 
-    // Open addressing over entry indexes; gives up (false) when probing grows beyond linear effort, which
-    // only crafted colliding keys cause.
+    // Open addressing; a slot holds the upper half of the key's hash and its entry index + 1, so that most
+    // collisions are told apart without comparing keys. Gives up (false) when probing grows beyond linear
+    // effort, which only crafted colliding keys cause.
     bool foldHashed() {
         const std::size_t n = m_entries.size();
+        if (n >= 0xFFFFFFFFu)
+            return false;
         const std::size_t capacity = std::bit_ceil(2 * n);
         const std::size_t mask = capacity - 1;
-        std::array<std::uint32_t, 256> local;
-        std::vector<std::uint32_t> heap;
-        std::uint32_t* table = local.data();
+        std::array<std::uint64_t, 256> local;
+        std::vector<std::uint64_t> heap;
+        std::uint64_t* table = local.data();
         if (capacity > local.size()) {
             heap.resize(capacity);
             table = heap.data();
@@ -149,13 +152,15 @@ private:
         std::size_t probeBudget = 8 * n;
         for (std::size_t later = 0; later < n; ++later) {
             const std::string& key = m_entries[later].first;
-            for (std::size_t slot = keyHash(key) & mask;; slot = (slot + 1) & mask) {
+            const std::uint64_t hash = keyHash(key);
+            const std::uint64_t tag = hash & 0xFFFFFFFF00000000ull;
+            for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
                 if (table[slot] == 0) {
-                    table[slot] = static_cast<std::uint32_t>(later + 1);
+                    table[slot] = tag | (later + 1);
                     break;
                 }
-                const std::size_t first = table[slot] - 1;
-                if (m_entries[first].first == key) {
+                const std::size_t first = (table[slot] & 0xFFFFFFFFu) - 1;
+                if ((table[slot] & 0xFFFFFFFF00000000ull) == tag && m_entries[first].first == key) {
                     merge(first, later);
                     break;
                 }

@@ -21,6 +21,9 @@ public:
     /// Takes the text as given; isWellFormed() tells whether it is a JSON-style number.
     explicit Decimal(std::string text)
         : m_text(std::move(text)) {}
+    /// Takes `size` bytes of text as given, copying them once.
+    explicit Decimal(const char* text, std::size_t size)
+        : m_text(text, size) {}
     static Decimal fromInteger(std::int64_t value) { return Decimal(std::to_string(value)); }
 
     const std::string& text() const { return m_text; }
@@ -97,9 +100,9 @@ public:
     Value(std::string s)
         : m_data(std::move(s)) {}
     Value(std::string_view s)
-        : m_data(std::string(s)) {}
+        : m_data(std::in_place_type<std::string>, s) {}
     Value(const char* s)
-        : m_data(std::string(s)) {}
+        : m_data(std::in_place_type<std::string>, s) {}
     Value(Bytes b)
         : m_data(std::move(b)) {}
     Value(Array a)
@@ -111,6 +114,12 @@ public:
         : m_data(Decimal::fromInteger(i)) {}
     Value(std::int64_t i)
         : m_data(Decimal::fromInteger(i)) {}
+
+    /// Constructs the held value of kind T in place from the arguments, as std::variant does; for readers
+    /// that build many values and want no intermediate copies.
+    template <typename T, typename... Args>
+    explicit Value(std::in_place_type_t<T> kind, Args&&... args)
+        : m_data(kind, std::forward<Args>(args)...) {}
 
     static Value number(std::string decimalText) { return Value(Decimal(std::move(decimalText))); }
 
