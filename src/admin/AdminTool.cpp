@@ -3,8 +3,10 @@
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
 #include "foundation/LumJSON.h"
+#include "foundation/SettingsStore.h"
 #include "net/ServerConnection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,13 +16,12 @@ namespace hallwise {
 
 namespace {
 
-constexpr const char* usageText =
-    "usage: hallwise-admin json FILE\n"
-    "       hallwise-admin settings --data-dir DIR list\n"
-    "       hallwise-admin settings --data-dir DIR get KEY\n"
-    "       hallwise-admin settings --data-dir DIR set KEY VALUE\n"
-    "       hallwise-admin settings --data-dir DIR remove KEY\n"
-    "       hallwise-admin post URL [name=value | name=@file] ...\n";
+constexpr const char* usageText = "usage: hallwise-admin json FILE\n"
+                                  "       hallwise-admin settings --data-dir DIR list\n"
+                                  "       hallwise-admin settings --data-dir DIR get KEY\n"
+                                  "       hallwise-admin settings --data-dir DIR set KEY VALUE\n"
+                                  "       hallwise-admin settings --data-dir DIR remove KEY\n"
+                                  "       hallwise-admin post URL [name=value | name=@file] ...\n";
 
 std::optional<std::string> readWholeFile(const QString& path) {
     QFile file(path);
@@ -46,6 +47,15 @@ std::optional<FormField> parseFieldArgument(const QString& argument, std::ostrea
         return std::nullopt;
     }
     return FormField::file(name, QFileInfo(path).fileName().toStdString(), *bytes);
+}
+
+// Text as it is; any other value as JSON; bytes, which JSON cannot hold, as base64 after "base64:".
+std::string printable(const Value& value) {
+    if (const std::string* text = value.asString())
+        return *text;
+    if (value.isBytes())
+        return "base64:" + QByteArray::fromStdString(value.toBytes().data).toBase64().toStdString();
+    return JSONFragment(value).value_or(std::string());
 }
 
 } // namespace
@@ -94,7 +104,40 @@ int AdminTool::json(const QStringList& args) {
     return 1;
 }
 
-int AdminTool::settings(const QStringList&) { return usage(); }
+int AdminTool::settings(const QStringList& args) {
+    if (args.size() < 3 || args[0] != "--data-dir")
+        return usage();
+    const QString dataDir = args[1];
+    const QString action = args[2];
+    const QStringList operands = args.mid(3);
+    const bool arityOk = (action == "list" && operands.isEmpty()) ||
+                         ((action == "get" || action == "remove") && operands.size() == 1) ||
+                         (action == "set" && operands.size() == 2);
+    if (!arityOk)
+        return usage();
+    if (!QDir(dataDir).exists()) {
+        m_err << "no such data folder: " << dataDir.toStdString() << "\n";
+        return 1;
+    }
+    SettingsStore store(dataDir);
+    if (action == "list") {
+        for (const auto& [key, value] : store.persistentDictionary())
+            m_out << key << " = " << printable(value) << "\n";
+        return 0;
+    }
+    const std::string key = operands[0].toStdString();
+    if (action == "set")
+        return store.setObject(Value(operands[1].toStdString()), key) ? 0 : 1;
+    auto value = store.objectForKey(key);
+    if (!value) {
+        m_err << "no setting " << key << "\n";
+        return 1;
+    }
+    if (action == "remove")
+        return store.removeObject(key) ? 0 : 1;
+    m_out << printable(*value) << "\n";
+    return 0;
+}
 
 int AdminTool::post(const QStringList& args) {
     if (args.isEmpty())
