@@ -12,8 +12,14 @@ QString fromEnvironment(const char* name, const char* builtIn) {
 
 } // namespace
 
-QString sharedDir() { return fromEnvironment("HALLWISE_SHARED_DIR", HALLWISE_SHARED_DIR); }
-QString sourceDir() { return fromEnvironment("HALLWISE_SOURCE_DIR", HALLWISE_SOURCE_DIR); }
-QString binaryDir() { return fromEnvironment("HALLWISE_BINARY_DIR", HALLWISE_BINARY_DIR); }
+QString sharedDir() {
+    return fromEnvironment("HALLWISE_SHARED_DIR", HALLWISE_SHARED_DIR);
+}
+QString sourceDir() {
+    return fromEnvironment("HALLWISE_SOURCE_DIR", HALLWISE_SOURCE_DIR);
+}
+QString binaryDir() {
+    return fromEnvironment("HALLWISE_BINARY_DIR", HALLWISE_BINARY_DIR);
+}
 
 } // namespace hallwise::test
