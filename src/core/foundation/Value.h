@@ -64,11 +64,11 @@ public:
     Value* find(std::string_view key);
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     bool remove(std::string_view key);
-    void clear() { m_entries.clear(); }
-    void reserve(std::size_t n) { m_entries.reserve(n); }
+    void clear();
+    void reserve(std::size_t n);
 
-    std::size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
+    std::size_t size() const;
+    bool empty() const;
     std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
     std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
     std::vector<Entry>::iterator begin() { return m_entries.begin(); }
@@ -163,5 +163,23 @@ public:
 private:
     std::variant<std::monostate, bool, Decimal, std::string, Bytes, Array, Dictionary> m_data;
 };
+
+// Defined once Value is complete: these instantiate members of the entry vector, which clang refuses
+// while Value is still incomplete.
+inline void Dictionary::clear() {
+    m_entries.clear();
+}
+
+inline void Dictionary::reserve(std::size_t n) {
+    m_entries.reserve(n);
+}
+
+inline std::size_t Dictionary::size() const {
+    return m_entries.size();
+}
+
+inline bool Dictionary::empty() const {
+    return m_entries.empty();
+}
 
 } // namespace hallwise
