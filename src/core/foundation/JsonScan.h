@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -19,7 +20,13 @@ inline bool isSpace(unsigned char c) {
 
 /// A byte a string scan must stop at: quote, backslash, control character or start of a non-ASCII sequence.
 inline bool isStringSpecial(unsigned char c) {
-    return c == '"' || c == '\\' || c < 0x20 || c >= 0x80;
+    static constexpr auto table = [] {
+        std::array<bool, 256> special{};
+        for (int b = 0; b < 256; ++b)
+            special[b] = b == '"' || b == '\\' || b < 0x20 || b >= 0x80;
+        return special;
+    }();
+    return table[c];
 }
 
 /// First byte at or after `p` that is not white space, for runs of any length.
@@ -116,6 +123,14 @@ inline std::size_t utf8SequenceLength(const char* text, const char* end) {
 /// ASCII byte, the start of a malformed sequence, or `end`.
 inline const char* skipUtf8Sequences(const char* p, const char* end) {
     while (p != end && static_cast<unsigned char>(*p) >= 0x80) {
+        // Three-byte sequences whose lead byte allows any continuation (most of CJK) go first.
+        const auto lead = static_cast<unsigned char>(*p);
+        if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - p >= 3 &&
+            isUtf8Continuation(static_cast<unsigned char>(p[1])) &&
+            isUtf8Continuation(static_cast<unsigned char>(p[2]))) {
+            p += 3;
+            continue;
+        }
         const std::size_t length = utf8SequenceLength(p, end);
         if (length == 0)
             return p;

@@ -3,41 +3,45 @@
 #include "foundation/JsonScan.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace hallwise {
 
 namespace {
 
-void appendEscaped(std::string& out, unsigned char c) {
+constexpr std::size_t initialRoom = 128;
+// The longest form of one escaped byte: \u001f
+constexpr std::size_t longestEscape = 6;
+
+// Writes the escaped form of a quote, backslash or control character; returns the end of what it wrote.
+char* writeEscape(char* out, unsigned char c) {
+    static constexpr char hex[] = "0123456789abcdef";
+    const auto shortForm = [&](char letter) {
+        out[0] = '\\';
+        out[1] = letter;
+        return out + 2;
+    };
     switch (c) {
     case '"':
-        out += "\\\"";
-        return;
+        return shortForm('"');
     case '\\':
-        out += "\\\\";
-        return;
+        return shortForm('\\');
     case '\b':
-        out += "\\b";
-        return;
+        return shortForm('b');
     case '\t':
-        out += "\\t";
-        return;
+        return shortForm('t');
     case '\n':
-        out += "\\n";
-        return;
+        return shortForm('n');
     case '\f':
-        out += "\\f";
-        return;
+        return shortForm('f');
     case '\r':
-        out += "\\r";
-        return;
-    default: {
-        char text[8];
-        std::snprintf(text, sizeof text, "\\u%04x", static_cast<unsigned>(c));
-        out += text;
-    }
+        return shortForm('r');
+    default:
+        std::memcpy(out, "\\u00", 4);
+        out[4] = hex[c >> 4];
+        out[5] = hex[c & 0xF];
+        return out + 6;
     }
 }
 
@@ -54,20 +58,25 @@ std::optional<std::string> LumJsonWriter::stringWithObject(const Value& value) {
 
 std::optional<std::string> LumJsonWriter::stringWithFragment(const Value& value) {
     beginConversion();
-    m_out.clear();
-    m_out.reserve(128);
+    m_out.assign(initialRoom, '\0');
+    m_length = 0;
     if (!appendValue(value))
         return std::nullopt;
+    m_out.resize(m_length);
     return std::move(m_out);
+}
+
+void LumJsonWriter::grow(std::size_t bytes) {
+    m_out.resize(std::max(2 * m_out.size(), m_length + bytes));
 }
 
 bool LumJsonWriter::appendValue(const Value& value) {
     switch (value.type()) {
     case ValueType::Null:
-        m_out += "null";
+        put("null");
         return true;
     case ValueType::Boolean:
-        m_out += value.toBool() ? "true" : "false";
+        put(value.toBool() ? "true" : "false");
         return true;
     case ValueType::Number:
         return appendNumber(value.toNumber());
@@ -89,18 +98,21 @@ bool LumJsonWriter::unsupported(std::string_view what) {
 }
 
 void LumJsonWriter::appendIndent() {
-    m_out.push_back('\n');
-    m_out.append(2 * static_cast<std::size_t>(depth()), ' ');
+    const std::size_t spaces = 2 * static_cast<std::size_t>(depth());
+    char* out = room(1 + spaces);
+    out[0] = '\n';
+    std::memset(out + 1, ' ', spaces);
+    m_length += 1 + spaces;
 }
 
 bool LumJsonWriter::appendArray(const Array& array) {
     if (!enterContainer())
         return false;
-    m_out.push_back('[');
+    put('[');
     bool first = true;
     for (const Value& element : array) {
         if (!first)
-            m_out.push_back(',');
+            put(',');
         first = false;
         if (m_humanReadable)
             appendIndent();
@@ -110,14 +122,14 @@ bool LumJsonWriter::appendArray(const Array& array) {
     leaveContainer();
     if (m_humanReadable && !array.empty())
         appendIndent();
-    m_out.push_back(']');
+    put(']');
     return true;
 }
 
 bool LumJsonWriter::appendDictionary(const Dictionary& dictionary) {
     if (!enterContainer())
         return false;
-    m_out.push_back('{');
+    put('{');
     if (m_sortKeys) {
         std::vector<const Dictionary::Entry*> sorted;
         sorted.reserve(dictionary.size());
@@ -140,18 +152,18 @@ bool LumJsonWriter::appendDictionary(const Dictionary& dictionary) {
     leaveContainer();
     if (m_humanReadable && !dictionary.empty())
         appendIndent();
-    m_out.push_back('}');
+    put('}');
     return true;
 }
 
 bool LumJsonWriter::appendMember(const std::string& key, const Value& value, bool first) {
     if (!first)
-        m_out.push_back(',');
+        put(',');
     if (m_humanReadable)
         appendIndent();
     if (!appendString(key))
         return false;
-    m_out += m_humanReadable ? " : " : ":";
+    put(m_humanReadable ? " : " : ":");
     if (!appendValue(value)) {
         addError(JsonErrorCode::Unsupported, "Unsupported value for key " + key + " in object");
         return false;
@@ -160,9 +172,9 @@ bool LumJsonWriter::appendMember(const std::string& key, const Value& value, boo
 }
 
 // Escapes only quote, backslash and control characters; refuses bytes that are not UTF-8, which no
-// reader could take back.
+// reader could take back. Runs of plain bytes are copied in one piece.
 bool LumJsonWriter::appendString(std::string_view text) {
-    m_out.push_back('"');
+    put('"');
     const char* end = text.data() + text.size();
     const char* run = text.data();
     const char* p = run;
@@ -179,19 +191,19 @@ bool LumJsonWriter::appendString(std::string_view text) {
             }
             continue;
         }
-        m_out.append(run, p);
-        appendEscaped(m_out, c);
+        put(std::string_view(run, static_cast<std::size_t>(p - run)));
+        m_length = static_cast<std::size_t>(writeEscape(room(longestEscape), c) - m_out.data());
         run = ++p;
     }
-    m_out.append(run, end);
-    m_out.push_back('"');
+    put(std::string_view(run, static_cast<std::size_t>(end - run)));
+    put('"');
     return true;
 }
 
 bool LumJsonWriter::appendNumber(const Decimal& number) {
     if (!number.isWellFormed())
         return unsupported("malformed Decimal \"" + number.text() + "\"");
-    m_out += number.text();
+    put(number.text());
     return true;
 }
 

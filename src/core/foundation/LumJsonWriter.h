@@ -3,6 +3,7 @@
 #include "foundation/LumJsonBase.h"
 #include "foundation/Value.h"
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +35,26 @@ private:
     bool unsupported(std::string_view what);
     void appendIndent();
 
+    // The output grows ahead in m_out; m_length bytes of it are written.
+    char* room(std::size_t bytes) {
+        if (m_out.size() - m_length < bytes)
+            grow(bytes);
+        return m_out.data() + m_length;
+    }
+    void grow(std::size_t bytes);
+    void put(std::string_view text) {
+        std::memcpy(room(text.size()), text.data(), text.size());
+        m_length += text.size();
+    }
+    void put(char c) {
+        *room(1) = c;
+        ++m_length;
+    }
+
     bool m_humanReadable = false;
     bool m_sortKeys = false;
     std::string m_out;
+    std::size_t m_length = 0;
 };
 
 } // namespace hallwise

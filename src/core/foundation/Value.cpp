@@ -203,12 +203,35 @@ private:
 } // namespace
 
 bool Decimal::isWellFormed() const {
-    // JSON form: no leading zeros before other digits.
-    std::string_view t = m_text;
-    std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
-    if (i + 1 < t.size() && t[i] == '0' && isDigit(t[i + 1]))
+    // JSON form -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)? in one pass without copies: writers check
+    // every number they emit.
+    const char* p = m_text.data();
+    const char* end = p + m_text.size();
+    const auto skipDigits = [&] {
+        const char* start = p;
+        while (p != end && isDigit(*p))
+            ++p;
+        return p != start;
+    };
+    if (p != end && *p == '-')
+        ++p;
+    if (p != end && *p == '0')
+        ++p;
+    else if (!skipDigits())
         return false;
-    return normalize(m_text).has_value();
+    if (p != end && *p == '.') {
+        ++p;
+        if (!skipDigits())
+            return false;
+    }
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-'))
+            ++p;
+        if (!skipDigits())
+            return false;
+    }
+    return p == end;
 }
 
 std::optional<std::int64_t> Decimal::toInteger() const {

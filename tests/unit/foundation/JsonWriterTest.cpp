@@ -132,6 +132,19 @@ TEST(JsonWriterTest, RefusesWhatHasNoJsonForm) {
     }
 }
 
+TEST(JsonWriterTest, WritesOnlyWellFormedNumbers) {
+    const char* wellFormed[] = {"0", "-0", "7", "-12", "0.5", "10.25", "1e5", "1E+5", "-1.5e-3", "0e0"};
+    const char* malformed[] = {"",    "-",  "01",    "-01", "1.", ".5", "1e",
+                               "1E+", "+1", "1.5e+", "0x1", " 1", "1 ", "1..2"};
+    LumJsonWriter writer;
+    for (const char* text : wellFormed)
+        EXPECT_EQ(writer.stringWithFragment(Value::number(text)), text);
+    for (const char* text : malformed) {
+        EXPECT_FALSE(writer.stringWithFragment(Value::number(text)).has_value()) << text;
+        EXPECT_EQ(writer.errorTrace().back().code(), JsonErrorCode::Unsupported) << text;
+    }
+}
+
 TEST(JsonWriterTest, DepthLimitCountsContainers) {
     LumJsonWriter writer;
     EXPECT_TRUE(writer.stringWithObject(nestedArrays(512)).has_value());
