@@ -1,5 +1,7 @@
 #include "foundation/LumJsonBase.h"
 
+#include <algorithm>
+
 namespace hallwise {
 
 JsonErrorTrace::ObserverId LumJsonBase::addErrorTraceObserver(JsonErrorTrace::Observer observer) {
@@ -21,7 +23,8 @@ void LumJsonBase::addError(JsonErrorCode code, std::string description) {
 
 bool LumJsonBase::enterContainer() {
     ++m_depth;
-    if (m_maxDepth != 0 && m_depth > m_maxDepth) {
+    const unsigned limit = m_maxDepth == 0 ? nestingCeiling : std::min(m_maxDepth, nestingCeiling);
+    if (m_depth > limit) {
         addError(JsonErrorCode::TooDeep, "Nested too deep");
         return false;
     }

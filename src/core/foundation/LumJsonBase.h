@@ -12,12 +12,15 @@ namespace hallwise {
 class LumJsonBase {
 public:
     static constexpr unsigned defaultMaxDepth = 512;
+    /// Nesting is never followed deeper than this, whatever maxDepth says, so that no text or value can
+    /// exhaust the thread's stack (reading and writing recurse once per level).
+    static constexpr unsigned nestingCeiling = 4096;
 
     const std::vector<JsonError>& errorTrace() const { return m_errorTrace.records(); }
     JsonErrorTrace::ObserverId addErrorTraceObserver(JsonErrorTrace::Observer observer);
     void removeErrorTraceObserver(JsonErrorTrace::ObserverId id);
 
-    /// Deepest nesting of arrays and objects a conversion accepts; 0 means no limit.
+    /// Deepest nesting of arrays and objects a conversion accepts; 0 means no limit but nestingCeiling.
     unsigned maxDepth() const { return m_maxDepth; }
     void setMaxDepth(unsigned maxDepth) { m_maxDepth = maxDepth; }
     /// Nesting of the container being converted; 0 outside containers.

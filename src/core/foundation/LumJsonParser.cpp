@@ -77,8 +77,7 @@ template <typename Place> bool LumJsonParser::readValue(Place&& place, std::uint
     switch (*m_cursor) {
     case '"': {
         std::string_view text;
-        std::string decoded;
-        if (!readString(text, decoded))
+        if (!readString(text, m_decoded))
             return false;
         place(std::in_place_type<std::string>, text);
         return true;

@@ -56,6 +56,9 @@ private:
     const char* m_cursor = nullptr;
     const char* m_end = nullptr;
     std::array<std::uint32_t, 1024> m_sizeHints{};
+    // Escaped string values are assembled here (keys in a buffer of their object, as they must outlive the
+    // reading of the member's value).
+    std::string m_decoded;
 };
 
 } // namespace hallwise

@@ -226,8 +226,10 @@ TEST(JsonParserTest, DepthLimit) {
         {512, nested("[{\"k\":", "}]", 257), false},
         {2, "[[1]]", true},
         {2, "[[[1]]]", false},
-        {0, nested("[", "]", 5000), true},
-        {0, nested("{\"k\":", "}", 5000), true},
+        {0, nested("[", "]", 4096), true},
+        {0, nested("{\"k\":", "}", 4096), true},
+        {0, nested("[", "]", 4097), false}, // the ceiling that keeps the stack safe
+        {100000, nested("[", "]", 4097), false},
     };
     for (const auto& c : cases) {
         LumJsonParser parser;

@@ -153,7 +153,9 @@ TEST(JsonWriterTest, DepthLimitCountsContainers) {
     EXPECT_EQ(writer.errorTrace().front().code(), JsonErrorCode::TooDeep);
     EXPECT_EQ(writer.errorTrace().front().description(), "Nested too deep");
     writer.setMaxDepth(0);
-    EXPECT_TRUE(writer.stringWithObject(nestedArrays(3000)).has_value());
+    EXPECT_TRUE(writer.stringWithObject(nestedArrays(4096)).has_value());
+    EXPECT_FALSE(writer.stringWithObject(nestedArrays(4097)).has_value());
+    EXPECT_EQ(writer.errorTrace().front().code(), JsonErrorCode::TooDeep);
 }
 
 TEST(JsonWriterTest, TraceIsEmptiedAtEachConversion) {
