@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -116,11 +115,20 @@ template <typename Place> bool LumJsonParser::readValue(Place&& place, std::uint
         return true;
     }
     case 't':
-        return readLiteral("true", "Expected 'true'") && (place(true), true);
+        if (!readLiteral("true", "Expected 'true'"))
+            return false;
+        place(true);
+        return true;
     case 'f':
-        return readLiteral("false", "Expected 'false'") && (place(false), true);
+        if (!readLiteral("false", "Expected 'false'"))
+            return false;
+        place(false);
+        return true;
     case 'n':
-        return readLiteral("null", "Expected 'null'") && (place(nullptr), true);
+        if (!readLiteral("null", "Expected 'null'"))
+            return false;
+        place(nullptr);
+        return true;
     default:
         return failAt(m_cursor, JsonErrorCode::Syntax, "Unrecognised leading character");
     }
@@ -135,8 +143,9 @@ bool LumJsonParser::readLiteral(std::string_view literal, const char* failure) {
 }
 
 std::uint32_t& LumJsonParser::sizeHint(std::uint64_t context, bool array) {
-    std::uint64_t place = (context ^ (std::uint64_t{depth()} << 1) ^ (array ? 1 : 0)) * 0x9E3779B97F4A7C15ull;
-    return m_sizeHints[(place >> 32) % m_sizeHints.size()];
+    const std::uint64_t where =
+        (context ^ (std::uint64_t{depth()} << 1) ^ (array ? 1 : 0)) * 0x9E3779B97F4A7C15ull;
+    return m_sizeHints[(where >> 32) % m_sizeHints.size()];
 }
 
 bool LumJsonParser::readArray(Array& items, std::uint64_t context) {

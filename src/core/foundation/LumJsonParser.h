@@ -27,7 +27,6 @@ public:
     std::size_t position() const { return static_cast<std::size_t>(m_cursor - m_begin); }
 
 private:
-    // Each read...() that succeeds stores what it read in `out`.
     // Each read...() that succeeds hands what it read on; readValue() to `place`, which constructs the
     // value where it belongs (end of an array, member of an object, result). `context` identifies where a
     // value sits (the key it belongs to, the array it is an element of) for the size hints of containers.
