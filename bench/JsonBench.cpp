@@ -9,6 +9,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -22,89 +23,108 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int minimumRuns = 15;
-constexpr double minimumSeconds = 1.0;
+constexpr int runsPerBlock = 8;
+constexpr int minimumBlocks = 3;
+constexpr double minimumSeconds = 3.0;
 
 struct Figures {
     double bestMBps = 0;
     double medianMBps = 0;
 };
 
-// Runs prepare (untimed), then timed, then finish (untimed) until both minimums are met.
-Figures measure(std::size_t bytes, const std::function<void()>& prepare, const std::function<void()>& timed,
-                const std::function<void()>& finish) {
-    std::vector<double> seconds;
+// One contestant: prepare and finish run untimed around the timed part.
+struct Contestant {
+    std::function<void()> prepare;
+    std::function<void()> timed;
+    std::function<void()> finish;
+};
+
+constexpr std::size_t contestants = 3; // ours, RapidJSON, nlohmann::json
+
+// Each contestant runs in blocks of consecutive runs (as in steady use of one library, whose allocator
+// then sees its own freed memory), and the blocks take turns, so that a load spike on the machine does not
+// fall on one contestant only.
+std::array<Figures, contestants> measure(std::size_t bytes, const std::array<Contestant, contestants>& runs) {
+    std::array<std::vector<double>, contestants> seconds;
     const auto start = Clock::now();
-    while (static_cast<int>(seconds.size()) < minimumRuns ||
-           std::chrono::duration<double>(Clock::now() - start).count() < minimumSeconds) {
-        prepare();
-        const auto before = Clock::now();
-        timed();
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - before).count());
-        finish();
+    for (int block = 0; block < minimumBlocks ||
+                        std::chrono::duration<double>(Clock::now() - start).count() < minimumSeconds;
+         ++block) {
+        for (std::size_t i = 0; i < contestants; ++i) {
+            for (int run = 0; run < runsPerBlock; ++run) {
+                runs[i].prepare();
+                const auto before = Clock::now();
+                runs[i].timed();
+                seconds[i].push_back(std::chrono::duration<double>(Clock::now() - before).count());
+                runs[i].finish();
+            }
+        }
     }
-    std::sort(seconds.begin(), seconds.end());
     const double megabytes = static_cast<double>(bytes) / 1e6;
-    return {megabytes / seconds.front(), megabytes / seconds[seconds.size() / 2]};
+    std::array<Figures, contestants> figures;
+    for (std::size_t i = 0; i < contestants; ++i) {
+        std::sort(seconds[i].begin(), seconds[i].end());
+        figures[i] = {megabytes / seconds[i].front(), megabytes / seconds[i][seconds[i].size() / 2]};
+    }
+    return figures;
 }
 
 struct Row {
     std::string file;
     std::string operation;
-    Figures ours, rapid, nlohmann;
+    std::array<Figures, contestants> figures;
 };
+
+const auto nothing = [] {};
 
 std::vector<Row> benchFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string name = path.filename().string();
 
-    std::optional<hallwise::Value> ours;
     std::optional<hallwise::LumJsonParser> parser;
-    Row parse{name, "parse", {}, {}, {}};
-    parse.ours = measure(
-        text.size(), [&] { parser.emplace(); }, [&] { ours = parser->objectWithString(text); },
-        [&] {
-            if (!ours)
-                std::fprintf(stderr, "%s: our parse failed\n", name.c_str());
-            ours.reset();
-        });
-
+    std::optional<hallwise::Value> ours;
     std::optional<rapidjson::Document> rapid;
-    parse.rapid = measure(
-        text.size(), [&] { rapid.emplace(); },
-        [&] { rapid->Parse<rapidjson::kParseNumbersAsStringsFlag>(text.data(), text.size()); },
-        [&] { rapid.reset(); });
-
     nlohmann::json json;
-    parse.nlohmann = measure(
-        text.size(), [] {}, [&] { json = nlohmann::json::parse(text); }, [&] { json = nullptr; });
+    const Row parse{
+        name, "parse",
+        measure(text.size(),
+                {Contestant{[&] { parser.emplace(); }, [&] { ours = parser->objectWithString(text); },
+                            [&] {
+                                if (!ours)
+                                    std::fprintf(stderr, "%s: our parse failed\n", name.c_str());
+                                ours.reset();
+                            }},
+                 Contestant{
+                     [&] { rapid.emplace(); },
+                     [&] { rapid->Parse<rapidjson::kParseNumbersAsStringsFlag>(text.data(), text.size()); },
+                     [&] { rapid.reset(); }},
+                 Contestant{nothing, [&] { json = nlohmann::json::parse(text); }, [&] { json = nullptr; }}})};
 
     // Write-back of the value each library read; throughput counted on the input size.
     ours = hallwise::LumJsonParser().objectWithString(text);
     rapid.emplace();
     rapid->Parse<rapidjson::kParseNumbersAsStringsFlag>(text.data(), text.size());
     json = nlohmann::json::parse(text);
-
-    Row write{name, "write", {}, {}, {}};
     std::optional<std::string> ourText;
-    write.ours = measure(
-        text.size(), [] {}, [&] { ourText = hallwise::LumJsonWriter().stringWithObject(*ours); },
-        [&] {
-            if (!ourText || hallwise::LumJsonParser().objectWithString(*ourText) != ours)
-                std::fprintf(stderr, "%s: our write-back does not read back equal\n", name.c_str());
-        });
-    write.rapid = measure(
-        text.size(), [] {},
-        [&] {
-            rapidjson::StringBuffer buffer;
-            rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-            rapid->Accept(writer);
-        },
-        [] {});
     std::string dumped;
-    write.nlohmann = measure(
-        text.size(), [] {}, [&] { dumped = json.dump(); }, [] {});
+    const Row write{
+        name, "write",
+        measure(text.size(),
+                {Contestant{nothing, [&] { ourText = hallwise::LumJsonWriter().stringWithObject(*ours); },
+                            [&] {
+                                if (!ourText || hallwise::LumJsonParser().objectWithString(*ourText) != ours)
+                                    std::fprintf(stderr, "%s: our write-back does not read back equal\n",
+                                                 name.c_str());
+                            }},
+                 Contestant{nothing,
+                            [&] {
+                                rapidjson::StringBuffer buffer;
+                                rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+                                rapid->Accept(writer);
+                            },
+                            nothing},
+                 Contestant{nothing, [&] { dumped = json.dump(); }, nothing}})};
     return {parse, write};
 }
 
@@ -127,20 +147,19 @@ int main(int argc, char** argv) {
         for (Row& row : benchFile(folder / file))
             rows.push_back(row);
     }
-    std::printf("JSON throughput in MB/s of input text, best / median of >= %d runs\n", minimumRuns);
+    std::printf(
+        "JSON throughput in MB/s of input text, best / median of >= %d runs (blocks of %d taking turns)\n",
+        minimumBlocks * runsPerBlock, runsPerBlock);
     std::printf(
         "RapidJSON: kParseNumbersAsStringsFlag, Document (not in situ), default build (no SIMD);\n"
         "its write-back emits the numbers as quoted strings, as its value keeps them as strings.\n\n");
     std::printf("%-18s %-6s %19s %19s %19s\n", "file", "op", "hallwise", "RapidJSON-strings",
                 "nlohmann::json");
     for (const Row& row : rows) {
-        auto cell = [](const Figures& f) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%8.1f / %8.1f", f.bestMBps, f.medianMBps);
-            return std::string(text);
-        };
-        std::printf("%-18s %-6s %19s %19s %19s\n", row.file.c_str(), row.operation.c_str(),
-                    cell(row.ours).c_str(), cell(row.rapid).c_str(), cell(row.nlohmann).c_str());
+        std::printf("%-18s %-6s", row.file.c_str(), row.operation.c_str());
+        for (const Figures& f : row.figures)
+            std::printf("   %7.1f / %7.1f", f.bestMBps, f.medianMBps);
+        std::printf("\n");
     }
     return 0;
 }
