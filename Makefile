@@ -49,12 +49,12 @@ test-asan: deps
 	cmake --preset asan && cmake --build --preset asan && ctest --preset asan
 
 bench: deps-bench
-	cmake --preset release && cmake --build --preset release
+	cmake --preset release && cmake --build --preset release --target hallwise-bench-json
 	./build/release/bench/hallwise-bench-json $(HALLWISE_SHARED_DIR)
 
 FUZZ_SECONDS ?= 600
 fuzz: deps-fuzz
-	cmake --preset fuzz && cmake --build --preset fuzz
+	cmake --preset fuzz && cmake --build --preset fuzz --target fuzz-json-reader
 	mkdir -p fuzz/corpus-run
 	./build/fuzz/fuzz/fuzz-json-reader -max_total_time=$(FUZZ_SECONDS) -timeout=10 fuzz/corpus-run fuzz/corpus
 
