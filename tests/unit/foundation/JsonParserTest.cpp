@@ -1,6 +1,8 @@
 #include "foundation/KeyHash.h"
 #include "foundation/LumJsonParser.h"
 
+#include "JsonTraceTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,12 +14,7 @@ using namespace hallwise;
 
 namespace {
 
-std::vector<std::string> descriptions(const std::vector<JsonError>& trace) {
-    std::vector<std::string> texts;
-    for (const JsonError& error : trace)
-        texts.push_back(error.description());
-    return texts;
-}
+using test::descriptions;
 
 std::vector<int> codes(const std::vector<JsonError>& trace) {
     std::vector<int> numbers;

@@ -1,6 +1,8 @@
 #include "foundation/LumJsonParser.h"
 #include "foundation/LumJsonWriter.h"
 
+#include "JsonTraceTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,12 +12,7 @@ using namespace hallwise;
 
 namespace {
 
-std::vector<std::string> descriptions(const std::vector<JsonError>& trace) {
-    std::vector<std::string> texts;
-    for (const JsonError& error : trace)
-        texts.push_back(error.description());
-    return texts;
-}
+using test::descriptions;
 
 Value nestedArrays(int levels) {
     Value value(1);
