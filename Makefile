@@ -4,7 +4,7 @@ SHELL := /bin/bash
 # Debian packages the build and the tests need.
 BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificates \
 	qt6-base-dev libcurl4-openssl-dev libsodium-dev libgtest-dev libgmock-dev \
-	libcpp-httplib-dev libsqlite3-dev
+	libcpp-httplib-dev libsqlite3-dev zlib1g-dev
 # Only for the benchmarks and the fuzzer.
 BENCH_PACKAGES := rapidjson-dev nlohmann-json3-dev libbenchmark-dev
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
