@@ -1,0 +1,107 @@
+#include "menu/AutoData.h"
+
+#include "foundation/ApplicationIdentity.h"
+#include "foundation/JsonConvenience.h"
+#include "menu/MenuLog.h"
+#include "net/ServerConnection.h"
+
+#include <limits>
+
+namespace hallwise {
+
+namespace {
+
+struct Endpoints {
+    std::string_view check;
+    std::string_view submit;
+};
+
+constexpr Endpoints endpoints(ContentKind kind) {
+    switch (kind) {
+    case ContentKind::MainMenu:
+        return {"/menu/menuDLAuto.php", "/menu/menuInputAuto.php"};
+    case ContentKind::Settings:
+        return {"/menu/settingsDLAuto.php", "/menu/settingsInputAuto.php"};
+    case ContentKind::FoodMenu:
+        return {"/foodMenu/menuDLAuto.php", "/foodMenu/menuInputAuto.php"};
+    }
+    return {};
+}
+
+std::optional<Dictionary> firstRecord(const std::string& answer) {
+    const auto value = JSONValue(answer);
+    const Array* array = value ? value->asArray() : nullptr;
+    if (!array || array->empty() || !array->front().isDictionary())
+        return std::nullopt;
+    return array->front().toDictionary();
+}
+
+} // namespace
+
+AutoData::AutoData(const ServerConnection& connection, const ApplicationIdentity& identity)
+    : m_connection(connection)
+    , m_identity(identity) {}
+
+std::string AutoData::updateTimeString(ContentKind kind) const {
+    switch (kind) {
+    case ContentKind::MainMenu:
+        return m_identity.getMainMenuUpdateTimeString();
+    case ContentKind::Settings:
+        return m_identity.getSettingsUpdateTimeString();
+    case ContentKind::FoodMenu:
+        return m_identity.getFoodMenuUpdateTimeString();
+    }
+    return "0";
+}
+
+std::string AutoData::menuName() const {
+    return m_identity.getMenuName().value_or(std::string());
+}
+
+AutoData::CheckResult AutoData::check(ContentKind kind) const {
+    const std::vector<FormField> fields = {
+        FormField::text("UDID", m_identity.getDeviceID()),
+        FormField::text("UpdateTime", updateTimeString(kind)),
+        FormField::text("MenuName", menuName()),
+    };
+    const auto answer = m_connection.postForm(HostRole::CheckOutHost, endpoints(kind).check, fields);
+    if (!answer)
+        return {std::nullopt, answer.failure()};
+    auto record = firstRecord(answer.value());
+    if (!record)
+        qCInfo(lcMenu).noquote() << "no update check record for the" << contentKindName(kind).data();
+    return {std::move(record), std::nullopt};
+}
+
+int AutoData::submit(ContentKind kind, const Value& content) const {
+    const auto text =
+        content.isArray() || content.isDictionary() ? JSONRepresentation(content) : JSONFragment(content);
+    if (!text) {
+        qCWarning(lcMenu).noquote() << "the" << contentKindName(kind).data() << "content has no JSON text";
+        return 0;
+    }
+    const std::vector<FormField> fields = {
+        FormField::text("UDID", m_identity.getDeviceID()),
+        FormField::text("content", *text),
+        FormField::text("MenuName", menuName()),
+    };
+    const auto answer = m_connection.postForm(HostRole::CheckOutHost, endpoints(kind).submit, fields);
+    return answer ? intValue(answer.value()) : 0;
+}
+
+int AutoData::intValue(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    constexpr std::int64_t limit = std::int64_t(std::numeric_limits<int>::max()) + 1;
+    std::int64_t magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        magnitude = std::min(limit, magnitude * 10 + (text[i] - '0'));
+    const std::int64_t value = negative ? -magnitude : std::min(magnitude, limit - 1);
+    return int(value);
+}
+
+} // namespace hallwise
