@@ -1,0 +1,103 @@
+#include "ContentPages.h"
+
+#include "DemoMenu.h"
+#include "PageRouter.h"
+#include "foundation/JsonConvenience.h"
+
+#include <thread>
+#include <utility>
+
+namespace hallwise::services {
+
+namespace {
+
+constexpr std::string_view accepted = "1";
+constexpr std::string_view refused = "0";
+constexpr std::size_t longestName = 255;
+
+std::string replacedAll(std::string text, std::string_view from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+bool isUsableName(const std::string& name) {
+    return !name.empty() && name.size() <= longestName && name.find('\0') == std::string::npos;
+}
+
+} // namespace
+
+ContentPages::ContentPages(SiteDatabase& database, ContentHost contentHost,
+                           std::chrono::milliseconds pictureLatency)
+    : m_database(database)
+    , m_contentHost(std::move(contentHost))
+    , m_pictureLatency(pictureLatency) {}
+
+void ContentPages::registerOn(PageRouter& router) {
+    const struct {
+        const char* folder;
+        ContentKind kind;
+        const char* checkPage;
+        const char* inputPage;
+    } kinds[] = {{"/menu/", ContentKind::MainMenu, "menuDLAuto.php", "menuInputAuto.php"},
+                 {"/menu/", ContentKind::Settings, "settingsDLAuto.php", "settingsInputAuto.php"},
+                 {"/foodMenu/", ContentKind::FoodMenu, "menuDLAuto.php", "menuInputAuto.php"}};
+    for (const auto& kind : kinds) {
+        const ContentKind contentKind = kind.kind;
+        router.add(HostRole::CheckOutHost, "POST", std::string(kind.folder) + kind.checkPage,
+                   [this, contentKind](const PageRequest& request) { return check(request, contentKind); });
+        router.add(HostRole::CheckOutHost, "POST", std::string(kind.folder) + kind.inputPage,
+                   [this, contentKind](const PageRequest& request) { return input(request, contentKind); });
+    }
+    for (const auto& [folder, area] :
+         {std::pair{"/menu/", PictureArea::Menu}, std::pair{"/foodMenu/", PictureArea::FoodMenu}}) {
+        const PictureArea pictureArea = area;
+        router.add(HostRole::CheckOutHost, "GET", std::string(folder) + "images/{}/{*}",
+                   [this, pictureArea](const PageRequest& request) { return picture(request, pictureArea); });
+        router.add(
+            HostRole::CheckOutHost, "POST", std::string(folder) + "imageInput.php",
+            [this, pictureArea](const PageRequest& request) { return pictureInput(request, pictureArea); });
+    }
+}
+
+PageAnswer ContentPages::check(const PageRequest& request, ContentKind kind) const {
+    const auto site = request.text("MenuName");
+    const auto version = site ? m_database.latestContent(*site, kind) : std::nullopt;
+    if (!version) {
+        return PageAnswer::text("[]");
+    }
+    const std::string contentKey = kind == ContentKind::Settings ? "settingsContent" : "content";
+    const Value record = Dictionary{
+        {"UpdateTime", Value(version->updateTime)},
+        {contentKey, replacedAll(version->content, DemoMenu::contentHostPlaceholder, m_contentHost())}};
+    return PageAnswer::text(JSONRepresentation(Array{record}).value_or("[]"));
+}
+
+PageAnswer ContentPages::input(const PageRequest& request, ContentKind kind) const {
+    const auto site = request.text("MenuName");
+    const auto content = request.text("content");
+    if (!site || !isUsableName(*site) || !content || !JSONValue(*content)) {
+        return PageAnswer::text(std::string(refused));
+    }
+    const auto stored = m_database.storeContent(*site, kind, *content, request.text("UDID").value_or(""));
+    return PageAnswer::text(std::string(stored ? accepted : refused));
+}
+
+PageAnswer ContentPages::picture(const PageRequest& request, PictureArea area) const {
+    std::this_thread::sleep_for(m_pictureLatency);
+    auto bytes = m_database.picture(request.captures.at(0), area, request.captures.at(1));
+    return bytes ? PageAnswer::picture(std::move(*bytes)) : PageAnswer::notFound(request.path);
+}
+
+PageAnswer ContentPages::pictureInput(const PageRequest& request, PictureArea area) const {
+    const auto site = request.text("MenuName");
+    const FormPart* image = request.field("image");
+    if (!site || !isUsableName(*site) || !image || !image->isFile() || !isUsableName(*image->fileName)) {
+        return PageAnswer::text(std::string(refused));
+    }
+    const bool stored = m_database.storePicture(*site, area, *image->fileName, image->content);
+    return PageAnswer::text(std::string(stored ? accepted : refused));
+}
+
+} // namespace hallwise::services

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "SiteDatabase.h"
+#include "foundation/Value.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace hallwise::services {
+
+/// Seeds the simulator's sites: the demo hotel (main menu, settings, food menu and every picture they
+/// name) on the first start, and on request a benchmark site whose main menu names many pictures.
+class DemoSite {
+public:
+    static constexpr std::string_view siteName = "Zede-Dezur-001";
+    static constexpr std::string_view benchSiteName = "Bench-Site";
+    /// The update time of every seeded content kind (2026-01-01 00:00:00 UTC).
+    static constexpr std::int64_t seedTime = 1767225600;
+
+    /// Seeds the demo site when the database holds no site yet; false on a database failure.
+    static bool seedIfEmpty(SiteDatabase& database);
+    /// Stores the benchmark site's main menu naming `pictureCount` distinct ".png" pictures over the
+    /// sub-entries of its eight items, and every picture it lacks.
+    static bool seedBenchSite(SiteDatabase& database, int pictureCount);
+
+    /// The downloaded settings of the demo site; the administrator password is made at random.
+    static Value settings();
+    static Value benchMainMenu(int pictureCount);
+    /// The picture names that the content update downloads for these records: every Image and
+    /// BackgroundImage, except the flags of the phone lists.
+    static std::set<std::string> pictureNames(const Value& records);
+
+private:
+    static bool storeContent(SiteDatabase& database, std::string_view site, ContentKind kind,
+                             const Value& records);
+    static bool storePictures(SiteDatabase& database, std::string_view site, PictureArea area,
+                              const std::set<std::string>& names);
+};
+
+} // namespace hallwise::services

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "FormParser.h"
+#include "net/HostRole.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hallwise::services {
+
+/// What a page handler gets: the host role that received the request, the decoded path with the parts
+/// captured by the route's pattern, and the form fields of a POST.
+struct PageRequest {
+    HostRole role = HostRole::ServiceHost;
+    std::string method;
+    std::string path;
+    std::vector<std::string> captures;
+    std::vector<FormPart> fields;
+
+    /// The first field of that name (text or file).
+    const FormPart* field(std::string_view name) const;
+    /// The content of the first field of that name.
+    std::optional<std::string> text(std::string_view name) const;
+};
+
+} // namespace hallwise::services

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "PageAnswer.h"
+#include "PageRequest.h"
+#include "net/HostRole.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hallwise::services {
+
+using PageHandler = std::function<PageAnswer(const PageRequest&)>;
+
+/// Maps a host role, a method and a path to the page that answers it. A route's pattern is a path in
+/// which "{}" stands for one non-empty segment (no '/') and a final "{*}" for the non-empty rest; what
+/// they match becomes the request's captures. Routes are added before the servers start and only read
+/// afterwards, so lookups need no lock.
+class PageRouter {
+public:
+    void add(HostRole role, std::string method, const std::string& pathPattern, PageHandler handler);
+    /// The answer of the matching page, or a 404 page when no route matches.
+    PageAnswer answer(PageRequest& request) const;
+
+private:
+    struct Route {
+        HostRole role;
+        std::string method;
+        std::string pattern;
+        PageHandler handler;
+    };
+    static std::optional<std::vector<std::string>> match(std::string_view pattern, std::string_view path);
+
+    std::vector<Route> m_routes;
+};
+
+} // namespace hallwise::services

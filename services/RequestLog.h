@@ -1,0 +1,37 @@
+#pragma once
+
+#include "FormParser.h"
+#include "net/HostRole.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hallwise::services {
+
+/// One line per exchange: role, method, path, the form's field names with their sizes, status and answer
+/// size. Field values are never written, so no password or other secret can reach the log.
+class RequestLog {
+public:
+    struct Exchange {
+        HostRole role;
+        std::string method;
+        std::string path;
+        const std::vector<FormPart>* fields = nullptr;
+        int status = 0;
+        std::size_t answerSize = 0;
+    };
+    using Sink = std::function<void(const std::string& line)>;
+
+    /// Writes through the logging category hallwise.services.requests.
+    RequestLog();
+    explicit RequestLog(Sink sink);
+
+    void record(const Exchange& exchange) const;
+    static std::string lineFor(const Exchange& exchange);
+
+private:
+    Sink m_sink;
+};
+
+} // namespace hallwise::services

@@ -1,0 +1,55 @@
+#include "ServicesApp.h"
+
+#include "DemoSite.h"
+
+#include <system_error>
+#include <utility>
+
+namespace hallwise::services {
+
+ServicesApp::ServicesApp(ServicesOptions options, RequestLog log)
+    : m_options(std::move(options))
+    , m_log(std::move(log))
+    , m_server(m_router, m_log) {}
+
+std::optional<std::string> ServicesApp::start() {
+    if (auto error = openDatabase()) {
+        return error;
+    }
+    if (!DemoSite::seedIfEmpty(*m_database)) {
+        return "cannot seed the demo site";
+    }
+    if (m_options.benchPictures > 0 && !DemoSite::seedBenchSite(*m_database, m_options.benchPictures)) {
+        return "cannot seed the benchmark site";
+    }
+    registerPages();
+    return m_server.start(m_options.listenAddress, m_options.basePort);
+}
+
+void ServicesApp::stop() {
+    m_server.stop();
+}
+
+std::optional<std::string> ServicesApp::openDatabase() {
+    std::error_code error;
+    std::filesystem::create_directories(m_options.dataDir, error);
+    if (error) {
+        return "cannot create " + m_options.dataDir.string() + ": " + error.message();
+    }
+    std::string reason;
+    m_database = SiteDatabase::open(m_options.dataDir / "services.sqlite3", &reason);
+    return m_database ? std::nullopt : std::optional<std::string>("cannot open the database: " + reason);
+}
+
+void ServicesApp::registerPages() {
+    if (m_contentPages) {
+        return;
+    }
+    m_contentPages = std::make_unique<ContentPages>(
+        *m_database, [this] { return m_server.baseUrl(HostRole::ServiceHost); }, m_options.pictureLatency);
+    m_contentPages->registerOn(m_router);
+    m_demoPages = std::make_unique<DemoPages>(*m_database);
+    m_demoPages->registerOn(m_router);
+}
+
+} // namespace hallwise::services

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ContentPages.h"
+#include "DemoPages.h"
+#include "PageRouter.h"
+#include "RequestLog.h"
+#include "ServicesOptions.h"
+#include "ServicesServer.h"
+#include "SiteDatabase.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hallwise::services {
+
+/// The whole simulator: opens and seeds the database, registers every group of pages on the router and
+/// runs the servers. Used by the executable and by tests that run the simulator in their own process.
+class ServicesApp {
+public:
+    explicit ServicesApp(ServicesOptions options, RequestLog log = RequestLog());
+
+    /// Everything up to serving; the reason when something fails.
+    std::optional<std::string> start();
+    void stop();
+
+    const ServicesServer& server() const { return m_server; }
+    SiteDatabase& database() { return *m_database; }
+
+private:
+    std::optional<std::string> openDatabase();
+    void registerPages();
+
+    ServicesOptions m_options;
+    RequestLog m_log;
+    std::unique_ptr<SiteDatabase> m_database;
+    PageRouter m_router;
+    std::unique_ptr<ContentPages> m_contentPages;
+    std::unique_ptr<DemoPages> m_demoPages;
+    ServicesServer m_server;
+};
+
+} // namespace hallwise::services

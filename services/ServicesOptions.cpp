@@ -1,0 +1,93 @@
+#include "ServicesOptions.h"
+
+#include <cstdlib>
+
+namespace hallwise::services {
+
+namespace {
+
+std::optional<long long> wholeNumber(const std::string& text, long long lowest, long long highest) {
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const long long value = std::stoll(text);
+    return value >= lowest && value <= highest ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+std::variant<ServicesOptions, std::string> ServicesOptions::parse(const std::vector<std::string>& arguments) {
+    ServicesOptions options;
+    options.dataDir = defaultDataDir();
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& option = arguments[index];
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (option == "--print-site") {
+            options.printSite = true;
+            continue;
+        }
+        if (index + 1 >= arguments.size()) {
+            return "unknown option or missing value: " + option;
+        }
+        const std::string& value = arguments[++index];
+        if (option == "--base-port") {
+            const auto port = wholeNumber(value, 1, 65535 - 6);
+            if (!port) {
+                return "--base-port needs a port from 1 to 65529";
+            }
+            options.basePort = static_cast<int>(*port);
+        } else if (option == "--data") {
+            options.dataDir = value;
+        } else if (option == "--listen") {
+            options.listenAddress = value;
+        } else if (option == "--picture-latency-ms") {
+            const auto latency = wholeNumber(value, 0, 600000);
+            if (!latency) {
+                return "--picture-latency-ms needs milliseconds from 0 to 600000";
+            }
+            options.pictureLatency = std::chrono::milliseconds(*latency);
+        } else if (option == "--bench-pictures") {
+            const auto count = wholeNumber(value, 0, 100000);
+            if (!count) {
+                return "--bench-pictures needs a count from 0 to 100000";
+            }
+            options.benchPictures = static_cast<int>(*count);
+        } else {
+            return "unknown option: " + option;
+        }
+    }
+    return options;
+}
+
+std::string ServicesOptions::usage() {
+    return "Usage: hallwise-services [options]\n"
+           "Simulates the hotel web services for the Hallwise kiosk, one HTTP server per host role.\n"
+           "\n"
+           "  --base-port N           role i listens on port N+i (default: ports chosen by the system)\n"
+           "  --data DIR              database folder (default: " +
+           defaultDataDir().string() +
+           ")\n"
+           "  --listen ADDRESS        address to listen on (default: 127.0.0.1)\n"
+           "  --print-site            print the site configuration as one line of JSON on stdout\n"
+           "  --picture-latency-ms N  wait N ms before answering each picture download\n"
+           "  --bench-pictures N      also serve the site \"Bench-Site\" whose menu names N pictures\n"
+           "  --help                  show this text\n"
+           "\n"
+           "Roles in port order: ServiceHost, CheckInHost, CheckOutHost, IPAddress, BridgeHost,\n"
+           "PrintServiceHost, EncoderBridge. Stops cleanly on SIGTERM or SIGINT.\n";
+}
+
+std::filesystem::path ServicesOptions::defaultDataDir() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
+        return std::filesystem::path(dataHome) / "hallwise-services";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "hallwise-services";
+    }
+    return "services-data";
+}
+
+} // namespace hallwise::services
