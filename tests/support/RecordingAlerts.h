@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/Alerts.h"
+
+#include <deque>
+#include <vector>
+
+namespace hallwise::test {
+
+/// Alerts that records every alert. An alert is answered at once with the next queued button index, or
+/// stays pending until the test answers it.
+class RecordingAlerts : public Alerts {
+public:
+    void show(AlertRequest alert) override;
+
+    /// The button index that the next alert shown will be answered with.
+    void queueAnswer(int buttonIndex) { m_answers.push_back(buttonIndex); }
+    /// Answers the oldest pending alert; false when none is pending.
+    bool answerPending(int buttonIndex);
+
+    const std::vector<AlertRequest>& alerts() const { return m_alerts; }
+    int pendingCount() const { return int(m_pending.size()); }
+
+private:
+    static void answer(const AlertRequest& alert, int buttonIndex);
+
+    std::vector<AlertRequest> m_alerts;
+    std::deque<AlertRequest> m_pending;
+    std::deque<int> m_answers;
+};
+
+} // namespace hallwise::test
