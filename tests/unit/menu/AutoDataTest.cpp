@@ -1,0 +1,141 @@
+#include "menu/AutoData.h"
+#include "RecordingTransport.h"
+#include "TempDataDir.h"
+#include "foundation/ApplicationIdentity.h"
+#include "foundation/MultipartForm.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/SettingsStore.h"
+#include "net/ServerConnection.h"
+
+#include <gtest/gtest.h>
+
+namespace hallwise {
+namespace {
+
+class AutoDataTest : public ::testing::Test {
+protected:
+    AutoDataTest() {
+        settings.setObject(Value("https://checkout.test/"), "CheckOutHost");
+        settings.setObject(Value("Site 1"), SettingsKeys::MenuName);
+    }
+
+    std::string expectedBody(const std::vector<FormField>& fields) {
+        return *MultipartForm::encode(fields, FormStyle::Standard).body;
+    }
+
+    test::TempDataDir dir;
+    SettingsStore settings{dir.path()};
+    ApplicationIdentity identity{settings, dir.path()};
+    test::RecordingTransport transport;
+    ServerConnection connection{
+        transport, HostDirectory([this](std::string_view key) { return settings.stringForKey(key); })};
+    AutoData autoData{connection, identity};
+};
+
+TEST_F(AutoDataTest, ChecksPostTheDeviceTheStoredTimeAndTheSite) {
+    const struct {
+        ContentKind kind;
+        std::string_view timeKey;
+        const char* url;
+    } cases[] = {
+        {ContentKind::MainMenu, SettingsKeys::MainMenuUpdateTime,
+         "https://checkout.test/menu/menuDLAuto.php"},
+        {ContentKind::Settings, SettingsKeys::SettingsUpdateTime,
+         "https://checkout.test/menu/settingsDLAuto.php"},
+        {ContentKind::FoodMenu, SettingsKeys::FoodMenuUpdateTime,
+         "https://checkout.test/foodMenu/menuDLAuto.php"},
+    };
+    int time = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        settings.setObject(Value(++time), c.timeKey);
+        transport.queueAnswer(200, R"([{"UpdateTime":"50","content":"[]"},{"UpdateTime":1}])");
+        const auto record = autoData.check(c.kind).record;
+        const TransportRequest request = transport.lastRequest();
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.url, c.url);
+        EXPECT_EQ(request.body, expectedBody({FormField::text("UDID", identity.getDeviceID()),
+                                              FormField::text("UpdateTime", std::to_string(time)),
+                                              FormField::text("MenuName", "Site 1")}));
+        ASSERT_TRUE(record);
+        EXPECT_EQ((*record)["UpdateTime"], Value("50"));
+    }
+    transport.queueAnswer(200, R"([{"UpdateTime":7}])");
+    EXPECT_EQ(autoData.checkFoodMenuData(), (Dictionary{{"UpdateTime", Value(7)}}));
+}
+
+TEST_F(AutoDataTest, BadAnswersGiveNoRecord) {
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"empty", ""},
+        {"not JSON", "<html>Not Found</html>"},
+        {"truncated", R"([{"UpdateTime":"6","content":"[)"},
+        {"empty array", "[]"},
+        {"object", R"({"UpdateTime":6})"},
+        {"first element a number", R"([6,{"UpdateTime":6}])"},
+        {"first element a list", R"([[{"UpdateTime":6}]])"},
+        {"huge nesting", std::string(5000, '[')},
+        {"huge text", "[\"" + std::string(4 * 1024 * 1024, 'x') + "\"]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        transport.queueAnswer(200, c.body);
+        const AutoData::CheckResult result = autoData.check(ContentKind::Settings);
+        EXPECT_FALSE(result.record);
+        EXPECT_FALSE(result.failure);
+    }
+    transport.queueFailure(TransportErrorKind::TimedOut);
+    const AutoData::CheckResult failed = autoData.check(ContentKind::MainMenu);
+    EXPECT_FALSE(failed.record);
+    ASSERT_TRUE(failed.failure);
+    EXPECT_EQ(failed.failure->kind, TransportErrorKind::TimedOut);
+}
+
+TEST_F(AutoDataTest, SubmitsPostTheContentAsJsonAndReadTheAnswersInteger) {
+    const Value menu(Array{Dictionary{{"SimpleTitle", "Spa"}}});
+    transport.queueAnswer(200, "12\n");
+    EXPECT_EQ(autoData.submitMainMenuData(menu), 12);
+    EXPECT_EQ(transport.lastRequest().url, "https://checkout.test/menu/menuInputAuto.php");
+    EXPECT_EQ(transport.lastRequest().body,
+              expectedBody({FormField::text("UDID", identity.getDeviceID()),
+                            FormField::text("content", R"([{"SimpleTitle":"Spa"}])"),
+                            FormField::text("MenuName", "Site 1")}));
+
+    transport.queueAnswer(200, "1");
+    EXPECT_EQ(autoData.submitSettingsData(Value("plain")), 1);
+    EXPECT_EQ(transport.lastRequest().url, "https://checkout.test/menu/settingsInputAuto.php");
+    EXPECT_NE(transport.lastRequest().body->find("\r\n\r\n\"plain\"\r\n"), std::string::npos);
+
+    transport.queueFailure(TransportErrorKind::NoConnection);
+    EXPECT_EQ(autoData.submitFoodMenuData(Value(Array{})), 0);
+    EXPECT_EQ(transport.lastRequest().url, "https://checkout.test/foodMenu/menuInputAuto.php");
+
+    const std::size_t sent = transport.requestCount();
+    EXPECT_EQ(autoData.submitFoodMenuData(Value(Bytes{"raw"})), 0);
+    EXPECT_EQ(transport.requestCount(), sent) << "a value without JSON text is not sent";
+}
+
+TEST(AutoDataIntValue, ReadsTheLeadingIntegerAsThePlatformDoes) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"42", 42},
+        {"  -7", -7},
+        {"+3", 3},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"\n 5\n", 5},
+        {"1.9", 1},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AutoData::intValue(c.text), c.value) << c.text;
+}
+
+} // namespace
+} // namespace hallwise
