@@ -14,6 +14,7 @@ struct FormPart {
     std::string content;
 
     bool isFile() const { return fileName.has_value(); }
+    bool operator==(const FormPart& other) const = default;
 };
 
 /// Reads a multipart/form-data body as the kiosk sends it. The closing delimiter may stand at the very end

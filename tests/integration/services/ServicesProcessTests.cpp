@@ -1,0 +1,115 @@
+#include "CurlTransport.h"
+#include "TestPaths.h"
+#include "foundation/FormField.h"
+#include "foundation/JsonConvenience.h"
+#include "net/ServerConnection.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+using namespace hallwise;
+
+// hallwise-services run as its own process, as the kiosk and the benchmarks use it.
+
+namespace {
+
+QString servicesExecutable() {
+    return hallwise::test::binaryDir() + "/services/hallwise-services";
+}
+
+class ServicesProcess : public ::testing::Test {
+protected:
+    // Starts the simulator with --print-site and reads the site configuration line.
+    std::optional<Dictionary> start(QStringList arguments) {
+        EXPECT_TRUE(m_dir.isValid());
+        arguments << "--data" << m_dir.path() << "--print-site";
+        m_process.start(servicesExecutable(), arguments);
+        if (!m_process.waitForStarted(10000)) {
+            ADD_FAILURE() << "cannot start " << servicesExecutable().toStdString();
+            return std::nullopt;
+        }
+        while (!m_process.canReadLine() && m_process.state() == QProcess::Running) {
+            m_process.waitForReadyRead(200);
+        }
+        const auto site = JSONValue(m_process.readLine().trimmed().toStdString());
+        if (!site || !site->asDictionary()) {
+            return std::nullopt;
+        }
+        return site->toDictionary();
+    }
+
+    ~ServicesProcess() override {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+};
+
+ServerConnection connectionTo(Transport& transport, const Dictionary& site) {
+    return ServerConnection(transport, HostDirectory([site](std::string_view key) {
+                                const Value& url = site[key];
+                                return url.isString() ? std::optional(url.toString()) : std::nullopt;
+                            }));
+}
+
+} // namespace
+
+TEST_F(ServicesProcess, PrintsTheSiteServesTheDemoSiteAndStopsCleanlyOnSigterm) {
+    const auto site = start({});
+    ASSERT_TRUE(site);
+    for (const HostRole role : allHostRoles) {
+        const Value& url = (*site)[hostRoleSettingsKey(role)];
+        ASSERT_TRUE(url.isString()) << hostRoleSettingsKey(role);
+        EXPECT_EQ(url.toString().rfind("http://127.0.0.1:", 0), 0u) << url.toString();
+    }
+    EXPECT_EQ(site->size(), allHostRoles.size());
+
+    CurlTransport transport;
+    const ServerConnection connection = connectionTo(transport, *site);
+    const auto answer =
+        connection.postForm(HostRole::CheckOutHost, "/menu/menuDLAuto.php",
+                            {FormField::text("UDID", "device-1"), FormField::text("UpdateTime", "0"),
+                             FormField::text("MenuName", "Zede-Dezur-001")});
+    ASSERT_TRUE(answer.ok());
+    const auto records = JSONValue(answer.value());
+    ASSERT_TRUE(records && records->isArray() && records->toArray().size() == 1u) << answer.value();
+
+    m_process.terminate(); // SIGTERM
+    ASSERT_TRUE(m_process.waitForFinished(10000));
+    EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_process.exitCode(), 0);
+    EXPECT_TRUE(m_process.readAllStandardOutput().isEmpty()) << "stdout carries the site line only";
+}
+
+TEST_F(ServicesProcess, BasePortPutsTheRolesOnConsecutivePortsInRoleOrder) {
+    std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int base = 20000 + static_cast<int>(random() % 20000);
+        const auto site = start({"--base-port", QString::number(base)});
+        if (!site) {
+            m_process.waitForFinished(5000); // the ports were taken: try others
+            continue;
+        }
+        for (std::size_t index = 0; index < allHostRoles.size(); ++index) {
+            EXPECT_EQ((*site)[hostRoleSettingsKey(allHostRoles[index])].toString(),
+                      "http://127.0.0.1:" + std::to_string(base + static_cast<int>(index)));
+        }
+        return;
+    }
+    FAIL() << "no free range of ports found";
+}
+
+TEST_F(ServicesProcess, RefusesUnknownOptionsWithUsage) {
+    m_process.start(servicesExecutable(), {"--no-such-option"});
+    ASSERT_TRUE(m_process.waitForFinished(10000));
+    EXPECT_EQ(m_process.exitCode(), 2);
+    EXPECT_TRUE(m_process.readAllStandardError().contains("Usage: hallwise-services"));
+}
