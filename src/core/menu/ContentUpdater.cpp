@@ -492,7 +492,9 @@ void ContentUpdater::completeUpdate() {
     setUserInteraction(true);
     if (m_env.busyView)
         m_env.busyView->hide();
-    saveStarterImage();
+    // Only an update that stored content counts as the device's first download.
+    if (!m_summary.applied.empty())
+        saveStarterImage();
     logStep("Update data done.");
     if (m_finished)
         m_finished(m_summary);
