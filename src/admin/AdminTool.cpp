@@ -1,11 +1,23 @@
 #include "AdminTool.h"
 
+#include "QtDispatcher.h"
+#include "QtImageCodec.h"
+#include "QtScheduler.h"
+#include "foundation/ApplicationBundle.h"
+#include "foundation/ApplicationIdentity.h"
+#include "foundation/ContentStore.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
 #include "foundation/LumJSON.h"
+#include "foundation/SettingsBundle.h"
 #include "foundation/SettingsStore.h"
+#include "menu/AutoData.h"
+#include "menu/ContentSync.h"
+#include "menu/ContentUpdater.h"
+#include "menu/NavMenu.h"
 #include "net/ServerConnection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +33,8 @@ constexpr const char* usageText = "usage: hallwise-admin json FILE\n"
                                   "       hallwise-admin settings --data-dir DIR get KEY\n"
                                   "       hallwise-admin settings --data-dir DIR set KEY VALUE\n"
                                   "       hallwise-admin settings --data-dir DIR remove KEY\n"
-                                  "       hallwise-admin post URL [name=value | name=@file] ...\n";
+                                  "       hallwise-admin post URL [name=value | name=@file] ...\n"
+                                  "       hallwise-admin sync --data-dir DIR [--resources DIR] [--apply]\n";
 
 std::optional<std::string> readWholeFile(const QString& path) {
     QFile file(path);
@@ -58,6 +71,46 @@ std::string printable(const Value& value) {
     return JSONFragment(value).value_or(std::string());
 }
 
+// --resources, else $HALLWISE_RESOURCES, else the installed resources beside the tool, else the source
+// tree's.
+QString resourcesFolder(const QString& option) {
+    if (!option.isEmpty())
+        return option;
+    const QString fromEnvironment = qEnvironmentVariable("HALLWISE_RESOURCES");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString installed = QCoreApplication::applicationDirPath() + "/../share/hallwise/resources";
+    if (QCoreApplication::instance() && QFileInfo(installed).isDir())
+        return installed;
+    return QStringLiteral(HALLWISE_SOURCE_RESOURCES);
+}
+
+std::string kindList(const std::vector<ContentKind>& kinds) {
+    std::string text;
+    for (ContentKind kind : kinds)
+        text += (text.empty() ? "" : ", ") + std::string(contentKindName(kind));
+    return text.empty() ? "nothing" : text;
+}
+
+void printSyncReport(const ContentSync::Report& report, std::ostream& out) {
+    out << "never downloaded: " << (report.neverDownloaded ? "yes" : "no") << "\n";
+    if (report.newer.empty())
+        out << "newer: nothing\n";
+    for (const ContentSync::Found& found : report.newer)
+        out << "newer: " << contentKindName(found.kind) << " (UpdateTime " << found.updateTime << ")\n";
+    if (!report.unanswered.empty())
+        out << "no answer: " << kindList(report.unanswered) << "\n";
+    if (!report.updateRan) {
+        if (!report.newer.empty())
+            out << "not applied: the kiosk has downloaded before (use --apply)\n";
+        return;
+    }
+    const ContentUpdater::UpdateSummary& update = report.update;
+    out << "applied: " << kindList(update.applied) << "\n";
+    out << "pictures: " << update.picturesFetched << " fetched, " << update.picturesFailed << " failed ("
+        << update.picturesUnanswered << " without answer), " << update.picturesRefused << " names refused\n";
+}
+
 } // namespace
 
 AdminTool::AdminTool(Transport& transport, std::ostream& out, std::ostream& err)
@@ -76,6 +129,8 @@ int AdminTool::run(const QStringList& arguments) {
         return settings(rest);
     if (command == "post")
         return post(rest);
+    if (command == "sync")
+        return sync(rest);
     return usage();
 }
 
@@ -158,6 +213,56 @@ int AdminTool::post(const QStringList& args) {
     m_out << answer.value();
     if (!answer.value().empty() && answer.value().back() != '\n')
         m_out << "\n";
+    return 0;
+}
+
+} // namespace hallwise
+
+namespace hallwise {
+
+int AdminTool::sync(const QStringList& args) {
+    QString dataDir;
+    QString resourcesOption;
+    bool apply = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--data-dir" && hasValue)
+            dataDir = args[++i];
+        else if (args[i] == "--resources" && hasValue)
+            resourcesOption = args[++i];
+        else if (args[i] == "--apply")
+            apply = true;
+        else
+            return usage();
+    }
+    if (dataDir.isEmpty())
+        return usage();
+    const QString resources = resourcesFolder(resourcesOption);
+    if (!QFileInfo(resources).isDir()) {
+        m_err << "no resources folder: " << resources.toStdString() << "\n";
+        return 1;
+    }
+    SettingsStore settings(dataDir);
+    const ApplicationBundle bundle(resources);
+    SettingsBundle(bundle.settingsBundlePath()).initUserDefaults(settings);
+    const QtImageCodec codec;
+    const ContentStore content(QDir(dataDir).filePath("Documents"), codec);
+    ApplicationIdentity identity(settings, dataDir);
+    const HostDirectory hosts([&settings](std::string_view key) { return settings.stringForKey(key); });
+    const ServerConnection connection(m_transport, hosts);
+    QtDispatcher dispatcher;
+    QtScheduler scheduler;
+    NavMenu navMenu(settings, content, bundle, codec, identity, hosts);
+    navMenu.setupNavMenu();
+    ContentUpdater updater(
+        {settings, content, bundle, codec, identity, connection, dispatcher, scheduler, navMenu});
+    const AutoData autoData(connection, identity);
+    const ContentSync::Report report = ContentSync(updater, autoData, identity).run(apply);
+    printSyncReport(report, m_out);
+    if (report.hostUnreachable()) {
+        m_err << "a host could not be reached\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -8,8 +8,10 @@ namespace hallwise {
 
 class Transport;
 
-/// The installer's command-line tool: reads JSON files, edits a kiosk's settings, sends one form post.
-/// Exit codes: 0 done, 1 the command failed (bad JSON, absent key, transport error), 2 bad arguments.
+/// The installer's command-line tool: reads JSON files, edits a kiosk's settings, sends one form post,
+/// synchronises a kiosk's content with the hotel's servers.
+/// Exit codes: 0 done, 1 the command failed (bad JSON, absent key, transport error, a host not reached),
+/// 2 bad arguments.
 class AdminTool {
 public:
     AdminTool(Transport& transport, std::ostream& out, std::ostream& err);
@@ -20,6 +22,7 @@ private:
     int json(const QStringList& args);
     int settings(const QStringList& args);
     int post(const QStringList& args);
+    int sync(const QStringList& args);
     int usage();
 
     Transport& m_transport;
