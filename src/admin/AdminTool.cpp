@@ -1,20 +1,12 @@
 #include "AdminTool.h"
 
-#include "QtDispatcher.h"
-#include "QtImageCodec.h"
-#include "QtScheduler.h"
-#include "foundation/ApplicationBundle.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
+#include "KioskContext.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
 #include "foundation/LumJSON.h"
-#include "foundation/SettingsBundle.h"
 #include "foundation/SettingsStore.h"
 #include "menu/AutoData.h"
 #include "menu/ContentSync.h"
-#include "menu/ContentUpdater.h"
-#include "menu/NavMenu.h"
 #include "net/ServerConnection.h"
 
 #include <QCoreApplication>
@@ -28,13 +20,15 @@ namespace hallwise {
 
 namespace {
 
-constexpr const char* usageText = "usage: hallwise-admin json FILE\n"
-                                  "       hallwise-admin settings --data-dir DIR list\n"
-                                  "       hallwise-admin settings --data-dir DIR get KEY\n"
-                                  "       hallwise-admin settings --data-dir DIR set KEY VALUE\n"
-                                  "       hallwise-admin settings --data-dir DIR remove KEY\n"
-                                  "       hallwise-admin post URL [name=value | name=@file] ...\n"
-                                  "       hallwise-admin sync --data-dir DIR [--resources DIR] [--apply]\n";
+constexpr const char* usageText =
+    "usage: hallwise-admin json FILE\n"
+    "       hallwise-admin settings --data-dir DIR list\n"
+    "       hallwise-admin settings --data-dir DIR get KEY\n"
+    "       hallwise-admin settings --data-dir DIR set KEY VALUE\n"
+    "       hallwise-admin settings --data-dir DIR remove KEY\n"
+    "       hallwise-admin settings --data-dir DIR import FILE   (a JSON object of texts, e.g. a site)\n"
+    "       hallwise-admin post URL [name=value | name=@file] ...\n"
+    "       hallwise-admin sync --data-dir DIR [--resources DIR] [--apply]\n";
 
 std::optional<std::string> readWholeFile(const QString& path) {
     QFile file(path);
@@ -165,9 +159,10 @@ int AdminTool::settings(const QStringList& args) {
     const QString dataDir = args[1];
     const QString action = args[2];
     const QStringList operands = args.mid(3);
-    const bool arityOk = (action == "list" && operands.isEmpty()) ||
-                         ((action == "get" || action == "remove") && operands.size() == 1) ||
-                         (action == "set" && operands.size() == 2);
+    const bool arityOk =
+        (action == "list" && operands.isEmpty()) ||
+        ((action == "get" || action == "remove" || action == "import") && operands.size() == 1) ||
+        (action == "set" && operands.size() == 2);
     if (!arityOk)
         return usage();
     if (!QDir(dataDir).exists()) {
@@ -180,6 +175,8 @@ int AdminTool::settings(const QStringList& args) {
             m_out << key << " = " << printable(value) << "\n";
         return 0;
     }
+    if (action == "import")
+        return importSettings(store, operands[0]);
     const std::string key = operands[0].toStdString();
     if (action == "set")
         return store.setObject(Value(operands[1].toStdString()), key) ? 0 : 1;
@@ -191,6 +188,28 @@ int AdminTool::settings(const QStringList& args) {
     if (action == "remove")
         return store.removeObject(key) ? 0 : 1;
     m_out << printable(*value) << "\n";
+    return 0;
+}
+
+// Stores every text of a JSON object (the site configuration the simulator prints, for instance).
+int AdminTool::importSettings(SettingsStore& store, const QString& path) {
+    auto text = readWholeFile(path);
+    auto object = text ? JSONValue(*text) : std::nullopt;
+    const Dictionary* entries = object ? object->asDictionary() : nullptr;
+    if (!entries) {
+        m_err << "not a JSON object of settings: " << path.toStdString() << "\n";
+        return 1;
+    }
+    for (const auto& [key, value] : *entries) {
+        if (!value.isString()) {
+            m_err << "not a text: " << key << "\n";
+            return 1;
+        }
+    }
+    for (const auto& [key, value] : *entries) {
+        if (!store.setObject(value, key))
+            return 1;
+    }
     return 0;
 }
 
@@ -242,22 +261,10 @@ int AdminTool::sync(const QStringList& args) {
         m_err << "no resources folder: " << resources.toStdString() << "\n";
         return 1;
     }
-    SettingsStore settings(dataDir);
-    const ApplicationBundle bundle(resources);
-    SettingsBundle(bundle.settingsBundlePath()).initUserDefaults(settings);
-    const QtImageCodec codec;
-    const ContentStore content(QDir(dataDir).filePath("Documents"), codec);
-    ApplicationIdentity identity(settings, dataDir);
-    const HostDirectory hosts([&settings](std::string_view key) { return settings.stringForKey(key); });
-    const ServerConnection connection(m_transport, hosts);
-    QtDispatcher dispatcher;
-    QtScheduler scheduler;
-    NavMenu navMenu(settings, content, bundle, codec, identity, hosts);
-    navMenu.setupNavMenu();
-    ContentUpdater updater(
-        {settings, content, bundle, codec, identity, connection, dispatcher, scheduler, navMenu});
-    const AutoData autoData(connection, identity);
-    const ContentSync::Report report = ContentSync(updater, autoData, identity).run(apply);
+    KioskContext kiosk(dataDir, resources, m_transport);
+    kiosk.navMenu().setupNavMenu();
+    const AutoData autoData(kiosk.connection(), kiosk.identity());
+    const ContentSync::Report report = ContentSync(kiosk.updater(), autoData, kiosk.identity()).run(apply);
     printSyncReport(report, m_out);
     if (report.hostUnreachable()) {
         m_err << "a host could not be reached\n";

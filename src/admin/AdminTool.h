@@ -6,6 +6,7 @@
 
 namespace hallwise {
 
+class SettingsStore;
 class Transport;
 
 /// The installer's command-line tool: reads JSON files, edits a kiosk's settings, sends one form post,
@@ -21,6 +22,7 @@ public:
 private:
     int json(const QStringList& args);
     int settings(const QStringList& args);
+    int importSettings(SettingsStore& store, const QString& path);
     int post(const QStringList& args);
     int sync(const QStringList& args);
     int usage();

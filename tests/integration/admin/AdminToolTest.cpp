@@ -179,6 +179,21 @@ TEST_F(AdminToolTest, SettingsRoundTripThroughTheKiosksStore) {
     EXPECT_EQ(settings({"get", "CheckoutHotelName"}).exitCode, 1);
 }
 
+TEST_F(AdminToolTest, SettingsImportTakesASiteConfiguration) {
+    const QString site = file(
+        "site.json", "{\"ServiceHost\":\"http://127.0.0.1:8100\",\"IPAddress\":\"http://127.0.0.1:8103\"}\n");
+    EXPECT_EQ(settings({"import", site}).exitCode, 0);
+    SettingsStore store(dir.path());
+    EXPECT_EQ(store.readSettingsData("ServiceHost"), "http://127.0.0.1:8100");
+    EXPECT_EQ(store.readSettingsData("IPAddress"), "http://127.0.0.1:8103");
+
+    const QByteArray refused[] = {"[1,2]", "{\"ServiceHost\": 5}", "not json"};
+    for (const QByteArray& content : refused) {
+        EXPECT_EQ(settings({"import", file("bad.json", content)}).exitCode, 1) << content.toStdString();
+        EXPECT_EQ(SettingsStore(dir.path()).readSettingsData("ServiceHost"), "http://127.0.0.1:8100");
+    }
+}
+
 TEST_F(AdminToolTest, SettingsNeverPrintAStaffPassword) {
     EXPECT_EQ(settings({"set", "AdminPassword", "tulip-42"}).exitCode, 0);
     Outcome listed = settings({"list"});

@@ -1,0 +1,42 @@
+#include "KioskContext.h"
+
+#include "foundation/SettingsBundle.h"
+
+#include <QDir>
+
+namespace hallwise {
+
+namespace {
+
+SettingsStore& seeded(SettingsStore& settings, const ApplicationBundle& bundle) {
+    SettingsBundle(bundle.settingsBundlePath()).initUserDefaults(settings);
+    return settings;
+}
+
+HostDirectory hostsOf(const SettingsStore& settings) {
+    return HostDirectory([&settings](std::string_view key) { return settings.stringForKey(key); });
+}
+
+} // namespace
+
+KioskContext::KioskContext(const QString& dataDir, const QString& resourcesDir, Transport& transport,
+                           int maxConcurrentDownloads)
+    : m_settings(dataDir)
+    , m_bundle(resourcesDir)
+    , m_content(QDir(dataDir).filePath("Documents"), m_codec)
+    , m_identity(seeded(m_settings, m_bundle), dataDir)
+    , m_connection(transport, hostsOf(m_settings))
+    , m_navMenu(m_settings, m_content, m_bundle, m_codec, m_identity, hostsOf(m_settings))
+    , m_maxConcurrentDownloads(maxConcurrentDownloads) {}
+
+ContentUpdater& KioskContext::updater(BusyView* busyView, Alerts* alerts) {
+    if (!m_updater) {
+        m_updater = std::make_unique<ContentUpdater>(
+            ContentUpdater::Environment{m_settings, m_content, m_bundle, m_codec, m_identity, m_connection,
+                                        m_dispatcher, m_scheduler, m_navMenu, busyView, alerts},
+            m_maxConcurrentDownloads);
+    }
+    return *m_updater;
+}
+
+} // namespace hallwise

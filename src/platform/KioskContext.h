@@ -1,0 +1,49 @@
+#pragma once
+
+#include "QtDispatcher.h"
+#include "QtImageCodec.h"
+#include "QtScheduler.h"
+#include "foundation/ApplicationBundle.h"
+#include "foundation/ApplicationIdentity.h"
+#include "foundation/ContentStore.h"
+#include "foundation/SettingsStore.h"
+#include "menu/ContentUpdater.h"
+#include "menu/NavMenu.h"
+#include "net/ServerConnection.h"
+
+#include <memory>
+
+namespace hallwise {
+
+/// The object graph of one kiosk's data folder over the real platform: settings (seeded from the settings
+/// bundle), content store, identity, the hotel's hosts, the main menu and the content update. Used by the
+/// tools and the tests that run a kiosk without a screen.
+class KioskContext {
+public:
+    KioskContext(const QString& dataDir, const QString& resourcesDir, Transport& transport,
+                 int maxConcurrentDownloads = ContentUpdater::defaultDownloadConcurrency);
+
+    SettingsStore& settings() { return m_settings; }
+    const ApplicationBundle& bundle() const { return m_bundle; }
+    const ContentStore& content() const { return m_content; }
+    ApplicationIdentity& identity() { return m_identity; }
+    const ServerConnection& connection() const { return m_connection; }
+    NavMenu& navMenu() { return m_navMenu; }
+    /// Made on first use, so that a screen's busy view and alerts can be given first.
+    ContentUpdater& updater(BusyView* busyView = nullptr, Alerts* alerts = nullptr);
+
+private:
+    SettingsStore m_settings;
+    ApplicationBundle m_bundle;
+    QtImageCodec m_codec;
+    ContentStore m_content;
+    ApplicationIdentity m_identity;
+    ServerConnection m_connection;
+    QtDispatcher m_dispatcher;
+    QtScheduler m_scheduler;
+    NavMenu m_navMenu;
+    int m_maxConcurrentDownloads;
+    std::unique_ptr<ContentUpdater> m_updater;
+};
+
+} // namespace hallwise
