@@ -49,8 +49,9 @@ test-asan: deps
 	cmake --preset asan && cmake --build --preset asan && ctest --preset asan
 
 bench: deps-bench
-	cmake --preset release && cmake --build --preset release --target hallwise-bench-json
+	cmake --preset release && cmake --build --preset release --target hallwise-bench-json hallwise-bench-sync
 	./build/release/bench/hallwise-bench-json $(HALLWISE_SHARED_DIR)
+	./build/release/bench/hallwise-bench-sync
 
 FUZZ_SECONDS ?= 600
 fuzz: deps-fuzz

@@ -4,22 +4,12 @@
 
 #include "CurlTransport.h"
 #include "DemoSite.h"
-#include "QtDispatcher.h"
-#include "QtImageCodec.h"
-#include "QtScheduler.h"
+#include "KioskContext.h"
 #include "ServicesApp.h"
-#include "foundation/ApplicationBundle.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
-#include "foundation/SettingsBundle.h"
 #include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "menu/AutoData.h"
 #include "menu/ContentSync.h"
-#include "menu/ContentUpdater.h"
-#include "menu/NavMenu.h"
 #include "net/HostRole.h"
-#include "net/ServerConnection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -135,29 +125,15 @@ std::optional<BenchOptions> parseOptions(const QStringList& args) {
 Sample timeFirstDownload(const services::ServicesServer& server, Transport& transport,
                          const BenchOptions& options, int concurrency) {
     QTemporaryDir dataDir;
-    SettingsStore settings(dataDir.path());
-    const ApplicationBundle bundle(options.resources);
-    SettingsBundle(bundle.settingsBundlePath()).initUserDefaults(settings);
+    KioskContext kiosk(dataDir.path(), options.resources, transport, concurrency);
     for (HostRole role : allHostRoles)
-        settings.setObject(Value(server.baseUrl(role)), hostRoleSettingsKey(role));
-    settings.setObject(Value(std::string(services::DemoSite::benchSiteName)), SettingsKeys::MenuName);
-
-    const QtImageCodec codec;
-    const ContentStore content(QDir(dataDir.path()).filePath("Documents"), codec);
-    ApplicationIdentity identity(settings, dataDir.path());
-    const HostDirectory hosts([&settings](std::string_view key) { return settings.stringForKey(key); });
-    const ServerConnection connection(transport, hosts);
-    QtDispatcher dispatcher;
-    QtScheduler scheduler;
-    NavMenu navMenu(settings, content, bundle, codec, identity, hosts);
-    navMenu.setupNavMenu();
-    ContentUpdater updater(
-        {settings, content, bundle, codec, identity, connection, dispatcher, scheduler, navMenu},
-        concurrency);
-    const AutoData autoData(connection, identity);
+        kiosk.settings().setObject(Value(server.baseUrl(role)), hostRoleSettingsKey(role));
+    kiosk.settings().setObject(Value(std::string(services::DemoSite::benchSiteName)), SettingsKeys::MenuName);
+    kiosk.navMenu().setupNavMenu();
+    const AutoData autoData(kiosk.connection(), kiosk.identity());
 
     const auto start = std::chrono::steady_clock::now();
-    const ContentSync::Report report = ContentSync(updater, autoData, identity).run(false);
+    const ContentSync::Report report = ContentSync(kiosk.updater(), autoData, kiosk.identity()).run(false);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     return {elapsed.count(), report.update.picturesFetched,
             report.neverDownloaded && report.updateRan && !report.hostUnreachable()};
