@@ -1,4 +1,5 @@
 #include "menu/ContentSync.h"
+#include "KioskStores.h"
 #include "QtDispatcher.h"
 #include "QtImageCodec.h"
 #include "QtScheduler.h"
@@ -28,7 +29,7 @@ std::string checkAnswer(int updateTime, const Value& content) {
 }
 
 // The headless sync on the real dispatcher and scheduler, with the picture queue one-at-a-time or parallel.
-class ContentSyncTest : public ::testing::TestWithParam<int> {
+class ContentSyncTest : public ::testing::TestWithParam<int>, protected test::KioskStores {
 protected:
     ContentSyncTest() {
         settings.setObject(Value(host), "CheckOutHost");
@@ -63,18 +64,11 @@ protected:
         return ContentSync(updater, autoData, identity).run(apply);
     }
 
-    test::TempDataDir dir;
-    SettingsStore settings{dir.path()};
-    QtImageCodec codec;
-    ContentStore content{dir.documentsPath(), codec};
-    ApplicationBundle bundle{test::sourceDir() + "/resources"};
-    ApplicationIdentity identity{settings, dir.path()};
     test::RoutingTransport transport;
-    HostDirectory hosts{[this](std::string_view key) { return settings.stringForKey(key); }};
-    ServerConnection connection{transport, hosts};
+    ServerConnection connection{transport, hosts()};
     QtDispatcher dispatcher;
     QtScheduler scheduler;
-    NavMenu navMenu{settings, content, bundle, codec, identity, hosts};
+    NavMenu navMenu{settings, content, bundle, codec, identity, hosts()};
 };
 
 TEST_P(ContentSyncTest, NeverDownloadedDeviceIsUpdatedAndEveryPictureFetched) {

@@ -1,4 +1,5 @@
 #include "menu/ContentUpdater.h"
+#include "KioskStores.h"
 #include "ManualDispatcher.h"
 #include "ManualScheduler.h"
 #include "QtImageCodec.h"
@@ -73,7 +74,7 @@ bool isPng(const std::optional<QByteArray>& bytes) {
 }
 
 // One kiosk on a temporary data folder, its servers answered by URL, threads and time driven by hand.
-struct Kiosk {
+struct Kiosk : test::KioskStores {
     explicit Kiosk(int downloadConcurrency = ContentUpdater::defaultDownloadConcurrency) {
         settings.setObject(Value(host), "CheckOutHost");
         settings.setObject(Value("http://content.test"), "ServiceHost");
@@ -109,15 +110,8 @@ struct Kiosk {
     Value stored(std::string_view key) const { return settings.objectForKey(key).value_or(Value()); }
     std::optional<QByteArray> file(const QString& name) const { return content.readFile(name); }
 
-    test::TempDataDir dir;
-    SettingsStore settings{dir.path()};
-    QtImageCodec codec;
-    ContentStore content{dir.documentsPath(), codec};
-    ApplicationBundle bundle{test::sourceDir() + "/resources"};
-    ApplicationIdentity identity{settings, dir.path()};
     test::RoutingTransport transport;
-    ServerConnection connection{
-        transport, HostDirectory([this](std::string_view key) { return settings.stringForKey(key); })};
+    ServerConnection connection{transport, hosts()};
     test::ManualDispatcher dispatcher;
     test::ManualScheduler scheduler;
     NavMenu navMenu{

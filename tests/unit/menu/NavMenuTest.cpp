@@ -1,4 +1,5 @@
 #include "menu/NavMenu.h"
+#include "KioskStores.h"
 #include "QtImageCodec.h"
 #include "TempDataDir.h"
 #include "TestPaths.h"
@@ -15,21 +16,11 @@ namespace {
 
 constexpr const char* serviceHost = "http://content.test";
 
-class NavMenuTest : public ::testing::Test {
+class NavMenuTest : public ::testing::Test, protected test::KioskStores {
 protected:
     NavMenuTest() { settings.setObject(Value(serviceHost), "ServiceHost"); }
 
-    NavMenu makeMenu() {
-        return NavMenu(settings, content, bundle, codec, identity,
-                       HostDirectory([this](std::string_view key) { return settings.stringForKey(key); }));
-    }
-
-    test::TempDataDir dir;
-    SettingsStore settings{dir.path()};
-    QtImageCodec codec;
-    ContentStore content{dir.documentsPath(), codec};
-    ApplicationBundle bundle{test::sourceDir() + "/resources"};
-    ApplicationIdentity identity{settings, dir.path()};
+    NavMenu makeMenu() { return NavMenu(settings, content, bundle, codec, identity, hosts()); }
 };
 
 const Dictionary& item(const Array& menu, std::size_t position) {
