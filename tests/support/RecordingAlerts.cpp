@@ -8,23 +8,25 @@ void RecordingAlerts::show(AlertRequest alert) {
         m_pending.push_back(std::move(alert));
         return;
     }
-    const int buttonIndex = m_answers.front();
+    const Answer next = m_answers.front();
     m_answers.pop_front();
-    answer(alert, buttonIndex);
+    answer(alert, next);
 }
 
-bool RecordingAlerts::answerPending(int buttonIndex) {
+bool RecordingAlerts::answerPending(int buttonIndex, const QString& enteredText) {
     if (m_pending.empty())
         return false;
     AlertRequest alert = std::move(m_pending.front());
     m_pending.pop_front();
-    answer(alert, buttonIndex);
+    answer(alert, {buttonIndex, enteredText});
     return true;
 }
 
-void RecordingAlerts::answer(const AlertRequest& alert, int buttonIndex) {
-    if (alert.onChosen)
-        alert.onChosen(buttonIndex);
+void RecordingAlerts::answer(const AlertRequest& alert, const Answer& answer) {
+    if (alert.onEntered)
+        alert.onEntered(answer.buttonIndex, answer.enteredText);
+    else if (alert.onChosen)
+        alert.onChosen(answer.buttonIndex);
 }
 
 } // namespace hallwise::test

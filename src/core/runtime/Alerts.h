@@ -7,6 +7,9 @@
 
 namespace hallwise {
 
+/// Whether an alert carries a text field: none, a plain field, or a secure field whose text is hidden.
+enum class AlertTextEntry { None, Plain, Secure };
+
 /// One alert: its texts, its buttons from left to right, its tag, and what to do with the chosen button.
 struct AlertRequest {
     QString title;
@@ -15,6 +18,11 @@ struct AlertRequest {
     int tag = 0;
     /// Receives the index of the button chosen (into `buttons`); may be empty.
     std::function<void(int buttonIndex)> onChosen;
+    /// A text field shown in the alert (the message leaves room for it).
+    AlertTextEntry textEntry = AlertTextEntry::None;
+    /// For an alert with a text field: receives the button chosen and the text entered. Called instead of
+    /// `onChosen` when set.
+    std::function<void(int buttonIndex, const QString& enteredText)> onEntered;
 };
 
 /// Presents alerts to the guest or staff member. The answer comes later, on the main thread.

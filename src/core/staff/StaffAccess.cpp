@@ -1,0 +1,138 @@
+#include "staff/StaffAccess.h"
+
+#include "foundation/SettingsKeys.h"
+#include "foundation/SettingsStore.h"
+#include "runtime/Alerts.h"
+#include "staff/StaffAccessView.h"
+#include "staff/StaffLog.h"
+
+namespace hallwise {
+
+namespace {
+
+constexpr int okButton = 1;
+constexpr int yesButton = 1;
+
+} // namespace
+
+StaffAccess::StaffAccess(SettingsStore& settings, Alerts& alerts, StaffAccessView& view)
+    : m_settings(settings)
+    , m_alerts(alerts)
+    , m_view(view)
+    , m_self(std::make_shared<StaffAccess*>(this)) {}
+
+StaffLevel StaffAccess::level() const {
+    if (!m_isAuthorizedUser)
+        return StaffLevel::Guest;
+    return m_isAdminUser ? StaffLevel::Administrator : StaffLevel::Concierge;
+}
+
+void StaffAccess::setConciergeLevelSilently() {
+    setLevel(StaffLevel::Concierge);
+}
+
+void StaffAccess::vantorelBtnClick() {
+    if (level() == StaffLevel::Guest)
+        showPasswordPrompt();
+    else
+        showExitAlert();
+}
+
+void StaffAccess::passwordDoneClick(const QString& enteredText) {
+    passwordAnswered(m_openPromptId, okButton, enteredText);
+}
+
+QString StaffAccess::topBarTextAfterHallwiseScreen() const {
+    return level() == StaffLevel::Administrator ? QString::fromLatin1(defaultTopTitle) : mainTopTitle();
+}
+
+void StaffAccess::showExitAlert() {
+    AlertRequest alert;
+    alert.title = QStringLiteral("Exit");
+    alert.message = QStringLiteral("Are you sure want to exit?");
+    alert.buttons = {QStringLiteral("NO"), QStringLiteral("YES")};
+    alert.tag = exitAlertTag;
+    alert.onChosen = [self = std::weak_ptr<StaffAccess*>(m_self)](int buttonIndex) {
+        if (const auto access = self.lock())
+            (*access)->exitAnswered(buttonIndex);
+    };
+    m_alerts.show(std::move(alert));
+}
+
+void StaffAccess::showPasswordPrompt() {
+    const int promptId = ++m_lastPromptId; // an earlier prompt no longer counts
+    m_openPromptId = promptId;
+    AlertRequest prompt;
+    prompt.title = QStringLiteral("Password");
+    prompt.message = QStringLiteral("Input Password\n\n\n\n");
+    prompt.buttons = {QStringLiteral("Cancel"), QStringLiteral("OK")};
+    prompt.tag = passwordAlertTag;
+    prompt.textEntry = AlertTextEntry::Secure;
+    prompt.onEntered = [self = std::weak_ptr<StaffAccess*>(m_self), promptId](int buttonIndex,
+                                                                              const QString& enteredText) {
+        if (const auto access = self.lock())
+            (*access)->passwordAnswered(promptId, buttonIndex, enteredText);
+    };
+    m_alerts.show(std::move(prompt));
+}
+
+void StaffAccess::passwordAnswered(int promptId, int buttonIndex, const QString& enteredText) {
+    if (promptId == 0 || promptId != m_openPromptId)
+        return; // already answered, or replaced by a newer prompt
+    m_openPromptId = 0;
+    if (buttonIndex == okButton)
+        checkPassword(enteredText);
+}
+
+void StaffAccess::checkPassword(const QString& enteredText) {
+    if (matches(SettingsKeys::ConciergePassword, enteredText)) {
+        openLevel(StaffLevel::Concierge);
+    } else if (matches(SettingsKeys::AdminPassword, enteredText)) {
+        m_view.setTopBarText(mainTopTitle());
+        openLevel(StaffLevel::Administrator);
+        m_view.showHallwiseScreen(QString::fromLatin1(defaultTopTitle));
+    } else if (matches(SettingsKeys::MasterPassword, enteredText)) {
+        openLevel(StaffLevel::Administrator);
+    } else if (m_settings.stringForKey(SettingsKeys::EnablrIvodovoziPassword) == "0") {
+        openLevel(StaffLevel::Concierge);
+    } else {
+        qCInfo(lcStaff) << "staff password refused";
+        AlertRequest refusal;
+        refusal.title = QStringLiteral("Password");
+        refusal.message = QStringLiteral("Password does not match.");
+        refusal.buttons = {QStringLiteral("Done")};
+        m_alerts.show(std::move(refusal));
+    }
+}
+
+void StaffAccess::exitAnswered(int buttonIndex) {
+    if (buttonIndex != yesButton)
+        return;
+    setLevel(StaffLevel::Guest);
+    m_view.closeCurrentFeature();
+    m_view.hideSecretFeature();
+    m_view.hideHallwiseScreen(topBarTextAfterHallwiseScreen());
+}
+
+// Exact and case-sensitive; an absent setting matches nothing, an empty one only the empty text.
+bool StaffAccess::matches(std::string_view key, const QString& enteredText) const {
+    return m_settings.verifyPassword(key, enteredText.toStdString());
+}
+
+void StaffAccess::openLevel(StaffLevel level) {
+    setLevel(level);
+    m_view.showSecretFeature(level);
+}
+
+void StaffAccess::setLevel(StaffLevel level) {
+    m_isAuthorizedUser = level != StaffLevel::Guest;
+    m_isAdminUser = level == StaffLevel::Administrator;
+    qCInfo(lcStaff) << "staff level now" << staffLevelName(level);
+}
+
+QString StaffAccess::mainTopTitle() const {
+    const auto title = m_settings.stringForKey(SettingsKeys::MainTopTitle);
+    return title && !title->empty() ? QString::fromStdString(*title) : QString::fromLatin1(defaultTopTitle);
+}
+
+} // namespace hallwise

@@ -1,0 +1,7 @@
+#include "staff/StaffLog.h"
+
+namespace hallwise {
+
+Q_LOGGING_CATEGORY(lcStaff, "hallwise.staff")
+
+} // namespace hallwise

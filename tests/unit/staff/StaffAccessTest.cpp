@@ -1,0 +1,272 @@
+#include "staff/StaffAccess.h"
+#include "RecordingAlerts.h"
+#include "RecordingStaffAccessView.h"
+#include "TempDataDir.h"
+#include "TestPaths.h"
+#include "foundation/SettingsBundle.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/SettingsStore.h"
+#include "staff/StaffIcons.h"
+
+#include <QLoggingCategory>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace hallwise {
+namespace {
+
+using test::RecordingAlerts;
+using test::RecordingStaffAccessView;
+
+const QString lobbyTitle = QStringLiteral("Welcome to the Lobby");
+const QString defaultTitle = QStringLiteral("Welcome to Hallwise");
+
+// A main screen's staff access over a fresh store seeded from the shipped settings bundle.
+struct StaffKiosk {
+    StaffKiosk() {
+        SettingsBundle(test::sourceDir() + "/resources/Settings.bundle").initUserDefaults(settings);
+        settings.setObject(Value("c"), SettingsKeys::ConciergePassword);
+        settings.setObject(Value("qzv"), SettingsKeys::AdminPassword);
+        settings.setObject(Value("1"), SettingsKeys::EnablrIvodovoziPassword);
+        settings.setObject(Value(lobbyTitle.toStdString()), SettingsKeys::MainTopTitle);
+    }
+
+    // The logo button at the guest level, answered with the button and the typed text.
+    void typePassword(int buttonIndex, const QString& typed) {
+        alerts.queueAnswer(buttonIndex, typed);
+        access.vantorelBtnClick();
+    }
+    void logInAsAdministrator() {
+        typePassword(1, QStringLiteral("qzv"));
+        view.clear();
+    }
+    const AlertRequest& lastAlert() const { return alerts.alerts().back(); }
+
+    test::TempDataDir dir;
+    SettingsStore settings{dir.path()};
+    RecordingAlerts alerts;
+    RecordingStaffAccessView view;
+    StaffAccess access{settings, alerts, view};
+};
+
+// Collects every log line written while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        s_lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("*=true"));
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { s_lines += text + '\n'; });
+    }
+    ~LogCapture() {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    static QString text() { return s_lines; }
+
+private:
+    static inline QString s_lines;
+    QtMessageHandler m_previous;
+};
+
+TEST(StaffAccessTest, PasswordsOpenTheirLevelsInOrder) {
+    const QStringList administratorByAdminPassword{QStringLiteral("setTopBarText ") + lobbyTitle,
+                                                   QStringLiteral("showSecretFeature Administrator"),
+                                                   QStringLiteral("showHallwiseScreen ") + defaultTitle};
+    const QStringList concierge{QStringLiteral("showSecretFeature Concierge")};
+    const QStringList administratorByMaster{QStringLiteral("showSecretFeature Administrator")};
+    const std::string absent = "<absent>";
+    const struct {
+        const char* name;
+        std::string conciergePassword;
+        std::string adminPassword;
+        const char* enablr;
+        QString typed;
+        StaffLevel level;
+        QStringList effects;
+    } cases[] = {
+        {"concierge", "c", "qzv", "1", "c", StaffLevel::Concierge, concierge},
+        {"admin", "c", "qzv", "1", "qzv", StaffLevel::Administrator, administratorByAdminPassword},
+        {"master", "c", "qzv", "1", "mossgate!", StaffLevel::Administrator, administratorByMaster},
+        {"wrong", "c", "qzv", "1", "nope", StaffLevel::Guest, {}},
+        {"empty text", "c", "qzv", "1", "", StaffLevel::Guest, {}},
+        {"admin in capitals", "c", "qzv", "1", "QZV", StaffLevel::Guest, {}},
+        {"concierge in capitals", "c", "qzv", "1", "C", StaffLevel::Guest, {}},
+        {"master in capitals", "c", "qzv", "1", "Mossgate!", StaffLevel::Guest, {}},
+        {"admin with a space", "c", "qzv", "1", "qzv ", StaffLevel::Guest, {}},
+        {"enablr 0, any text", "c", "qzv", "0", "anything", StaffLevel::Concierge, concierge},
+        {"enablr 0, empty text", "c", "qzv", "0", "", StaffLevel::Concierge, concierge},
+        {"enablr 0, admin still admin", "c", "qzv", "0", "qzv", StaffLevel::Administrator,
+         administratorByAdminPassword},
+        {"enablr 0, master still admin", "c", "qzv", "0", "mossgate!", StaffLevel::Administrator,
+         administratorByMaster},
+        {"concierge equals admin", "same", "same", "1", "same", StaffLevel::Concierge, concierge},
+        {"empty setting, empty text", "", "qzv", "1", "", StaffLevel::Concierge, concierge},
+        {"empty setting, some text", "", "qzv", "1", "x", StaffLevel::Guest, {}},
+        {"absent settings, empty text", absent, absent, "1", "", StaffLevel::Guest, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StaffKiosk kiosk;
+        for (const auto& [key, value] : {std::pair{SettingsKeys::ConciergePassword, c.conciergePassword},
+                                         std::pair{SettingsKeys::AdminPassword, c.adminPassword}}) {
+            if (value == absent)
+                kiosk.settings.removeObject(key);
+            else
+                kiosk.settings.setObject(Value(value), key);
+        }
+        kiosk.settings.setObject(Value(c.enablr), SettingsKeys::EnablrIvodovoziPassword);
+
+        kiosk.typePassword(1, c.typed);
+
+        EXPECT_EQ(kiosk.access.level(), c.level);
+        EXPECT_EQ(kiosk.view.calls(), c.effects);
+        const bool refused = c.level == StaffLevel::Guest;
+        ASSERT_EQ(kiosk.alerts.alerts().size(), refused ? 2u : 1u);
+        if (refused) {
+            EXPECT_EQ(kiosk.lastAlert().title, QStringLiteral("Password"));
+            EXPECT_EQ(kiosk.lastAlert().message, QStringLiteral("Password does not match."));
+            EXPECT_EQ(kiosk.lastAlert().buttons, QStringList{QStringLiteral("Done")});
+            EXPECT_FALSE(kiosk.lastAlert().onChosen || kiosk.lastAlert().onEntered);
+        }
+    }
+}
+
+TEST(StaffAccessTest, LevelsAreTheTwoFlags) {
+    StaffKiosk kiosk;
+    EXPECT_FALSE(kiosk.access.isAuthorizedUser());
+    EXPECT_FALSE(kiosk.access.isAdminUser());
+    kiosk.access.setConciergeLevelSilently();
+    EXPECT_TRUE(kiosk.access.isAuthorizedUser());
+    EXPECT_FALSE(kiosk.access.isAdminUser());
+    EXPECT_TRUE(kiosk.view.calls().isEmpty());
+    EXPECT_TRUE(kiosk.alerts.alerts().empty());
+
+    StaffKiosk admin;
+    admin.logInAsAdministrator();
+    EXPECT_TRUE(admin.access.isAuthorizedUser());
+    EXPECT_TRUE(admin.access.isAdminUser());
+}
+
+TEST(StaffAccessTest, LogoButtonAtGuestLevelAsksForTheSecretPassword) {
+    StaffKiosk kiosk;
+    kiosk.access.vantorelBtnClick();
+    ASSERT_EQ(kiosk.alerts.pendingCount(), 1);
+    const AlertRequest& prompt = kiosk.lastAlert();
+    EXPECT_EQ(prompt.title, QStringLiteral("Password"));
+    EXPECT_EQ(prompt.message, QStringLiteral("Input Password\n\n\n\n"));
+    EXPECT_EQ(prompt.buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
+    EXPECT_EQ(prompt.tag, 100);
+    EXPECT_EQ(prompt.textEntry, AlertTextEntry::Secure);
+    EXPECT_TRUE(prompt.onEntered);
+}
+
+TEST(StaffAccessTest, LogoButtonAtStaffLevelOffersLogoutNeverAPassword) {
+    StaffKiosk started;
+    started.access.setConciergeLevelSilently();
+    StaffKiosk admin;
+    admin.logInAsAdministrator();
+    for (StaffKiosk* kiosk : {&started, &admin}) {
+        const auto shown = kiosk->alerts.alerts().size();
+        kiosk->access.vantorelBtnClick();
+        ASSERT_EQ(kiosk->alerts.alerts().size(), shown + 1);
+        const AlertRequest& exit = kiosk->lastAlert();
+        EXPECT_EQ(exit.title, QStringLiteral("Exit"));
+        EXPECT_EQ(exit.message, QStringLiteral("Are you sure want to exit?"));
+        EXPECT_EQ(exit.buttons, (QStringList{QStringLiteral("NO"), QStringLiteral("YES")}));
+        EXPECT_EQ(exit.tag, 200);
+        EXPECT_EQ(exit.textEntry, AlertTextEntry::None);
+    }
+}
+
+TEST(StaffAccessTest, YesOnExitLogsOutAndClearsTheScreen) {
+    StaffKiosk kiosk;
+    kiosk.logInAsAdministrator();
+    kiosk.alerts.queueAnswer(1);
+    kiosk.access.vantorelBtnClick();
+    EXPECT_EQ(kiosk.access.level(), StaffLevel::Guest);
+    EXPECT_EQ(kiosk.view.calls(),
+              (QStringList{QStringLiteral("closeCurrentFeature"), QStringLiteral("hideSecretFeature"),
+                           QStringLiteral("hideHallwiseScreen ") + lobbyTitle}));
+
+    // Back at the guest level the logo button asks for a password again.
+    kiosk.access.vantorelBtnClick();
+    EXPECT_EQ(kiosk.lastAlert().tag, 100);
+}
+
+TEST(StaffAccessTest, NoOnExitAndCancelOnPasswordChangeNothing) {
+    StaffKiosk staff;
+    staff.logInAsAdministrator();
+    staff.alerts.queueAnswer(0);
+    staff.access.vantorelBtnClick();
+    EXPECT_EQ(staff.access.level(), StaffLevel::Administrator);
+    EXPECT_TRUE(staff.view.calls().isEmpty());
+
+    StaffKiosk guest;
+    guest.typePassword(0, QStringLiteral("qzv"));
+    EXPECT_EQ(guest.access.level(), StaffLevel::Guest);
+    EXPECT_TRUE(guest.view.calls().isEmpty());
+    EXPECT_EQ(guest.alerts.alerts().size(), 1u); // no refusal either
+}
+
+TEST(StaffAccessTest, DoneKeyHandlesTheOpenPromptOnce) {
+    StaffKiosk kiosk;
+    kiosk.access.passwordDoneClick(QStringLiteral("c")); // no prompt open: nothing
+    EXPECT_EQ(kiosk.access.level(), StaffLevel::Guest);
+
+    kiosk.access.vantorelBtnClick();
+    kiosk.access.passwordDoneClick(QStringLiteral("c"));
+    EXPECT_EQ(kiosk.access.level(), StaffLevel::Concierge);
+
+    // The prompt's own answer arriving afterwards is not handled a second time.
+    ASSERT_TRUE(kiosk.alerts.answerPending(1, QStringLiteral("qzv")));
+    EXPECT_EQ(kiosk.access.level(), StaffLevel::Concierge);
+    EXPECT_EQ(kiosk.view.calls(), QStringList{QStringLiteral("showSecretFeature Concierge")});
+}
+
+TEST(StaffAccessTest, AnswerAfterTheScreenIsGoneIsIgnored) {
+    RecordingAlerts alerts;
+    RecordingStaffAccessView view;
+    test::TempDataDir dir;
+    SettingsStore settings{dir.path()};
+    {
+        StaffAccess access{settings, alerts, view};
+        access.vantorelBtnClick();
+    }
+    EXPECT_TRUE(alerts.answerPending(1, QStringLiteral("anything")));
+    EXPECT_TRUE(view.calls().isEmpty());
+}
+
+TEST(StaffAccessTest, TypedPasswordsNeverReachTheLog) {
+    StaffKiosk kiosk;
+    LogCapture log;
+    kiosk.typePassword(1, QStringLiteral("WrongSecret77"));
+    kiosk.typePassword(1, QStringLiteral("qzv"));
+    ASSERT_EQ(kiosk.access.level(), StaffLevel::Administrator);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("staff"))); // the capture works
+    EXPECT_FALSE(log.text().contains(QStringLiteral("WrongSecret77")));
+    EXPECT_FALSE(log.text().contains(QStringLiteral("qzv")));
+}
+
+TEST(StaffAccessTest, IconRowPerLevel) {
+    EXPECT_TRUE(StaffIcons::visibleIcons(StaffLevel::Guest).empty());
+    const auto concierge = StaffIcons::visibleIcons(StaffLevel::Concierge);
+    ASSERT_EQ(concierge.size(), 5u);
+    EXPECT_EQ(concierge.back().field, "btnInternalPortal");
+    EXPECT_EQ(StaffIcons::visibleIcons(StaffLevel::Administrator).size(), 9u);
+
+    int x = 60;
+    for (const StaffIcon& icon : StaffIcons::table) {
+        SCOPED_TRACE(std::string(icon.field));
+        EXPECT_EQ(icon.xCentre, x);
+        x += 90;
+        const bool hasFeature = icon.level == StaffLevel::Concierge && icon.field != "btnEventPlanner";
+        EXPECT_EQ(icon.enabled, hasFeature);
+    }
+}
+
+} // namespace
+} // namespace hallwise
