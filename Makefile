@@ -6,7 +6,7 @@ BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificat
 	qt6-base-dev libcurl4-openssl-dev libsodium-dev libgtest-dev libgmock-dev \
 	libcpp-httplib-dev libsqlite3-dev zlib1g-dev
 # Only for the benchmarks and the fuzzer.
-BENCH_PACKAGES := rapidjson-dev nlohmann-json3-dev libbenchmark-dev
+BENCH_PACKAGES := rapidjson-dev nlohmann-json3-dev
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 
 HALLWISE_SHARED_DIR ?= $(CURDIR)/../shared
@@ -49,9 +49,10 @@ test-asan: deps
 	cmake --preset asan && cmake --build --preset asan && ctest --preset asan
 
 bench: deps-bench
-	cmake --preset release && cmake --build --preset release --target hallwise-bench-json hallwise-bench-sync
+	cmake --preset release && cmake --build --preset release --target hallwise-bench-json hallwise-bench-sync hallwise-bench-flowcover
 	./build/release/bench/hallwise-bench-json $(HALLWISE_SHARED_DIR)
 	./build/release/bench/hallwise-bench-sync
+	./build/release/bench/hallwise-bench-flowcover
 
 FUZZ_SECONDS ?= 600
 fuzz: deps-fuzz
