@@ -1,8 +1,10 @@
 #include "foundation/JsonConvenience.h"
 #include "foundation/LumJSON.h"
 
+#include "LogCapture.h"
 #include <QString>
 #include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,23 +16,6 @@ using namespace hallwise;
 namespace {
 
 // Collects the messages of the JSON logging category while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    const std::vector<std::string>& lines() const { return s_lines; }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
-        if (std::string(context.category) == "hallwise.foundation.json")
-            s_lines.push_back(message.toStdString());
-    }
-    static inline std::vector<std::string> s_lines;
-    QtMessageHandler m_previous;
-};
 
 } // namespace
 
@@ -140,9 +125,10 @@ TEST(JsonConvenienceTest, FailuresGiveNothingAndLogTheTrace) {
          "array\","},
     };
     for (const auto& c : cases) {
-        LogCapture log;
+        test::LogCapture log;
         EXPECT_TRUE(c.fails());
-        ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_EQ(log.lines().front().substr(0, c.expectedLine.size()), c.expectedLine);
+        ASSERT_EQ(log.lines("hallwise.foundation.json").size(), 1u);
+        EXPECT_EQ(log.lines("hallwise.foundation.json").front().substr(0, c.expectedLine.size()),
+                  c.expectedLine);
     }
 }

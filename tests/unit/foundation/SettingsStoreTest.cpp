@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QLoggingCategory>
 
+#include "LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,24 +39,6 @@ bool sameExactly(const std::optional<Value>& a, const Value& b) {
 }
 
 // Collects every log line written while it lives, whatever its category and level.
-class LogCapture {
-public:
-    LogCapture() {
-        s_lines.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("*=true"));
-        m_previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& text) { s_lines += text + '\n'; });
-    }
-    ~LogCapture() {
-        qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    static QString text() { return s_lines; }
-
-private:
-    static inline QString s_lines;
-    QtMessageHandler m_previous;
-};
 
 } // namespace
 
@@ -315,7 +299,7 @@ TEST_F(SettingsStoreTest, SecretEdgeCases) {
 }
 
 TEST_F(SettingsStoreTest, PasswordsNeverReachTheLog) {
-    LogCapture log;
+    test::LogCapture log;
     {
         auto store = open();
         store->registerDefaults(Dictionary{{"MasterPassword", "Bundle-Secret-1"}});
@@ -325,7 +309,7 @@ TEST_F(SettingsStoreTest, PasswordsNeverReachTheLog) {
     }
     ASSERT_TRUE(m_dir.writeFile(SettingsFile::fileName, "corrupt"));
     open(); // logs the set-aside file
-    const QString text = LogCapture::text();
+    const QString text = log.text();
     EXPECT_TRUE(text.contains("ConciergePassword")); // the refusal was logged, by key
     for (const char* secret : {"Bundle-Secret", "Stored-Secret", "Refused-Secret", "Candidate-Secret"})
         EXPECT_FALSE(text.contains(secret)) << secret;

@@ -10,6 +10,8 @@
 
 #include <QLoggingCategory>
 
+#include "LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -53,24 +55,6 @@ struct StaffKiosk {
 };
 
 // Collects every log line written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        s_lines.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("*=true"));
-        m_previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& text) { s_lines += text + '\n'; });
-    }
-    ~LogCapture() {
-        qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    static QString text() { return s_lines; }
-
-private:
-    static inline QString s_lines;
-    QtMessageHandler m_previous;
-};
 
 TEST(StaffAccessTest, PasswordsOpenTheirLevelsInOrder) {
     const QStringList administratorByAdminPassword{QStringLiteral("setTopBarText ") + lobbyTitle,
@@ -242,7 +226,7 @@ TEST(StaffAccessTest, AnswerAfterTheScreenIsGoneIsIgnored) {
 
 TEST(StaffAccessTest, TypedPasswordsNeverReachTheLog) {
     StaffKiosk kiosk;
-    LogCapture log;
+    test::LogCapture log;
     kiosk.typePassword(1, QStringLiteral("WrongSecret77"));
     kiosk.typePassword(1, QStringLiteral("qzv"));
     ASSERT_EQ(kiosk.access.level(), StaffLevel::Administrator);
