@@ -2,9 +2,9 @@
 """Draws the kiosk's built-in background picture (resources/main_bg.png): a deep navy-to-slate gradient
 with a soft warm light from the top, in the house palette."""
 import math
-import struct
 import sys
-import zlib
+
+from make_menu_pictures import write_png
 
 WIDTH, HEIGHT = 1024, 768
 TOP = (18, 32, 58)       # midnight navy
@@ -22,14 +22,7 @@ def pixel(x, y):
 
 def png(path):
     rows = b"".join(b"\x00" + b"".join(pixel(x, y) for x in range(WIDTH)) for y in range(HEIGHT))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-                chunk(b"IEND", b""))
+    write_png(path, rows, WIDTH, HEIGHT)
 
 
 if __name__ == "__main__":

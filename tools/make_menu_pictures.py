@@ -234,11 +234,12 @@ def render(shapes):
     return b"".join(rows)
 
 
-def write_png(path, pixels):
+def write_png(path, pixels, width=WIDTH, height=HEIGHT):
+    """Writes 8-bit RGB rows, each starting with its filter byte, as a PNG file."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) +
                 chunk(b"IEND", b""))
