@@ -4,7 +4,12 @@ SHELL := /bin/bash
 # Debian packages the build and the tests need.
 BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificates \
 	qt6-base-dev libcurl4-openssl-dev libsodium-dev libgtest-dev libgmock-dev \
-	libcpp-httplib-dev libsqlite3-dev zlib1g-dev
+	libcpp-httplib-dev libsqlite3-dev zlib1g-dev \
+	qt6-declarative-dev qt6-webengine-dev qml6-module-qtqml qml6-module-qtqml-models \
+	qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window \
+	qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts \
+	qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtquick-virtualkeyboard \
+	libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 xvfb xauth
 # Only for the benchmarks and the fuzzer.
 BENCH_PACKAGES := rapidjson-dev nlohmann-json3-dev
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
