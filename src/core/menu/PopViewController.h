@@ -1,30 +1,92 @@
 #pragma once
 
+#include "foundation/Image.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Timer.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
 
+#include <chrono>
 #include <memory>
 
 namespace hallwise {
 
-/// The content page viewer's controller: the idle timer (120 s without a touch or load) followed by a
-/// 30-second count-down that closes the page unless the guest cancels it.
+class Alerts;
+class ApplicationBundle;
+class ApplicationIdentity;
+class ContentStore;
+class PdfPageWriter;
+class ServerConnection;
+class SettingsStore;
+
+/// The content page viewer's controller: the page, title and picture strip of one menu entry, the zoom,
+/// printing of the page to the hotel's print service, and the idle timer (120 s without a touch or load)
+/// followed by a 30-second count-down that closes the page unless the guest cancels it.
 class PopViewController : public QObject {
     Q_OBJECT
     Q_PROPERTY(int cdSeconds READ cdSeconds NOTIFY cdSecondsChanged)
     Q_PROPERTY(QString lblCDSeconds READ lblCDSeconds NOTIFY cdSecondsChanged)
     Q_PROPERTY(bool countDownShown READ countDownShown NOTIFY countDownShownChanged)
+    Q_PROPERTY(QString strContent READ strContent WRITE setStrContent NOTIFY strContentChanged)
+    Q_PROPERTY(QStringList arrayImages READ arrayImages WRITE setArrayImages NOTIFY arrayImagesChanged)
+    Q_PROPERTY(QString labelTitle READ labelTitle WRITE setLabelTitle NOTIFY labelTitleChanged)
+    Q_PROPERTY(QString strLocalFileName READ strLocalFileName WRITE setStrLocalFileName NOTIFY
+                   strLocalFileNameChanged)
+    Q_PROPERTY(PageKind pageKind READ pageKind NOTIFY reloadRequested)
+    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY reloadRequested)
+    Q_PROPERTY(QString pageHtml READ pageHtml NOTIFY reloadRequested)
+    Q_PROPERTY(int reloadCount READ reloadCount NOTIFY reloadRequested)
+    Q_PROPERTY(bool zoomed READ zoomed NOTIFY zoomedChanged)
+    Q_PROPERTY(int zoomFadeMs READ zoomFadeMs CONSTANT)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY arrayImagesChanged)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(bool printing READ printing NOTIFY printingChanged)
 
 public:
     static constexpr std::chrono::seconds idleInterval{120};
     static constexpr std::chrono::seconds countDownTick{1};
     static constexpr int countDownStart = 30;
+    static constexpr std::chrono::milliseconds zoomFade{1000};
+    /// The page the viewer shows once it is closed.
+    static constexpr const char* blankPageHtml =
+        "<html><body background=\"Default-Landscape.png\"></body></html>";
+    static constexpr const char* uploadPath = "/eventPlanner/login.php";
+    static constexpr const char* uploadFileName = "printOut.pdf";
 
-    /// The scheduler must outlive the controller.
-    explicit PopViewController(Scheduler& scheduler, QObject* parent = nullptr);
+    /// What the web views load.
+    enum class PageKind {
+        /// Nothing: the page stays blank.
+        NoPage,
+        /// `pageUrl` is requested.
+        RequestPage,
+        /// `pageHtml` is loaded with `pageUrl` as its base.
+        HtmlPage,
+    };
+    Q_ENUM(PageKind)
+
+    /// What the viewer works with. The references must outlive the controller.
+    struct Environment {
+        Scheduler& scheduler;
+        const SettingsStore& settings;
+        /// The content store's "webpages" folder (cached copies of the pages).
+        const ContentStore& webpages;
+        /// Base of the closing blank page.
+        const ApplicationBundle& bundle;
+        const ApplicationIdentity& identity;
+        const ServerConnection& connection;
+        const PdfPageWriter& pdfWriter;
+        /// The data folder's temporary folder, where the print files are written (made when missing).
+        QString temporaryFolder;
+        /// Absent: the print result is not shown.
+        Alerts* alerts = nullptr;
+    };
+
+    explicit PopViewController(Environment environment, QObject* parent = nullptr);
+    ~PopViewController() override;
 
     int cdSeconds() const { return m_cdSeconds; }
     /// The seconds left as the count-down label shows them.
@@ -32,8 +94,31 @@ public:
     bool countDownShown() const { return m_countDownShown; }
     bool isIdleTimerActive() const { return m_timerIdler && m_timerIdler->isActive(); }
 
+    const QString& strContent() const { return m_strContent; }
+    void setStrContent(const QString& strContent);
+    /// Picture names of the strip, shown from the application bundle.
+    const QStringList& arrayImages() const { return m_arrayImages; }
+    void setArrayImages(const QStringList& arrayImages);
+    const QString& labelTitle() const { return m_labelTitle; }
+    void setLabelTitle(const QString& labelTitle);
+    const QString& strLocalFileName() const { return m_strLocalFileName; }
+    void setStrLocalFileName(const QString& strLocalFileName);
+
+    PageKind pageKind() const { return m_pageKind; }
+    const QUrl& pageUrl() const { return m_pageUrl; }
+    const QString& pageHtml() const { return m_pageHtml; }
+    int reloadCount() const { return m_reloadCount; }
+    bool zoomed() const { return m_zoomed; }
+    int zoomFadeMs() const { return static_cast<int>(zoomFade.count()); }
+    int pageCount() const { return static_cast<int>(m_arrayImages.size()); }
+    int currentPage() const { return m_currentPage; }
+    bool printing() const { return m_printing; }
+
     /// The view is ready: the count-down is reset and hidden, and the idle timer starts.
-    void viewDidLoad();
+    Q_INVOKABLE void viewDidLoad();
+    /// Shows the entry set through the setters: the strip starts at its first picture and both web views
+    /// load the page (from the cached copy when `useCachedWebPages` is "1"); the idle timer restarts.
+    Q_INVOKABLE void reloadContent();
     /// (Re)starts the one-shot idle timer; a running count-down is left alone.
     void startIdleTimer();
     void stopIdleTimer();
@@ -42,14 +127,42 @@ public:
     Q_INVOKABLE void pageTouched() { startIdleTimer(); }
     /// Stops and hides the count-down, resets it to 30 and starts the idle timer again.
     Q_INVOKABLE void cancelCountDown();
-    /// Stops both timers and asks the host to close the page.
+    /// Stops both timers, shows the blank page and asks the host to close the page.
     Q_INVOKABLE void btnCloseClick();
+    /// Shows the large view (the view fades it in) and reloads the page.
+    Q_INVOKABLE void zoomOut();
+    /// Back to the normal view (the view fades the large one out) and reloads the page.
+    Q_INVOKABLE void zoomIn();
+    /// The picture strip came to rest at this horizontal offset.
+    Q_INVOKABLE void scrollEnded(qreal offsetX, qreal stripWidth);
+    /// True for the navigation that the page's rewritten print buttons make.
+    Q_INVOKABLE bool isPrintRequest(const QUrl& url) const;
+    /// Starts printing: the view is asked to render the page at its full content size.
+    Q_INVOKABLE void printBtnClick();
+    /// The view's rendering of the page (a picture the application can convert to `Image`); an unusable
+    /// one ends the print job as failed.
+    Q_INVOKABLE void pageRendered(const QVariant& picture);
+    /// Writes the picture as PDF pages, posts the file to the print service and shows the result.
+    void printRenderedPage(const Image& picture);
+    /// The print file's name for a local time: "yyMMdd_hhmmss.pdf" with the hour on the 12-hour clock.
+    static QString printFileName(const QDateTime& localTime);
 
 signals:
     void cdSecondsChanged();
     void countDownShownChanged();
     /// The page is to be closed (the host hides the viewer).
     void closeRequested();
+    void strContentChanged();
+    void arrayImagesChanged();
+    void labelTitleChanged();
+    void strLocalFileNameChanged();
+    /// Both web views are to load the page as `pageKind`, `pageUrl` and `pageHtml` say.
+    void reloadRequested();
+    void zoomedChanged();
+    void currentPageChanged();
+    void printingChanged();
+    /// The view is to render the normal web view at its full content size and call `pageRendered`.
+    void renderRequested();
 
 private:
     void showCountDown();
@@ -57,12 +170,31 @@ private:
     void setCdSeconds(int seconds);
     void setCountDownShown(bool shown);
     void stopCountDown();
+    void zoomTo(bool zoomed);
+    void setCurrentPage(int page);
+    void setPrinting(bool printing);
+    void showPage(PageKind kind, QUrl url, QString html);
+    bool uploadPrintFile(const Image& picture);
+    void finishPrinting(bool submitted);
 
-    Scheduler& m_scheduler;
+    Environment m_env;
     std::unique_ptr<Timer> m_timerIdler;
     std::unique_ptr<Timer> m_timerFinalIdler;
+    /// Restarts the idle timer once a zoom's fade has ended.
+    std::unique_ptr<Timer> m_zoomFadeTimer;
     int m_cdSeconds = countDownStart;
     bool m_countDownShown = false;
+    QString m_strContent;
+    QStringList m_arrayImages;
+    QString m_labelTitle;
+    QString m_strLocalFileName;
+    PageKind m_pageKind = PageKind::NoPage;
+    QUrl m_pageUrl;
+    QString m_pageHtml;
+    int m_reloadCount = 0;
+    bool m_zoomed = false;
+    int m_currentPage = 0;
+    bool m_printing = false;
 };
 
 } // namespace hallwise

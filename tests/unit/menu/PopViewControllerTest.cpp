@@ -1,6 +1,11 @@
 #include "menu/PopViewController.h"
 
+#include "KioskStores.h"
 #include "ManualScheduler.h"
+#include "QtPdfPageWriter.h"
+#include "RecordingAlerts.h"
+#include "RecordingTransport.h"
+#include "net/ServerConnection.h"
 
 #include <QObject>
 
@@ -13,7 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class PopViewControllerTest : public ::testing::Test {
+/// A viewer over a kiosk's stores on a temporary folder, a recording transport and recorded alerts.
+class PopViewControllerTest : public ::testing::Test, protected test::KioskStores {
 protected:
     PopViewControllerTest() {
         QObject::connect(&controller, &PopViewController::closeRequested, [this] { ++closeCount; });
@@ -23,7 +29,13 @@ protected:
     }
 
     test::ManualScheduler scheduler;
-    PopViewController controller{scheduler};
+    test::RecordingTransport transport;
+    ServerConnection connection{transport, hosts()};
+    QtPdfPageWriter pdfWriter;
+    test::RecordingAlerts alerts;
+    ContentStore webpages = content.webpagesStore();
+    PopViewController controller{{scheduler, settings, webpages, bundle, identity, connection, pdfWriter,
+                                  dir.temporaryPath(), &alerts}};
     int closeCount = 0;
     std::vector<QString> labels;
 };

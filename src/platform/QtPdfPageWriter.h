@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/PdfPageWriter.h"
+
+namespace hallwise {
+
+/// PDF pages drawn with QPdfWriter: page sizes in points, at 72 dots per inch so that one picture pixel
+/// is one point.
+class QtPdfPageWriter : public PdfPageWriter {
+public:
+    bool writePages(const QString& filePath, const Image& picture, const std::vector<QRect>& bands,
+                    QSize pageSize) const override;
+};
+
+} // namespace hallwise
