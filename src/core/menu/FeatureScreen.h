@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/Value.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace hallwise {
+
+/// One feature screen that the main screen can host: its registration name, its interface file, how its
+/// controller is made, and the top bar and fade rules that apply while it is shown.
+struct FeatureScreen {
+    /// Makes the screen's controller; `argument` is what the opening call hands over (for instance the
+    /// room record of the room-upgrade screen), a null value when nothing.
+    using Factory = std::function<std::unique_ptr<QObject>(const Value& argument)>;
+
+    /// The name the main screen opens it by (one of FeatureScreen::names, or a new one).
+    QString name;
+    /// The QML interface file the main screen loads for it ("DiningView", ...).
+    QString interfaceFile;
+    Factory makeController;
+    /// The top bar text while the screen is shown; an empty function leaves the text unchanged. A screen
+    /// that changes the text puts the main screen's own text back when it closes.
+    std::function<QString()> topBarText;
+    /// Whether it becomes the main screen's `currentViewController` (the dining, bar and swipe screens
+    /// do not).
+    bool recordedAsCurrent = true;
+    /// The alpha it is added at before fading in: 0.1, or 0 for the dining, bar and swipe screens.
+    double startAlpha = 0.1;
+    /// Whether it fades out when another screen replaces it (housekeeping and bell desk); any other screen
+    /// only loses its reference and stays where it is until the next one covers it.
+    bool fadesWhenReplaced = false;
+
+    /// The registration names of the screens the main screen knows how to open.
+    struct Names {
+        static constexpr const char* dining = "dining";
+        static constexpr const char* bar = "bar";
+        static constexpr const char* miniBar = "miniBar";
+        static constexpr const char* houseClean = "houseClean";
+        static constexpr const char* bellDesk = "bellDesk";
+        static constexpr const char* checkInOut = "checkInOut";
+        static constexpr const char* serviceStatus = "serviceStatus";
+        static constexpr const char* managerStatus = "managerStatus";
+        static constexpr const char* diningStatus = "diningStatus";
+        static constexpr const char* remotePrint = "remotePrint";
+        static constexpr const char* roomUpgrade = "roomUpgrade";
+    };
+};
+
+} // namespace hallwise

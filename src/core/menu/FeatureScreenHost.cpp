@@ -1,0 +1,121 @@
+#include "menu/FeatureScreenHost.h"
+
+#include "runtime/Scheduler.h"
+
+namespace hallwise {
+
+FeatureScreenHost::FeatureScreenHost(Scheduler& scheduler, Stage& stage, QObject* parent)
+    : QObject(parent)
+    , m_scheduler(scheduler)
+    , m_stage(stage) {}
+
+FeatureScreenHost::~FeatureScreenHost() = default;
+
+void FeatureScreenHost::registerScreen(FeatureScreen screen) {
+    const QString name = screen.name;
+    m_screens.insert_or_assign(name, std::move(screen));
+    emit registrationsChanged();
+}
+
+bool FeatureScreenHost::isAvailable(const QString& name) const {
+    return m_screens.contains(name);
+}
+
+bool FeatureScreenHost::show(const QString& name, const Value& argument) {
+    const auto registered = m_screens.find(name);
+    if (registered == m_screens.end())
+        return false;
+    // Opening the screen that is shown keeps it as it is: one instance, still current.
+    if (isShown(name))
+        return true;
+    const bool featureWasCurrent = m_currentRecorded;
+    hideCurrentFeatureView();
+
+    releaseScreen();
+    m_screen = registered->second;
+    m_controller = m_screen->makeController ? m_screen->makeController(argument) : nullptr;
+    ++m_generation;
+    emit screenChanged();
+    setShown(true);
+    if (!m_stage.isMenuOpen() && !featureWasCurrent)
+        m_stage.coverOpening();
+    if (m_screen->topBarText)
+        m_stage.setTopBarText(m_screen->topBarText());
+    setCurrentRecorded(m_screen->recordedAsCurrent);
+    emit screenOpened(name);
+    return true;
+}
+
+void FeatureScreenHost::hide(const QString& name) {
+    if (!isShown(name))
+        return;
+    setShown(false);
+    if (!m_stage.isMenuOpen())
+        m_stage.uncoverOpening();
+    setCurrentRecorded(false);
+    if (m_screen->topBarText)
+        m_stage.setTopBarText(m_stage.restoredTopBarText());
+    emit screenClosed(name);
+    releaseAfterFade();
+}
+
+void FeatureScreenHost::hideCurrentFeatureView() {
+    if (!m_currentRecorded)
+        return;
+    setCurrentRecorded(false);
+    if (m_screen->fadesWhenReplaced) {
+        setShown(false);
+        emit screenClosed(m_screen->name);
+        releaseAfterFade();
+    }
+}
+
+QString FeatureScreenHost::name() const {
+    return m_screen ? m_screen->name : QString();
+}
+
+QString FeatureScreenHost::interfaceFile() const {
+    return m_screen ? m_screen->interfaceFile : QString();
+}
+
+double FeatureScreenHost::startAlpha() const {
+    return m_screen ? m_screen->startAlpha : 0;
+}
+
+bool FeatureScreenHost::isShown(const QString& name) const {
+    return m_shown && m_screen && m_screen->name == name;
+}
+
+void FeatureScreenHost::setShown(bool shown) {
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+}
+
+void FeatureScreenHost::setCurrentRecorded(bool recorded) {
+    if (m_currentRecorded == recorded)
+        return;
+    m_currentRecorded = recorded;
+    emit currentChanged();
+}
+
+void FeatureScreenHost::releaseAfterFade() {
+    const int generation = m_generation;
+    m_scheduler.after(fadeDuration, this, [this, generation] {
+        if (generation == m_generation && !m_shown)
+            releaseScreen();
+    });
+}
+
+void FeatureScreenHost::releaseScreen() {
+    if (!m_screen)
+        return;
+    ++m_generation;
+    setCurrentRecorded(false);
+    m_screen.reset();
+    m_controller.reset();
+    emit screenChanged();
+}
+
+} // namespace hallwise

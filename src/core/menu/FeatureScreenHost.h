@@ -1,0 +1,107 @@
+#pragma once
+
+#include "foundation/Value.h"
+#include "menu/FeatureScreen.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace hallwise {
+
+class Scheduler;
+
+/// Hosts the feature screens over the main screen, one at a time: screens are registered once, opened by
+/// name (a name nobody registered opens nothing), faded in and out, and the shown one is exposed to QML
+/// as its interface file and controller.
+class FeatureScreenHost : public QObject {
+    Q_OBJECT
+    /// Registration name of the screen in the slot; empty when none.
+    Q_PROPERTY(QString name READ name NOTIFY screenChanged)
+    /// QML interface file of the screen in the slot ("DiningView"); empty when none.
+    Q_PROPERTY(QString interfaceFile READ interfaceFile NOTIFY screenChanged)
+    /// The screen's controller; stays set while the screen fades out, null afterwards.
+    Q_PROPERTY(QObject* controller READ controller NOTIFY screenChanged)
+    /// Target state: true fades the screen to alpha 1, false to 0 (over fadeMs).
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    /// Alpha the screen is added at before it fades in.
+    Q_PROPERTY(double startAlpha READ startAlpha NOTIFY screenChanged)
+    /// The recorded feature screen (`currentViewController`); null when none.
+    Q_PROPERTY(QObject* currentViewController READ currentViewController NOTIFY currentChanged)
+    Q_PROPERTY(int fadeMs READ fadeMs CONSTANT)
+
+public:
+    static constexpr std::chrono::milliseconds fadeDuration{500};
+
+    /// What opening and closing a feature screen changes on the main screen.
+    class Stage {
+    public:
+        virtual ~Stage() = default;
+        /// The top menu bar or a sub-menu is open.
+        virtual bool isMenuOpen() const = 0;
+        /// Fades out the opening graphics and slides the top bar down.
+        virtual void coverOpening() = 0;
+        /// Brings the opening graphics back and slides the top bar up.
+        virtual void uncoverOpening() = 0;
+        virtual void setTopBarText(const QString& text) = 0;
+        /// The main screen's own top bar text, put back when a screen that changed it closes.
+        virtual QString restoredTopBarText() const = 0;
+    };
+
+    /// The scheduler and the stage must outlive the host.
+    FeatureScreenHost(Scheduler& scheduler, Stage& stage, QObject* parent = nullptr);
+    ~FeatureScreenHost() override;
+
+    /// Adds the screen, replacing an earlier registration of the same name.
+    void registerScreen(FeatureScreen screen);
+    Q_INVOKABLE bool isAvailable(const QString& name) const;
+
+    /// Opens the screen; false when no screen of that name is registered (nothing changes then).
+    bool show(const QString& name, const Value& argument);
+    Q_INVOKABLE bool show(const QString& name) { return show(name, Value()); }
+    /// Closes the screen if it is the one shown.
+    Q_INVOKABLE void hide(const QString& name);
+    /// Closes the recorded feature screen (`hideCurrentFeatureView`): a screen that fades when replaced
+    /// fades out; any other only loses its reference.
+    Q_INVOKABLE void hideCurrentFeatureView();
+
+    QString name() const;
+    QString interfaceFile() const;
+    QObject* controller() const { return m_controller.get(); }
+    bool shown() const { return m_shown; }
+    double startAlpha() const;
+    QObject* currentViewController() const { return m_currentRecorded ? m_controller.get() : nullptr; }
+    int fadeMs() const { return int(fadeDuration.count()); }
+    /// Whether the named screen is in the slot and shown.
+    bool isShown(const QString& name) const;
+
+signals:
+    void screenChanged();
+    void shownChanged();
+    void currentChanged();
+    void registrationsChanged();
+    /// The named screen was opened (after its controller was made) or closed.
+    void screenOpened(const QString& name);
+    void screenClosed(const QString& name);
+
+private:
+    void setShown(bool shown);
+    void setCurrentRecorded(bool recorded);
+    void releaseAfterFade();
+    void releaseScreen();
+
+    Scheduler& m_scheduler;
+    Stage& m_stage;
+    std::map<QString, FeatureScreen> m_screens;
+    std::optional<FeatureScreen> m_screen; // the screen in the slot
+    std::unique_ptr<QObject> m_controller;
+    bool m_shown = false;
+    bool m_currentRecorded = false;
+    int m_generation = 0; // drops a pending release once another screen took the slot
+};
+
+} // namespace hallwise
