@@ -1,5 +1,7 @@
 #include "AdminTool.h"
 
+#include "net/SiteConfiguration.h"
+
 #include "KioskContext.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
@@ -194,21 +196,10 @@ int AdminTool::settings(const QStringList& args) {
 // Stores every text of a JSON object (the site configuration the simulator prints, for instance).
 int AdminTool::importSettings(SettingsStore& store, const QString& path) {
     auto text = readWholeFile(path);
-    auto object = text ? JSONValue(*text) : std::nullopt;
-    const Dictionary* entries = object ? object->asDictionary() : nullptr;
-    if (!entries) {
-        m_err << "not a JSON object of settings: " << path.toStdString() << "\n";
+    auto outcome = SiteConfiguration::apply(store, text ? QByteArray::fromStdString(*text) : QByteArray());
+    if (auto* reason = std::get_if<std::string>(&outcome)) {
+        m_err << *reason << ": " << path.toStdString() << "\n";
         return 1;
-    }
-    for (const auto& [key, value] : *entries) {
-        if (!value.isString()) {
-            m_err << "not a text: " << key << "\n";
-            return 1;
-        }
-    }
-    for (const auto& [key, value] : *entries) {
-        if (!store.setObject(value, key))
-            return 1;
     }
     return 0;
 }

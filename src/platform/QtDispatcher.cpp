@@ -1,5 +1,8 @@
 #include "QtDispatcher.h"
 
+#include "MainThreadHold.h"
+
+#include <QPointer>
 #include <QThread>
 
 namespace hallwise {
@@ -8,7 +11,15 @@ QtDispatcher::QtDispatcher()
     : m_background(QStringLiteral("background"), maxBackgroundJobs) {}
 
 void QtDispatcher::runOnMain(Task task) {
-    QMetaObject::invokeMethod(&m_mainContext, std::move(task), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &m_mainContext,
+        [this, task = std::move(task)]() mutable {
+            MainThreadHold::runOrDefer([task = std::move(task), context = QPointer(&m_mainContext)] {
+                if (context)
+                    task();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void QtDispatcher::runOnMainAndWait(Task task) {

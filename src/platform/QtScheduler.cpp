@@ -1,8 +1,12 @@
 #include "QtScheduler.h"
 
+#include "MainThreadHold.h"
+
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace hallwise {
 
@@ -15,21 +19,32 @@ public:
         : m_timer(new QTimer) {
         m_timer->setTimerType(Qt::PreciseTimer);
         m_timer->setSingleShot(!repeating);
-        QObject::connect(m_timer, &QTimer::timeout, m_timer, std::move(callback));
+        // While a request holds the main thread, the tick is kept and runs after it unless cancelled.
+        QObject::connect(m_timer, &QTimer::timeout, m_timer, [callback = std::move(callback), live = m_live] {
+            MainThreadHold::runOrDefer([callback, live] {
+                if (*live)
+                    callback();
+            });
+        });
         m_timer->start(interval);
     }
     ~QtTimer() override {
+        *m_live = false;
         m_timer->stop();
         m_timer->deleteLater();
     }
     QtTimer(const QtTimer&) = delete;
     QtTimer& operator=(const QtTimer&) = delete;
 
-    void cancel() override { m_timer->stop(); }
+    void cancel() override {
+        *m_live = false;
+        m_timer->stop();
+    }
     bool isActive() const override { return m_timer->isActive(); }
 
 private:
     QTimer* m_timer;
+    std::shared_ptr<bool> m_live = std::make_shared<bool>(true);
 };
 
 } // namespace
@@ -53,7 +68,14 @@ std::unique_ptr<Timer> QtScheduler::schedule(std::chrono::milliseconds interval,
 }
 
 void QtScheduler::after(std::chrono::milliseconds delay, const QObject* context, Callback callback) {
-    QTimer::singleShot(delay, Qt::PreciseTimer, context ? context : &m_guard, std::move(callback));
+    const QObject* target = context ? context : &m_guard;
+    QTimer::singleShot(delay, Qt::PreciseTimer, target,
+                       [callback = std::move(callback), guard = QPointer(target)] {
+                           MainThreadHold::runOrDefer([callback, guard] {
+                               if (guard)
+                                   callback();
+                           });
+                       });
 }
 
 } // namespace hallwise
