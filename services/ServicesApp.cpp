@@ -38,7 +38,12 @@ std::optional<std::string> ServicesApp::openDatabase() {
     }
     std::string reason;
     m_database = SiteDatabase::open(m_options.dataDir / "services.sqlite3", &reason);
-    return m_database ? std::nullopt : std::optional<std::string>("cannot open the database: " + reason);
+    if (!m_database) {
+        return "cannot open the database: " + reason;
+    }
+    m_uploadStore = UploadStore::open(m_options.dataDir / "uploads.sqlite3", &reason);
+    return m_uploadStore ? std::nullopt
+                         : std::optional<std::string>("cannot open the upload store: " + reason);
 }
 
 void ServicesApp::registerPages() {
@@ -50,6 +55,8 @@ void ServicesApp::registerPages() {
     m_contentPages->registerOn(m_router);
     m_demoPages = std::make_unique<DemoPages>(*m_database);
     m_demoPages->registerOn(m_router);
+    m_uploadPages = std::make_unique<UploadPages>(*m_uploadStore);
+    m_uploadPages->registerOn(m_router);
 }
 
 } // namespace hallwise::services

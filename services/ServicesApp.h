@@ -7,6 +7,8 @@
 #include "ServicesOptions.h"
 #include "ServicesServer.h"
 #include "SiteDatabase.h"
+#include "UploadPages.h"
+#include "UploadStore.h"
 
 #include <memory>
 #include <optional>
@@ -37,6 +39,8 @@ private:
     PageRouter m_router;
     std::unique_ptr<ContentPages> m_contentPages;
     std::unique_ptr<DemoPages> m_demoPages;
+    std::unique_ptr<UploadStore> m_uploadStore;
+    std::unique_ptr<UploadPages> m_uploadPages;
     ServicesServer m_server;
 };
 

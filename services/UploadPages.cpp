@@ -1,0 +1,66 @@
+#include "UploadPages.h"
+
+#include "PageRouter.h"
+#include "foundation/JsonConvenience.h"
+
+#include <charconv>
+
+namespace hallwise::services {
+
+namespace {
+
+constexpr std::size_t longestName = 255;
+
+std::optional<std::int64_t> idFrom(const std::string& text) {
+    std::int64_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return id;
+}
+
+} // namespace
+
+UploadPages::UploadPages(UploadStore& store)
+    : m_store(store) {}
+
+void UploadPages::registerOn(PageRouter& router) {
+    router.add(HostRole::ServiceHost, "POST", "/eventPlanner/login.php",
+               [this](const PageRequest& request) { return upload(request); });
+    router.add(HostRole::ServiceHost, "GET", "/eventPlanner/uploads",
+               [this](const PageRequest&) { return list(); });
+    router.add(HostRole::ServiceHost, "GET", "/eventPlanner/uploads/{}",
+               [this](const PageRequest& request) { return file(request); });
+}
+
+PageAnswer UploadPages::upload(const PageRequest& request) const {
+    const FormPart* file = request.field("myFile");
+    if (!file || !file->isFile() || file->fileName->size() > longestName)
+        return PageAnswer::text("0");
+    const bool stored =
+        m_store.store(request.text("UID").value_or(""), *file->fileName, file->content).has_value();
+    return PageAnswer::text(stored ? "1" : "0");
+}
+
+PageAnswer UploadPages::list() const {
+    Array uploads;
+    for (const UploadRecord& record : m_store.list()) {
+        uploads.push_back(Dictionary{{"id", Value(record.id)},
+                                     {"name", Value(record.fileName)},
+                                     {"size", Value(record.size)},
+                                     {"UID", Value(record.uid)},
+                                     {"time", Value(record.time)}});
+    }
+    return PageAnswer::text(JSONRepresentation(Value(std::move(uploads))).value_or("[]"),
+                            "application/json; charset=UTF-8");
+}
+
+PageAnswer UploadPages::file(const PageRequest& request) const {
+    const std::optional<std::int64_t> id = idFrom(request.captures.at(0));
+    std::optional<std::string> bytes = id ? m_store.bytes(*id) : std::nullopt;
+    if (!bytes)
+        return PageAnswer::notFound(request.path);
+    return PageAnswer::text(std::move(*bytes), "application/octet-stream");
+}
+
+} // namespace hallwise::services

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace hallwise::services {
+
+/// What the simulator keeps of one received print upload, besides its bytes.
+struct UploadRecord {
+    std::int64_t id = 0;
+    /// Seconds since 1970 (UTC) when it arrived.
+    std::int64_t time = 0;
+    std::string uid;
+    std::string fileName;
+    std::int64_t size = 0;
+};
+
+/// The print uploads received by the service host, in their own SQLite file: one row per upload with the
+/// bytes as a blob. One connection behind a mutex, prepared statements only.
+class UploadStore {
+public:
+    /// Opens or creates the file and its table; nothing (and the reason) on failure.
+    static std::unique_ptr<UploadStore> open(const std::filesystem::path& file, std::string* error);
+    ~UploadStore();
+    UploadStore(const UploadStore&) = delete;
+    UploadStore& operator=(const UploadStore&) = delete;
+
+    /// The new upload's id, or nothing when it could not be stored.
+    std::optional<std::int64_t> store(std::string_view uid, std::string_view fileName,
+                                      std::string_view bytes);
+    /// Every upload, oldest first.
+    std::vector<UploadRecord> list() const;
+    std::optional<std::string> bytes(std::int64_t id) const;
+
+private:
+    explicit UploadStore(sqlite3* db);
+
+    sqlite3* m_db;
+    mutable std::mutex m_mutex;
+};
+
+} // namespace hallwise::services

@@ -1,0 +1,132 @@
+#include "CurlTransport.h"
+#include "ServicesApp.h"
+#include "foundation/FormField.h"
+#include "foundation/JsonConvenience.h"
+#include "net/ServerConnection.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+using namespace hallwise;
+using namespace hallwise::services;
+
+// The service host's print upload page and upload listing, run in this process and reached through the
+// kiosk's access point and CurlTransport.
+
+namespace {
+
+class UploadPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        ServicesOptions options;
+        options.dataDir = m_dir.path().toStdString();
+        m_app = std::make_unique<ServicesApp>(options, RequestLog([this](const std::string& line) {
+                                                  std::lock_guard lock(m_logMutex);
+                                                  m_logLines.push_back(line);
+                                              }));
+        const auto error = m_app->start();
+        ASSERT_FALSE(error) << *error;
+    }
+    void TearDown() override {
+        if (m_app)
+            m_app->stop();
+    }
+
+    std::string serviceUrl(const std::string& path) const {
+        return m_app->server().baseUrl(HostRole::ServiceHost) + path;
+    }
+    std::string post(const std::vector<FormField>& fields) const {
+        const auto answer = m_connection.postFormTo(serviceUrl("/eventPlanner/login.php"), fields);
+        EXPECT_TRUE(answer.ok());
+        return answer.ok() ? answer.value() : std::string();
+    }
+    std::string get(const std::string& path) const {
+        const auto answer = m_connection.downloadFrom(serviceUrl(path));
+        EXPECT_TRUE(answer.ok()) << path;
+        return answer.ok() ? answer.value().data : std::string();
+    }
+    Array listing() const {
+        const auto list = JSONValue(get("/eventPlanner/uploads"));
+        if (!list || !list->asArray()) {
+            ADD_FAILURE() << "the listing is no JSON array";
+            return {};
+        }
+        return list->toArray();
+    }
+    std::vector<std::string> logLines() const {
+        std::lock_guard lock(m_logMutex);
+        return m_logLines;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ServicesApp> m_app;
+    CurlTransport m_transport;
+    ServerConnection m_connection{m_transport, HostDirectory([](std::string_view) { return std::nullopt; })};
+    mutable std::mutex m_logMutex;
+    std::vector<std::string> m_logLines;
+};
+
+TEST_F(UploadPagesTest, KeepsTheUploadedBytesAndListsThem) {
+    std::string pdf = "%PDF-1.4\n";
+    for (int i = 0; i < 256; ++i)
+        pdf += static_cast<char>(i); // every byte value, including NUL and CR LF
+    pdf += "\r\n--0xSbGiHwHaDfJwS\r\n%%EOF";
+    EXPECT_EQ(post({FormField::text("UID", "device-7"), FormField::file("myFile", "printOut.pdf", pdf)}),
+              "1");
+    EXPECT_EQ(post({FormField::text("UID", "device-8"), FormField::file("myFile", "printOut.pdf", "%PDF-2")}),
+              "1");
+
+    const Array uploads = listing();
+    ASSERT_EQ(uploads.size(), 2u);
+    const Dictionary& first = uploads[0].toDictionary();
+    EXPECT_EQ(first.find("name")->toString(), "printOut.pdf");
+    EXPECT_EQ(first.find("UID")->toString(), "device-7");
+    EXPECT_EQ(first.find("size")->description().value_or(""), std::to_string(pdf.size()));
+    EXPECT_GT(std::stoll(first.find("time")->description().value_or("")), 1'700'000'000);
+    EXPECT_EQ(uploads[1].toDictionary().find("UID")->toString(), "device-8");
+
+    EXPECT_EQ(get("/eventPlanner/uploads/" + first.find("id")->description().value_or("")), pdf);
+}
+
+TEST_F(UploadPagesTest, RefusesAFormWithoutTheFile) {
+    struct Case {
+        const char* name;
+        std::vector<FormField> fields;
+    };
+    const Case cases[] = {
+        {"no fields", {}},
+        {"only the device", {FormField::text("UID", "device-7")}},
+        {"file under another name", {FormField::file("upload", "printOut.pdf", "%PDF")}},
+        {"myFile as text", {FormField::text("myFile", "%PDF")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(post(c.fields), "0") << c.name;
+    EXPECT_TRUE(listing().empty());
+}
+
+TEST_F(UploadPagesTest, UnknownUploadsAreNotFound) {
+    for (const char* id : {"1", "x", "-1", "99999999999999999999"}) {
+        const auto answer = m_connection.downloadFrom(serviceUrl(std::string("/eventPlanner/uploads/") + id));
+        ASSERT_TRUE(answer.ok());
+        EXPECT_EQ(answer.value().data.find("%PDF"), std::string::npos);
+    }
+}
+
+TEST_F(UploadPagesTest, LogNamesTheUploadWithoutItsValues) {
+    post(
+        {FormField::text("UID", "secret-device-id"), FormField::file("myFile", "printOut.pdf", "%PDF-body")});
+    bool logged = false;
+    for (const std::string& line : logLines()) {
+        EXPECT_EQ(line.find("secret-device-id"), std::string::npos) << line;
+        EXPECT_EQ(line.find("%PDF-body"), std::string::npos) << line;
+        logged = logged || line.find("/eventPlanner/login.php") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+}
+
+} // namespace
