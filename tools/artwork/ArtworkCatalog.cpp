@@ -1,0 +1,137 @@
+#include "ArtworkCatalog.h"
+
+#include "ArtworkPainter.h"
+#include "ArtworkPalette.h"
+#include "BrandArtwork.h"
+#include "IconArtwork.h"
+#include "MainScreenArtwork.h"
+#include "PortalArtwork.h"
+#include "SwipeMenuArtwork.h"
+#include "ViewerArtwork.h"
+
+namespace hallwise {
+
+namespace {
+
+using Paint = std::function<void(ArtworkPainter&)>;
+
+Paint roundIcon(LineIcon icon) {
+    return [icon](ArtworkPainter& painter) { IconArtwork::roundIcon(painter, icon); };
+}
+
+void addMenuColours(std::vector<ArtworkEntry>& entries) {
+    const auto& colours = ArtworkPalette::menuColours();
+    for (std::size_t index = 0; index < colours.size(); ++index) {
+        const QString number = QString::number(index + 1);
+        const QColor tone = colours[index].tone;
+        entries.push_back({number + "-" + colours[index].word + ".png",
+                           {56, 60},
+                           [tone](ArtworkPainter& painter) { MainScreenArtwork::leftTab(painter, tone); }});
+        entries.push_back({number + "-sub-" + colours[index].word + ".png",
+                           {300, 60},
+                           [tone](ArtworkPainter& painter) { MainScreenArtwork::menuPlate(painter, tone); }});
+    }
+}
+
+void addSwipeMenu(std::vector<ArtworkEntry>& entries) {
+    struct Option {
+        LineIcon icon;
+        const char* caption;
+        int accent;
+    };
+    const Option options[] = {
+        {LineIcon::KeyCard, "Check-in / Check-out", 0},
+        {LineIcon::Broom, "Housekeeping", 2},
+        {LineIcon::ServiceBell, "Bell Desk", 6},
+        {LineIcon::Cloche, "In-Room Dining", 4},
+        {LineIcon::Calendar, "Events", 7},
+    };
+    int number = 1;
+    for (const Option& option : options) {
+        const QString suffix = QString::number(number++) + ".png";
+        const QColor accent = ArtworkPalette::menuColours()[option.accent].tone;
+        const LineIcon icon = option.icon;
+        const QString caption = QString::fromUtf8(option.caption);
+        entries.push_back({"hallwise-option-" + suffix, {180, 180}, [icon, accent](ArtworkPainter& painter) {
+                               SwipeMenuArtwork::option(painter, icon, accent);
+                           }});
+        entries.push_back({"hallwise-caption-" + suffix, {180, 40}, [caption](ArtworkPainter& painter) {
+                               SwipeMenuArtwork::caption(painter, caption);
+                           }});
+    }
+}
+
+} // namespace
+
+std::vector<ArtworkEntry> ArtworkCatalog::entries() {
+    std::vector<ArtworkEntry> entries{
+        // Main screen
+        {"main-bg.png", {1024, 768}, MainScreenArtwork::background},
+        {"welcome.png", {342, 260}, BrandArtwork::welcome},
+        {"hotelname_20.png", {148, 18}, BrandArtwork::hotelNamePlate},
+        {"product-title.png", {420, 70}, BrandArtwork::productTitle},
+        {"home-topbar-brown_gold-trim.png", {1024, 56}, MainScreenArtwork::topBar},
+        {"home-topbar-brown_txt_background.png", {64, 64}, MainScreenArtwork::topBarTextFill},
+        {"vuro-btmbar.png", {1024, 90}, MainScreenArtwork::bottomBar},
+        {"home-bottombar-brown.png", {1024, 90}, MainScreenArtwork::bottomBar},
+        {"home-bottombar.png", {1024, 90}, MainScreenArtwork::bottomBar},
+        {"btn-home.png", {64, 64}, roundIcon(LineIcon::House)},
+        {"btn-phone.png", {64, 64}, roundIcon(LineIcon::Phone)},
+        {"btn-slidingmenu.png", {56, 44}, MainScreenArtwork::slidingMenuButton},
+        {"icon-checkin-off.png",
+         {64, 56},
+         [](ArtworkPainter& p) { MainScreenArtwork::checkInButton(p, false); }},
+        {"icon-checkin-on.png",
+         {64, 56},
+         [](ArtworkPainter& p) { MainScreenArtwork::checkInButton(p, true); }},
+        {"nav-sub.png", {292, 52}, MainScreenArtwork::subMenuRow},
+        {"dotted-line.png", {292, 2}, MainScreenArtwork::dottedLine},
+        {"frame-black.png", {492, 512}, MainScreenArtwork::tileFrame},
+        {"btn-Roomupgrade.png", {220, 56}, MainScreenArtwork::roomUpgradeButton},
+        {"logo_hallwise.png", {180, 60}, BrandArtwork::logo},
+        // Staff icons
+        {"icon-Housekeeping.png", {64, 64}, roundIcon(LineIcon::Broom)},
+        {"icon-BellDesk.png", {64, 64}, roundIcon(LineIcon::ServiceBell)},
+        {"icon-Event.png", {64, 64}, roundIcon(LineIcon::Calendar)},
+        {"icon-CheckIn.png", {64, 64}, roundIcon(LineIcon::KeyCard)},
+        {"icon-InternalPortal.png", {64, 64}, roundIcon(LineIcon::Globe)},
+        {"icon-MenuEditor.png", {64, 64}, roundIcon(LineIcon::MenuCard)},
+        {"icon-Settings.png", {64, 64}, roundIcon(LineIcon::Gear)},
+        {"icon-DiningEditor.png", {64, 64}, roundIcon(LineIcon::Cutlery)},
+        {"icon-CreatePasscode.png", {64, 64}, roundIcon(LineIcon::Padlock)},
+        // Swipe menu screen
+        {"hallwise-screen-bg.png", {1024, 768}, SwipeMenuArtwork::overlay},
+        // Internal portal
+        {"logo-vantorel-big.png", {200, 70}, BrandArtwork::logo},
+        {"icon-1.png", {64, 64}, roundIcon(LineIcon::Globe)},
+        {"icon-2.png", {64, 64}, roundIcon(LineIcon::Building)},
+        {"icon-3.png", {64, 64}, roundIcon(LineIcon::MapPin)},
+        {"icon-4.png", {64, 64}, roundIcon(LineIcon::GolfFlag)},
+        {"icon-5.png", {64, 64}, roundIcon(LineIcon::Monitor)},
+        {"icon-6.png", {64, 64}, roundIcon(LineIcon::Cutlery)},
+        {"Default-Landscape.png", {1024, 768}, PortalArtwork::blankPage},
+        // Content page viewer and busy view
+        {"popview-bg.png", {960, 700}, ViewerArtwork::panel},
+        {"btn-close.png", {48, 48}, roundIcon(LineIcon::Close)},
+        {"btn-zoom-in.png", {48, 48}, roundIcon(LineIcon::ZoomIn)},
+        {"btn-zoom-out.png", {48, 48}, roundIcon(LineIcon::ZoomOut)},
+        {"btn-print.png", {120, 44}, ViewerArtwork::printButton},
+        {"countdown-box.png", {360, 200}, ViewerArtwork::countdownBox},
+        {"spinner.png", {48, 48}, ViewerArtwork::spinner},
+    };
+    addMenuColours(entries);
+    addSwipeMenu(entries);
+    return entries;
+}
+
+QImage ArtworkCatalog::render(const ArtworkEntry& entry) {
+    QImage image(entry.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        ArtworkPainter painter(image);
+        entry.paint(painter);
+    }
+    return image;
+}
+
+} // namespace hallwise
