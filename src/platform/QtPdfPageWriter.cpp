@@ -1,5 +1,7 @@
 #include "QtPdfPageWriter.h"
 
+#include "ImageVariantConverter.h"
+
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,6 +15,10 @@ namespace {
 constexpr int pointsPerInch = 72;
 
 } // namespace
+
+QtPdfPageWriter::QtPdfPageWriter() {
+    ImageVariantConverter::install();
+}
 
 bool QtPdfPageWriter::writePages(const QString& filePath, const Image& picture,
                                  const std::vector<QRect>& bands, QSize pageSize) const {

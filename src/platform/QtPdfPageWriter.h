@@ -8,6 +8,9 @@ namespace hallwise {
 /// is one point.
 class QtPdfPageWriter : public PdfPageWriter {
 public:
+    /// Also installs the QImage-to-Image conversion through which the view hands its rendering to core.
+    QtPdfPageWriter();
+
     bool writePages(const QString& filePath, const Image& picture, const std::vector<QRect>& bands,
                     QSize pageSize) const override;
 };

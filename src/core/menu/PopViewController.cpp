@@ -66,10 +66,11 @@ void PopViewController::viewDidLoad() {
     stopCountDown();
     setCountDownShown(false);
     setCdSeconds(countDownStart);
-    startIdleTimer();
+    pageTouched();
 }
 
 void PopViewController::reloadContent() {
+    m_closed = false;
     stopIdleTimer();
     setCurrentPage(0);
     const PopViewAddress::PageSource source =
@@ -98,6 +99,11 @@ void PopViewController::stopIdleTimer() {
     m_timerIdler.reset();
 }
 
+void PopViewController::pageTouched() {
+    if (!m_closed)
+        startIdleTimer();
+}
+
 void PopViewController::cancelCountDown() {
     stopCountDown();
     setCountDownShown(false);
@@ -106,6 +112,7 @@ void PopViewController::cancelCountDown() {
 }
 
 void PopViewController::btnCloseClick() {
+    m_closed = true;
     stopIdleTimer();
     stopCountDown();
     m_zoomFadeTimer.reset();

@@ -123,8 +123,9 @@ public:
     void startIdleTimer();
     void stopIdleTimer();
 
-    /// A touch on the page, or the start or end of a page load.
-    Q_INVOKABLE void pageTouched() { startIdleTimer(); }
+    /// A touch on the page, or the start or end of a page load; ignored once the page is closed (the
+    /// blank page's own load).
+    Q_INVOKABLE void pageTouched();
     /// Stops and hides the count-down, resets it to 30 and starts the idle timer again.
     Q_INVOKABLE void cancelCountDown();
     /// Stops both timers, shows the blank page and asks the host to close the page.
@@ -195,6 +196,7 @@ private:
     bool m_zoomed = false;
     int m_currentPage = 0;
     bool m_printing = false;
+    bool m_closed = false;
 };
 
 } // namespace hallwise

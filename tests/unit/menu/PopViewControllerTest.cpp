@@ -254,6 +254,13 @@ TEST_F(PopViewEntryTest, ClosingShowsTheBlankPageOverTheBundle) {
     EXPECT_EQ(controller.pageHtml(), "<html><body background=\"Default-Landscape.png\"></body></html>");
     EXPECT_EQ(controller.pageUrl(), QUrl::fromLocalFile(QDir(bundle.resourcesPath()).absolutePath() + "/"));
     EXPECT_TRUE(controller.pageUrl().toString().endsWith('/'));
+    controller.pageTouched(); // the blank page's own load
+    controller.viewDidLoad();
+    EXPECT_FALSE(controller.isIdleTimerActive());
+    scheduler.advance(1000s);
+    EXPECT_EQ(closeCount, 1);
+    showEntry(QStringLiteral("https://hotel.example/b.html"));
+    EXPECT_TRUE(controller.isIdleTimerActive());
 }
 
 TEST_F(PopViewEntryTest, OnlyTheExactPrintAddressIsAPrintRequest) {
