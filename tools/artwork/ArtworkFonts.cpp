@@ -24,14 +24,6 @@ QFont ArtworkFonts::script(qreal pixelSize) {
     return font;
 }
 
-QFont ArtworkFonts::label(qreal pixelSize) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qRound(pixelSize));
-    font.setWeight(QFont::Bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 QFont ArtworkFonts::fitted(QFont font, const QString& text, qreal width) {
     while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);
