@@ -6,14 +6,15 @@
 #include "foundation/SettingsStore.h"
 #include "foundation/TileMaker.h"
 #include "menu/ContentUpdater.h"
+#include "menu/InternalPortalViewController.h"
 #include "menu/NavMenu.h"
 #include "menu/PopViewAddress.h"
 #include "menu/PopViewController.h"
 #include "runtime/Scheduler.h"
 #include "runtime/UrlOpener.h"
+#include "staff/HallwiseViewController.h"
 #include "staff/StaffIcons.h"
 
-#include <QMetaMethod>
 #include <QUrl>
 
 #include <algorithm>
@@ -594,7 +595,9 @@ void MainViewController::internalPortalBtnClick() {
     if (!m_env.makeInternalPortal || m_internalPortalShown)
         return;
     m_internalPortalController = m_env.makeInternalPortal();
-    connectByName(m_internalPortalController.get(), "dismissRequested()", "internalPortalClosed()");
+    if (auto* portal = qobject_cast<InternalPortalViewController*>(m_internalPortalController.get()))
+        connect(portal, &InternalPortalViewController::dismissRequested, this,
+                &MainViewController::internalPortalClosed);
     m_internalPortalShown = true;
     emit internalPortalChanged();
 }
@@ -732,8 +735,11 @@ void MainViewController::hideHallwiseScreen() {
 void MainViewController::showHallwiseScreen(const QString& topBarText) {
     setTopBarText(topBarText);
     m_hallwiseController = m_env.makeHallwiseScreen ? m_env.makeHallwiseScreen() : nullptr;
-    connectByName(m_hallwiseController.get(), "menuRequested(int)", "displaySwipeOption(int)");
-    connectByName(m_hallwiseController.get(), "emailSettingsRequested()", "emailsettingsBtnClick()");
+    if (auto* swipe = qobject_cast<HallwiseViewController*>(m_hallwiseController.get())) {
+        connect(swipe, &HallwiseViewController::menuRequested, this, &MainViewController::displaySwipeOption);
+        connect(swipe, &HallwiseViewController::emailSettingsRequested, this,
+                &MainViewController::emailsettingsBtnClick);
+    }
     enableSwipeOptions();
     m_hallwiseScreenShown = true;
     emit hallwiseScreenChanged();
@@ -756,24 +762,12 @@ void MainViewController::displaySwipeOption(int optionTag) {
 void MainViewController::emailsettingsBtnClick() {}
 
 void MainViewController::enableSwipeOptions() {
-    if (!m_hallwiseController)
+    auto* swipe = qobject_cast<HallwiseViewController*>(m_hallwiseController.get());
+    if (!swipe)
         return;
     const QVariantList enabled = swipeOptionEnabled();
-    for (int index = 0; index < enabled.size(); ++index) {
-        QMetaObject::invokeMethod(m_hallwiseController.get(), "setOptionEnabled",
-                                  Q_ARG(int, firstSwipeOption + index), Q_ARG(bool, enabled[index].toBool()));
-    }
-}
-
-// Connects a signal of a controller written elsewhere by its signature, when the controller has it.
-void MainViewController::connectByName(QObject* sender, const char* signal, const char* method) {
-    if (!sender)
-        return;
-    const QMetaObject* senderMeta = sender->metaObject();
-    const int signalIndex = senderMeta->indexOfSignal(QMetaObject::normalizedSignature(signal).constData());
-    const int methodIndex = metaObject()->indexOfMethod(QMetaObject::normalizedSignature(method).constData());
-    if (signalIndex >= 0 && methodIndex >= 0)
-        connect(sender, senderMeta->method(signalIndex), this, metaObject()->method(methodIndex));
+    for (int index = 0; index < enabled.size(); ++index)
+        swipe->setOptionEnabled(firstSwipeOption + index, enabled[index].toBool());
 }
 
 void MainViewController::setTopBarText(const QString& text) {

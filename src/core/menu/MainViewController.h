@@ -378,7 +378,6 @@ private:
     void setUserInteractionEnabled(bool enabled);
     void contentUpdated();
     bool openFeature(const char* name, const Value& argument = Value());
-    void connectByName(QObject* sender, const char* signal, const char* method);
     void enableSwipeOptions();
 
     Environment m_env;

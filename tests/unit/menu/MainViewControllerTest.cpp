@@ -1,0 +1,766 @@
+#include "menu/MainViewController.h"
+
+#include "FakeTileMaker.h"
+#include "KioskStores.h"
+#include "ManualScheduler.h"
+#include "QtPdfPageWriter.h"
+#include "RecordingAlerts.h"
+#include "RecordingBusyView.h"
+#include "RecordingTransport.h"
+#include "RecordingUrlOpener.h"
+#include "foundation/SettingsBundle.h"
+#include "foundation/SettingsKeys.h"
+#include "menu/NavMenu.h"
+#include "menu/PopViewController.h"
+#include "net/ServerConnection.h"
+#include "staff/HallwiseViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace hallwise {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString lobbyTitle = QStringLiteral("Welcome to the Lobby");
+const QString defaultTitle = QStringLiteral("Welcome to Hallwise");
+
+// "10010000": one character per flag.
+QString flags(const QVariantList& list) {
+    QString text;
+    for (const QVariant& flag : list)
+        text += flag.toBool() ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
+Value entry(const std::string& title1, const std::string& title2, const std::string& image,
+            const std::string& content, Array images = {}) {
+    Dictionary record;
+    record.insert("SimpleTitle", Value(title1));
+    record.insert("DetailTitle1", Value(title1));
+    record.insert("DetailTitle2", Value(title2));
+    record.insert("Image", Value(image));
+    record.insert("Content", Value(content));
+    record.insert("ImageArray", Value(std::move(images)));
+    return Value(std::move(record));
+}
+
+Value item(const std::string& title, const std::string& image, std::optional<Array> subMenu) {
+    Dictionary record;
+    record.insert("SimpleTitle", Value(title));
+    record.insert("DetailTitle", Value(title + " Details"));
+    record.insert("Image", Value(image));
+    if (subMenu)
+        record.insert("SubMenu", Value(std::move(*subMenu)));
+    return Value(std::move(record));
+}
+
+// A menu whose first item carries the entries given, whose second has no sub-menu, and whose other
+// items have one entry each.
+Array menuWithFirstEntries(Array firstEntries) {
+    Array menu;
+    menu.push_back(item("First", "img-plumora.png", std::move(firstEntries)));
+    menu.push_back(item("Second", "img-show.png", std::nullopt));
+    for (int index = 2; index < 8; ++index) {
+        const std::string name = "Item " + std::to_string(index);
+        menu.push_back(
+            item(name, "missing.png", Array{entry(name + " entry", "", "missing.png", "http://x/")}));
+    }
+    return menu;
+}
+
+// A feature screen whose controllers are counted.
+struct FakeScreen {
+    FeatureScreen screen(const char* name, const char* interfaceFile) {
+        FeatureScreen screen;
+        screen.name = QLatin1String(name);
+        screen.interfaceFile = QLatin1String(interfaceFile);
+        screen.makeController = [this](const Value& argument) {
+            ++made;
+            arguments.push_back(argument);
+            auto controller = std::make_unique<QObject>();
+            QObject::connect(controller.get(), &QObject::destroyed, [this] { ++destroyed; });
+            return controller;
+        };
+        return screen;
+    }
+
+    int made = 0;
+    int destroyed = 0;
+    std::vector<Value> arguments;
+};
+
+// A main screen over a kiosk's stores on a temporary folder, with a manual clock and recording fakes.
+class MainViewControllerTest : public ::testing::Test, protected test::KioskStores {
+protected:
+    MainViewControllerTest() {
+        SettingsBundle(test::sourceDir() + "/resources/Settings.bundle").initUserDefaults(settings);
+        settings.setObject(Value("http://127.0.0.1:9/site"), "ServiceHost");
+        settings.setObject(Value(lobbyTitle.toStdString()), SettingsKeys::MainTopTitle);
+    }
+
+    MainViewController& build(bool withPortal = true) {
+        MainViewController::Environment environment{settings,  content, bundle,   identity,  navMenu,
+                                                    scheduler, alerts,  busyView, urlOpener, tileMaker,
+                                                    codec,     nullptr, {},       {},        {}};
+        environment.makePopView = [this] {
+            return std::make_unique<PopViewController>(
+                PopViewController::Environment{scheduler, settings, webpages, bundle, identity, connection,
+                                               pdfWriter, dir.temporaryPath(), &alerts});
+        };
+        if (withPortal)
+            environment.makeInternalPortal = [] { return std::make_unique<QObject>(); };
+        environment.makeHallwiseScreen = [this] {
+            return std::make_unique<HallwiseViewController>(scheduler);
+        };
+        controller = std::make_unique<MainViewController>(std::move(environment));
+        return *controller;
+    }
+
+    // Builds, starts and lets the opening schedule run out (3 s); the staff member then logs out.
+    MainViewController& startAsGuest() {
+        build().viewDidLoad();
+        scheduler.advance(3s);
+        settings.setObject(Value(lobbyTitle.toStdString()), SettingsKeys::MainTopTitle);
+        alerts.queueAnswer(1);
+        controller->vantorelBtnClick();
+        return *controller;
+    }
+
+    void typePassword(const QString& typed) {
+        alerts.queueAnswer(1, typed);
+        controller->vantorelBtnClick();
+    }
+
+    // Long enough for every fade, delayed reload and carousel move.
+    void settle() { scheduler.advance(2s); }
+
+    // Steps: "L<n>" left bar button n, "T<n>" top menu entry n, "N<tag>" any tag, "H" home, "X" sliding
+    // menu, "S<n>" the carousel's tile n is tapped, "R<n>" sub-menu row n.
+    void run(const std::vector<std::string>& steps) {
+        for (const std::string& step : steps) {
+            const int number = step.size() > 1 ? std::stoi(step.substr(1)) : 0;
+            switch (step[0]) {
+            case 'L':
+                controller->navBtnClick(100 + number);
+                break;
+            case 'T':
+                controller->navBtnClick(200 + number);
+                break;
+            case 'N':
+                controller->navBtnClick(number);
+                break;
+            case 'H':
+                controller->homeBtnClick();
+                break;
+            case 'X':
+                controller->slideBtnClick();
+                break;
+            case 'S':
+                controller->flowCoverDidSelect(controller->flowCoverView(), number);
+                break;
+            case 'R':
+                controller->tableViewSubMenuDidSelectRow(number);
+                break;
+            default:
+                FAIL() << "unknown step " << step;
+            }
+            settle();
+        }
+    }
+
+    test::ManualScheduler scheduler;
+    test::RecordingAlerts alerts;
+    test::RecordingBusyView busyView;
+    test::RecordingUrlOpener urlOpener;
+    test::FakeTileMaker tileMaker;
+    test::RecordingTransport transport;
+    ServerConnection connection{transport, hosts()};
+    QtPdfPageWriter pdfWriter;
+    ContentStore webpages = content.webpagesStore();
+    NavMenu navMenu{settings, content, bundle, codec, identity, hosts()};
+    std::unique_ptr<MainViewController> controller;
+};
+
+TEST_F(MainViewControllerTest, StartWritesTheTitleAndOpensTheConciergeLevelWithoutIcons) {
+    MainViewController& main = build();
+    main.viewDidLoad();
+
+    EXPECT_EQ(settings.stringForKey(SettingsKeys::MainTopTitle), defaultTitle.toStdString());
+    EXPECT_EQ(main.lblTopBar(), defaultTitle);
+    EXPECT_TRUE(main.idleTimerDisabled());
+    EXPECT_EQ(main.staffLevel(), int(StaffLevel::Concierge));
+    EXPECT_EQ(flags(main.staffIconShown()), "000000000");
+    EXPECT_EQ(main.showIndex(), -1);
+    EXPECT_EQ(main.flowShowIndex(), -1);
+    EXPECT_EQ(main.entryTitles().size(), 8);
+    EXPECT_EQ(main.entryTitles().first(), "Dining");
+    EXPECT_EQ(settings.stringForKey(SettingsKeys::CheckoutHotelName), "demo");
+    EXPECT_TRUE(main.userInteractionEnabled());
+}
+
+TEST_F(MainViewControllerTest, OpeningScheduleShowsEachPieceOnTime) {
+    struct Row {
+        int atMs;
+        bool welcome, hotelName, productTitle;
+        int showIndex;
+        bool bottomBar, hallwise, leftBar;
+    };
+    const Row rows[] = {
+        {0, false, false, false, -1, false, false, false},
+        {99, false, false, false, -1, false, false, false},
+        {100, true, false, false, -1, false, false, false},
+        {499, true, false, false, -1, false, false, false},
+        {500, true, true, false, -1, false, false, false},
+        {1499, true, true, false, -1, false, false, false},
+        {1500, true, true, true, 0, false, false, false},
+        {1999, true, true, true, 0, false, false, false},
+        {2000, true, true, true, 0, true, false, false},
+        {2499, true, true, true, 0, true, false, false},
+        {2500, true, true, true, 0, true, true, false},
+        {2999, true, true, true, 0, true, true, false},
+        {3000, true, true, true, 0, true, true, true},
+    };
+    MainViewController& main = build();
+    main.viewDidLoad();
+    int now = 0;
+    for (const Row& row : rows) {
+        scheduler.advance(std::chrono::milliseconds(row.atMs - now));
+        now = row.atMs;
+        SCOPED_TRACE(row.atMs);
+        EXPECT_EQ(main.welcomeShown(), row.welcome);
+        EXPECT_EQ(main.hotelNameShown(), row.hotelName);
+        EXPECT_EQ(main.productTitleShown(), row.productTitle);
+        EXPECT_EQ(main.showIndex(), row.showIndex);
+        EXPECT_EQ(main.bottomBarShown(), row.bottomBar);
+        EXPECT_EQ(main.hallwiseScreenShown(), row.hallwise);
+        EXPECT_EQ(main.leftBarShown(), row.leftBar);
+        EXPECT_FALSE(main.topBarShown());
+        EXPECT_TRUE(main.openingGraphicsShown());
+    }
+    EXPECT_NE(main.hallwiseController(), nullptr);
+}
+
+TEST_F(MainViewControllerTest, NavigationFollowsTheTaps) {
+    struct Row {
+        std::vector<std::string> steps;
+        int showIndex;
+        bool topMenuBar;
+        const char* entryOpen;
+        int flowShowIndex;
+        const char* blackLabels;
+    };
+    const Row rows[] = {
+        // After the opening the product title has set the shown item to 0.
+        {{}, 0, false, "00000000", -1, "00000000"},
+        {{"L0"}, -1, true, "11111111", 0, "10000000"},
+        {{"L3"}, 3, false, "00010000", 0, "00000000"},
+        {{"L7"}, -1, true, "11111111", 0, "10000000"},
+        {{"L0", "L5"}, -1, true, "11111111", 0, "00000000"},
+        {{"L0", "T4"}, 4, false, "00001000", 0, "10001000"},
+        {{"L0", "T7"}, -1, true, "11111111", 7, "00000001"},
+        {{"L0", "T4", "L4"}, -1, true, "11111111", 0, "10001000"},
+        {{"L0", "T4", "L1"}, 1, false, "01000000", 0, "10001000"},
+        {{"L0", "T4", "L7"}, -1, true, "11111111", 0, "10001000"},
+        {{"T3"}, 0, false, "00000000", -1, "00000000"},
+        {{"N99", "N108", "N208", "N300"}, 0, false, "00000000", -1, "00000000"},
+        {{"L0", "S3"}, 3, false, "00010000", 0, "10000000"},
+        {{"L0", "S7"}, -1, true, "11111111", 0, "10000000"},
+        {{"L3", "R2"}, 3, false, "00010000", 2, "00000000"},
+        {{"L3", "H"}, -1, true, "11111111", 0, "10000000"},
+        {{"L0", "X"}, -1, true, "11111111", 0, "10000000"},
+        {{"L3", "X"}, -1, true, "11111111", 0, "10000000"},
+    };
+    for (const Row& row : rows) {
+        std::string name;
+        for (const std::string& step : row.steps)
+            name += step + " ";
+        SCOPED_TRACE(name);
+        build().viewDidLoad();
+        scheduler.advance(3s);
+        run(row.steps);
+        EXPECT_EQ(controller->showIndex(), row.showIndex);
+        EXPECT_EQ(controller->topMenuBarIsVisible(), row.topMenuBar);
+        EXPECT_EQ(flags(controller->entryOpen()), row.entryOpen);
+        EXPECT_EQ(controller->flowShowIndex(), row.flowShowIndex);
+        EXPECT_EQ(flags(controller->entryLabelBlack()), row.blackLabels);
+        if (row.flowShowIndex >= 0) {
+            EXPECT_DOUBLE_EQ(controller->flowCoverView().offset(), row.flowShowIndex);
+        }
+    }
+}
+
+TEST_F(MainViewControllerTest, OpeningTheMenuCoversTheOpeningAndHomeReleasesIt) {
+    MainViewController& main = build();
+    main.viewDidLoad();
+    scheduler.advance(3s);
+
+    run({"L0"});
+    EXPECT_FALSE(main.openingGraphicsShown());
+    EXPECT_TRUE(main.topBarShown());
+    EXPECT_DOUBLE_EQ(main.homePhoneAlpha(), 0.8);
+    EXPECT_TRUE(main.carouselShown());
+    EXPECT_FALSE(main.subMenuShown());
+    EXPECT_FALSE(main.openingGraphicsReleased());
+
+    run({"T1"});
+    EXPECT_TRUE(main.subMenuShown());
+    EXPECT_EQ(main.subMenuTitles(),
+              QStringList({"Guest Services - 1", "Guest Services - 2", "Guest Services - 3",
+                           "Guest Services - 4", "Guest Services - 5"}));
+    run({"H"});
+    EXPECT_TRUE(main.openingGraphicsReleased());
+    EXPECT_FALSE(main.subMenuShown());
+}
+
+TEST_F(MainViewControllerTest, CarouselRefreshFadesOutThenInWhenItWasShown) {
+    MainViewController& main = build();
+    main.viewDidLoad();
+    scheduler.advance(3s);
+    main.navBtnClick(100);
+    EXPECT_TRUE(main.carouselShown());
+    EXPECT_EQ(main.carouselFadeMs(), 400);
+    const int revision = main.carouselRevision();
+
+    main.navBtnClick(203);
+    EXPECT_FALSE(main.carouselShown());
+    EXPECT_EQ(main.carouselFadeMs(), 300);
+    EXPECT_EQ(main.carouselRevision(), revision);
+    scheduler.advance(299ms);
+    EXPECT_FALSE(main.carouselShown());
+    scheduler.advance(1ms);
+    EXPECT_TRUE(main.carouselShown());
+    EXPECT_EQ(main.carouselRevision(), revision + 1);
+    EXPECT_EQ(main.flowCoverNumberImages(main.flowCoverView()), 5);
+}
+
+TEST_F(MainViewControllerTest, SelectionOpensOtherApplicationsOrTheContentPage) {
+    struct Row {
+        std::string content;
+        bool external;
+        const char* keptText; // part of the address that must reach the opener as it was written
+    };
+    const Row rows[] = {
+        {"http://maps.example.com/maps?q=Harbour+Pier", true, "q=Harbour+Pier"},
+        {"CitrixReceiver://launch", true, "launch"},
+        {"RESERVE://Book?Party=4", true, "Party=4"},
+        {"http://content.example.com/ec/demo/Reserve-4.html", false, ""},
+        {"https://maps.google.com/x", false, ""},
+    };
+    Array entries;
+    for (const Row& row : rows)
+        entries.push_back(entry("Title " + row.content, "Second " + row.content, "img-show.png", row.content,
+                                Array{Value("a.jpg"), Value("b.jpg")}));
+    for (int index = 0; index < int(std::size(rows)); ++index) {
+        const Row& row = rows[index];
+        SCOPED_TRACE(row.content);
+        build().viewDidLoad();
+        scheduler.advance(3s);
+        navMenu.setArrayNavMenu(menuWithFirstEntries(entries));
+        run({"L0", "T0"});
+        const std::size_t openedBefore = urlOpener.opened().size();
+
+        controller->flowCoverDidSelect(controller->flowCoverView(), index);
+
+        const QString content = QString::fromStdString(row.content);
+        if (row.external) {
+            ASSERT_EQ(urlOpener.opened().size(), openedBefore + 1);
+            EXPECT_EQ(urlOpener.opened().back(), QUrl(content));
+            EXPECT_TRUE(urlOpener.opened().back().toString().contains(QLatin1String(row.keptText)));
+            EXPECT_EQ(controller->popViewController(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(urlOpener.opened().size(), openedBefore);
+        auto* viewer = qobject_cast<PopViewController*>(controller->popViewController());
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(controller->popViewShown());
+        EXPECT_EQ(viewer->labelTitle(), "Title " + content + "\r\nSecond " + content);
+        EXPECT_EQ(viewer->strContent(), content);
+        EXPECT_EQ(viewer->arrayImages(), QStringList({"a.jpg", "b.jpg"}));
+        EXPECT_EQ(viewer->strLocalFileName(), QStringLiteral("0_%1.html").arg(index));
+    }
+}
+
+TEST_F(MainViewControllerTest, ContentPageClosesAndIsReleasedAfterItsFade) {
+    MainViewController& main = build();
+    main.viewDidLoad();
+    scheduler.advance(3s);
+    run({"L0", "T5"});
+    main.flowCoverDidSelect(main.flowCoverView(), 2);
+    auto* viewer = qobject_cast<PopViewController*>(main.popViewController());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->strLocalFileName(), "5_2.html");
+    EXPECT_EQ(viewer->labelTitle(), "Transportation - 3\r\nDetails of Transportation - 3");
+
+    viewer->btnCloseClick();
+    EXPECT_FALSE(main.popViewShown());
+    EXPECT_EQ(main.popViewController(), viewer);
+    scheduler.advance(499ms);
+    EXPECT_NE(main.popViewController(), nullptr);
+    scheduler.advance(1ms);
+    EXPECT_EQ(main.popViewController(), nullptr);
+}
+
+TEST_F(MainViewControllerTest, StaffPasswordsOpenTheirLevels) {
+    struct Row {
+        const char* typed;
+        const char* ivodovoziFlag;
+        StaffLevel level;
+        const char* icons;
+        bool hallwise;
+        QString topBar;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {"c", "1", StaffLevel::Concierge, "111110000", false, lobbyTitle, nullptr},
+        {"qzv", "1", StaffLevel::Administrator, "111111111", true, defaultTitle, nullptr},
+        {"mossgate!", "1", StaffLevel::Administrator, "111111111", false, lobbyTitle, nullptr},
+        {"anything", "0", StaffLevel::Concierge, "111110000", false, lobbyTitle, nullptr},
+        {"", "0", StaffLevel::Concierge, "111110000", false, lobbyTitle, nullptr},
+        {"qzv", "0", StaffLevel::Administrator, "111111111", true, defaultTitle, nullptr},
+        {"nope", "1", StaffLevel::Guest, "000000000", false, lobbyTitle, "Password does not match."},
+        {"C", "1", StaffLevel::Guest, "000000000", false, lobbyTitle, "Password does not match."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.typed) + " with flag " + row.ivodovoziFlag);
+        startAsGuest();
+        ASSERT_EQ(controller->staffLevel(), int(StaffLevel::Guest));
+        EXPECT_FALSE(controller->hallwiseScreenShown());
+        settings.setObject(Value("c"), SettingsKeys::ConciergePassword);
+        settings.setObject(Value("qzv"), SettingsKeys::AdminPassword);
+        settings.setObject(Value(row.ivodovoziFlag), SettingsKeys::EnablrIvodovoziPassword);
+        const std::size_t alertsBefore = alerts.alerts().size();
+
+        typePassword(QString::fromLatin1(row.typed));
+
+        EXPECT_EQ(controller->staffLevel(), int(row.level));
+        EXPECT_EQ(flags(controller->staffIconShown()), row.icons);
+        EXPECT_EQ(controller->hallwiseScreenShown(), row.hallwise);
+        EXPECT_EQ(controller->lblTopBar(), row.topBar);
+        ASSERT_EQ(alerts.alerts().size(), alertsBefore + (row.refusal ? 2 : 1));
+        if (row.refusal) {
+            EXPECT_EQ(alerts.alerts().back().message, row.refusal);
+        }
+    }
+}
+
+TEST_F(MainViewControllerTest, LogoButtonOffersTheLogoutAtAStaffLevel) {
+    MainViewController& main = build();
+    main.viewDidLoad();
+    scheduler.advance(3s);
+
+    alerts.queueAnswer(0);
+    main.vantorelBtnClick();
+    EXPECT_EQ(alerts.alerts().back().title, "Exit");
+    EXPECT_EQ(main.staffLevel(), int(StaffLevel::Concierge));
+
+    alerts.queueAnswer(1);
+    main.vantorelBtnClick();
+    EXPECT_EQ(main.staffLevel(), int(StaffLevel::Guest));
+    EXPECT_FALSE(main.hallwiseScreenShown());
+    EXPECT_EQ(main.lblTopBar(), defaultTitle);
+
+    main.vantorelBtnClick();
+    EXPECT_EQ(alerts.alerts().back().title, "Password");
+}
+
+TEST_F(MainViewControllerTest, RoomUpgradeButtonShowsOnItemTwoForStaffOnly) {
+    struct Row {
+        const char* password; // nullptr: guest
+        int item;
+        bool shown;
+    };
+    const Row rows[] = {
+        {nullptr, 2, false}, {"c", 2, true}, {"qzv", 2, true}, {"c", 3, false}, {"qzv", 6, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.item) + (row.password ? row.password : " guest"));
+        startAsGuest();
+        settings.setObject(Value("c"), SettingsKeys::ConciergePassword);
+        if (row.password)
+            typePassword(QString::fromLatin1(row.password));
+        run({"L0", "T" + std::to_string(row.item)});
+        EXPECT_EQ(controller->roomUpgradeShown(), row.shown);
+    }
+}
+
+TEST_F(MainViewControllerTest, RoomUpgradeButtonFollowsLoginAndLogoutAndSendsTheEntry) {
+    startAsGuest();
+    settings.setObject(Value("c"), SettingsKeys::ConciergePassword);
+    FakeScreen upgrade;
+    run({"L0", "T2", "R3"});
+    EXPECT_FALSE(controller->roomUpgradeShown());
+
+    typePassword(QStringLiteral("c"));
+    EXPECT_TRUE(controller->roomUpgradeShown());
+    EXPECT_FALSE(controller->roomUpgradeAvailable());
+    controller->roomUpgradeActionBtnClick();
+    EXPECT_FALSE(controller->featureScreens().shown());
+
+    controller->registerFeatureScreen(upgrade.screen(FeatureScreen::Names::roomUpgrade, "RoomUpgradeView"));
+    EXPECT_TRUE(controller->roomUpgradeAvailable());
+    controller->roomUpgradeActionBtnClick();
+    ASSERT_EQ(upgrade.made, 1);
+    const Dictionary* room = upgrade.arguments.front().asDictionary();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ((*room)["DetailTitle1"], Value("Local Attractions - 4"));
+    EXPECT_EQ(controller->featureScreens().interfaceFile(), "RoomUpgradeView");
+
+    alerts.queueAnswer(1);
+    controller->vantorelBtnClick();
+    EXPECT_FALSE(controller->roomUpgradeShown());
+}
+
+TEST_F(MainViewControllerTest, CarouselTilesAndHighlightInBothModes) {
+    MainViewController& main = build();
+    main.viewDidLoad();
+    scheduler.advance(3s);
+    navMenu.setArrayNavMenu(menuWithFirstEntries(
+        Array{entry("Lobby", "Open all day", "img-show.png", "http://x/1"),
+              entry("Pool", "Heated", "missing.png", "http://x/2"), entry("Spa", "", "", "http://x/3")}));
+    QList<std::pair<int, bool>> scrolls;
+    QObject::connect(&main, &MainViewController::subMenuScrollRequested, [&scrolls](int row, bool animated) {
+        scrolls.append({row, animated});
+    });
+    FlowCoverView& view = main.flowCoverView();
+
+    run({"L0"});
+    tileMaker.clear();
+    const Image tile = main.flowCoverCover(view, 0);
+    EXPECT_EQ(tile.width(), TileMaker::tileWidth);
+    ASSERT_EQ(tileMaker.calls().size(), 1u);
+    EXPECT_EQ(tileMaker.calls()[0].titles, QStringList({"First Details"}));
+    EXPECT_FALSE(tileMaker.calls()[0].picture.isNull());
+    EXPECT_TRUE(main.flowCoverCover(view, 8).isNull());
+
+    main.flowCoverCurrentIndex(view, 4);
+    EXPECT_EQ(main.flowShowIndex(), 4);
+    EXPECT_EQ(flags(main.entryLabelBlack()), "00001000");
+
+    // An item without sub-entries: no tiles, no index report.
+    tileMaker.clear();
+    run({"T1"});
+    EXPECT_EQ(main.flowCoverNumberImages(view), 0);
+    EXPECT_TRUE(tileMaker.calls().empty());
+    EXPECT_TRUE(main.subMenuTitles().isEmpty());
+    EXPECT_EQ(main.flowShowIndex(), 4);
+
+    // With the top menu bar closed, another left bar button opens its sub-menu directly.
+    run({"L0"});
+    EXPECT_EQ(main.showIndex(), 0);
+    EXPECT_EQ(main.flowShowIndex(), 0);
+    EXPECT_EQ(main.subMenuTitles(), QStringList({"Lobby", "Pool", "Spa"}));
+    tileMaker.clear();
+    EXPECT_FALSE(main.flowCoverCover(view, 1).isNull());
+    EXPECT_FALSE(main.flowCoverCover(view, 2).isNull());
+    ASSERT_EQ(tileMaker.calls().size(), 2u);
+    EXPECT_EQ(tileMaker.calls()[0].titles, QStringList({"Pool", "Heated"}));
+    EXPECT_TRUE(tileMaker.calls()[0].picture.isNull());
+    EXPECT_TRUE(tileMaker.calls()[1].picture.isNull());
+
+    scrolls.clear();
+    main.flowCoverCurrentIndex(view, 2);
+    main.flowCoverCurrentIndex(view, 2);
+    EXPECT_EQ(main.flowShowIndex(), 2);
+    EXPECT_EQ(scrolls, (QList<std::pair<int, bool>>{{2, true}}));
+    EXPECT_EQ(flags(main.entryLabelBlack()), "01001000");
+}
+
+TEST_F(MainViewControllerTest, SubMenuTableFrameFollowsTheEntries) {
+    QList<QRectF> entries;
+    for (int index = 0; index < 8; ++index)
+        entries << QRectF(10, 185 + index * 60, 300, 60);
+    struct Row {
+        int index;
+        int rows;
+        QRectF frame;
+    };
+    const Row rows[] = {
+        {0, 5, {10, 245, 292, 420}}, {3, 5, {10, 425, 292, 240}}, {4, 3, {10, 269, 292, 156}},
+        {5, 5, {10, 225, 292, 260}}, {6, 8, {10, 185, 292, 360}}, {7, 0, {10, 605, 292, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(MainViewController::subMenuTableFrame(entries, row.index, row.rows), row.frame);
+    }
+    EXPECT_EQ(MainViewController::subMenuTableFrame(entries.mid(0, 7), 2, 5), QRectF());
+    EXPECT_EQ(MainViewController::subMenuTableFrame(entries, 8, 5), QRectF());
+}
+
+TEST_F(MainViewControllerTest, FeatureScreenOpensOnceChangesTheTopBarAndCloses) {
+    startAsGuest();
+    MainViewController& main = *controller;
+    FeatureScreenHost& host = main.featureScreens();
+    FakeScreen houseClean;
+    main.housekeepingBtnClick();
+    EXPECT_EQ(host.controller(), nullptr);
+    EXPECT_EQ(flags(main.staffIconEnabled()), "000010000");
+
+    FeatureScreen screen = houseClean.screen(FeatureScreen::Names::houseClean, "HouseCleanView");
+    screen.topBarText = [] { return QStringLiteral("Welcome to House Keeping"); };
+    screen.fadesWhenReplaced = true;
+    main.registerFeatureScreen(std::move(screen));
+    EXPECT_EQ(flags(main.staffIconEnabled()), "100010000");
+
+    main.housekeepingBtnClick();
+    QObject* first = host.controller();
+    ASSERT_NE(first, nullptr);
+    main.housekeepingBtnClick();
+    EXPECT_EQ(houseClean.made, 1);
+    EXPECT_EQ(host.controller(), first);
+    EXPECT_TRUE(host.shown());
+    EXPECT_EQ(host.currentViewController(), first);
+    EXPECT_EQ(host.interfaceFile(), "HouseCleanView");
+    EXPECT_DOUBLE_EQ(host.startAlpha(), 0.1);
+    EXPECT_EQ(main.lblTopBar(), "Welcome to House Keeping");
+    EXPECT_FALSE(main.openingGraphicsShown());
+    EXPECT_TRUE(main.topBarShown());
+
+    main.hideHouseCleanView();
+    EXPECT_FALSE(host.shown());
+    EXPECT_EQ(host.currentViewController(), nullptr);
+    EXPECT_EQ(main.lblTopBar(), lobbyTitle);
+    EXPECT_TRUE(main.openingGraphicsShown());
+    EXPECT_FALSE(main.topBarShown());
+    scheduler.advance(499ms);
+    EXPECT_EQ(host.controller(), first);
+    scheduler.advance(1ms);
+    EXPECT_EQ(host.controller(), nullptr);
+    EXPECT_EQ(houseClean.destroyed, 1);
+}
+
+TEST_F(MainViewControllerTest, FeatureScreenClosingAtTheAdministratorLevelRestoresTheDefaultTitle) {
+    startAsGuest();
+    typePassword(QStringLiteral("mossgate!"));
+    FakeScreen bellDesk;
+    FeatureScreen screen = bellDesk.screen(FeatureScreen::Names::bellDesk, "BellDeskView");
+    screen.topBarText = [] { return QStringLiteral("Welcome to Bell Desk"); };
+    controller->registerFeatureScreen(std::move(screen));
+
+    controller->belldeskBtnClick();
+    EXPECT_EQ(controller->lblTopBar(), "Welcome to Bell Desk");
+    controller->hideBellDeskView();
+    EXPECT_EQ(controller->lblTopBar(), defaultTitle);
+}
+
+TEST_F(MainViewControllerTest, UnrecordedScreenOpensFromTheDiningTileAndLeavesTheMenuAsItIs) {
+    MainViewController& main = build();
+    main.viewDidLoad();
+    scheduler.advance(3s);
+    FakeScreen dining;
+    FeatureScreen screen = dining.screen(FeatureScreen::Names::dining, "DiningView");
+    screen.recordedAsCurrent = false;
+    screen.startAlpha = 0;
+    EXPECT_FALSE(main.diningAvailable());
+    main.registerFeatureScreen(std::move(screen));
+    EXPECT_TRUE(main.diningAvailable());
+
+    run({"L0", "S7"});
+    FeatureScreenHost& host = main.featureScreens();
+    EXPECT_TRUE(host.shown());
+    EXPECT_NE(host.controller(), nullptr);
+    EXPECT_EQ(host.currentViewController(), nullptr);
+    EXPECT_DOUBLE_EQ(host.startAlpha(), 0);
+    EXPECT_TRUE(main.topMenuBarIsVisible());
+    EXPECT_EQ(main.lblTopBar(), defaultTitle);
+
+    main.hideDiningService();
+    EXPECT_FALSE(host.shown());
+    EXPECT_TRUE(main.topBarShown());
+}
+
+TEST_F(MainViewControllerTest, ReplacingAndLogoutCloseTheCurrentScreen) {
+    startAsGuest();
+    settings.setObject(Value("c"), SettingsKeys::ConciergePassword);
+    typePassword(QStringLiteral("c"));
+    FakeScreen houseClean;
+    FakeScreen checkInOut;
+    FeatureScreen fading = houseClean.screen(FeatureScreen::Names::houseClean, "HouseCleanView");
+    fading.fadesWhenReplaced = true;
+    controller->registerFeatureScreen(std::move(fading));
+    controller->registerFeatureScreen(checkInOut.screen(FeatureScreen::Names::checkInOut, "CheckOutView"));
+    FeatureScreenHost& host = controller->featureScreens();
+
+    controller->staffIconClick(0);
+    EXPECT_EQ(host.interfaceFile(), "HouseCleanView");
+    controller->staffIconClick(3);
+    EXPECT_EQ(host.interfaceFile(), "CheckOutView");
+    EXPECT_EQ(houseClean.destroyed, 1);
+    EXPECT_TRUE(controller->checkInOutPanelShown());
+    EXPECT_EQ(controller->checkInOutSelectedTag(), MainViewController::checkOutTag);
+
+    controller->btnCheckInOutPressed(MainViewController::checkInTag);
+    EXPECT_EQ(controller->lblTopBar(), "Welcome To Check In");
+    EXPECT_EQ(controller->checkInOutSelectedTag(), MainViewController::checkInTag);
+
+    // A screen that does not fade only loses its reference when the staff member logs out.
+    alerts.queueAnswer(1);
+    controller->vantorelBtnClick();
+    EXPECT_EQ(host.currentViewController(), nullptr);
+    EXPECT_TRUE(host.shown());
+}
+
+TEST_F(MainViewControllerTest, DisabledEntryPointsDoNothing) {
+    startAsGuest();
+    settings.setObject(Value("c"), SettingsKeys::ConciergePassword);
+    typePassword(QStringLiteral("qzv"));
+    const QString title = controller->lblTopBar();
+    for (int icon = 0; icon < 9; ++icon) {
+        if (icon != 4)
+            controller->staffIconClick(icon);
+    }
+    controller->btnCheckInOutPressed(MainViewController::checkOutTag);
+    controller->showDiningService();
+    EXPECT_FALSE(controller->featureScreens().shown());
+    EXPECT_FALSE(controller->internalPortalShown());
+    EXPECT_EQ(controller->lblTopBar(), title);
+    EXPECT_FALSE(controller->diningAvailable());
+    EXPECT_FALSE(controller->checkInOutAvailable());
+    EXPECT_EQ(flags(controller->swipeOptionEnabled()), "00000");
+    EXPECT_EQ(flags(controller->staffIconEnabled()), "000010000");
+}
+
+TEST_F(MainViewControllerTest, SwipeMenuOptionsFollowTheRegisteredScreens) {
+    build().viewDidLoad();
+    scheduler.advance(3s);
+    auto* swipe = qobject_cast<HallwiseViewController*>(controller->hallwiseController());
+    ASSERT_NE(swipe, nullptr);
+    EXPECT_FALSE(swipe->isOptionEnabled(1001));
+
+    FakeScreen houseClean;
+    controller->registerFeatureScreen(houseClean.screen(FeatureScreen::Names::houseClean, "HouseCleanView"));
+    EXPECT_EQ(flags(controller->swipeOptionEnabled()), "01000");
+    EXPECT_TRUE(swipe->isOptionEnabled(1001));
+    EXPECT_FALSE(swipe->isOptionEnabled(1000));
+
+    swipe->displayMenu(1001);
+    EXPECT_EQ(houseClean.made, 1);
+    EXPECT_EQ(controller->featureScreens().interfaceFile(), "HouseCleanView");
+}
+
+TEST_F(MainViewControllerTest, InternalPortalOpensFromItsIconWhenItExists) {
+    startAsGuest();
+    settings.setObject(Value("c"), SettingsKeys::ConciergePassword);
+    controller->staffIconClick(4);
+    EXPECT_FALSE(controller->internalPortalShown());
+
+    typePassword(QStringLiteral("c"));
+    controller->staffIconClick(4);
+    EXPECT_TRUE(controller->internalPortalShown());
+    EXPECT_NE(controller->internalPortalController(), nullptr);
+    controller->internalPortalClosed();
+    EXPECT_FALSE(controller->internalPortalShown());
+    EXPECT_EQ(controller->internalPortalController(), nullptr);
+
+    build(false).viewDidLoad();
+    typePassword(QStringLiteral("c"));
+    EXPECT_EQ(flags(controller->staffIconEnabled()), "000000000");
+    controller->staffIconClick(4);
+    EXPECT_FALSE(controller->internalPortalShown());
+}
+
+} // namespace
+} // namespace hallwise
