@@ -1,0 +1,65 @@
+// Shows the front alert of `alerts` in the view its text entry needs (plain alert, plain prompt or
+// secure prompt), and the busy view of `busyView` beneath it. The three views stay alive, so that an
+// answer may bring the next alert while the answering view is still handling its button.
+import QtQuick
+
+Item {
+    id: host
+
+    property QtObject alerts
+    property QtObject busyView
+    readonly property int kind: host.alerts && host.alerts.shown ? host.alerts.textEntry : -1
+    property int presentedSerial: -1
+
+    // Copies the front alert into its view; a new alert also clears the field and focuses it.
+    function present() {
+        const view = [plain, promptNormal, prompt][host.kind];
+        if (!view)
+            return;
+        view.title = host.alerts.title;
+        view.message = host.alerts.message;
+        view.buttons = host.alerts.buttons;
+        if (host.presentedSerial !== host.alerts.serial) {
+            host.presentedSerial = host.alerts.serial;
+            view.reset();
+        }
+    }
+
+    anchors.fill: parent
+    onKindChanged: present()
+
+    BusyView {
+        visible: host.busyView !== null && host.busyView.shown
+        message: host.busyView ? host.busyView.message : ""
+        title: host.busyView ? host.busyView.title : ""
+    }
+
+    AlertView {
+        id: plain
+
+        visible: host.kind === 0
+        onChosen: (index, text) => host.alerts.choose(index, text)
+    }
+
+    AlertPromptNormal {
+        id: promptNormal
+
+        visible: host.kind === 1
+        onChosen: (index, text) => host.alerts.choose(index, text)
+    }
+
+    AlertPrompt {
+        id: prompt
+
+        visible: host.kind === 2
+        onChosen: (index, text) => host.alerts.choose(index, text)
+    }
+
+    Connections {
+        function onFrontChanged() {
+            host.present();
+        }
+
+        target: host.alerts
+    }
+}

@@ -1,0 +1,171 @@
+// A modal alert in the kiosk's style: dimmed backdrop, ivory card with an espresso title bar, the message
+// and one or two gold buttons. With a text entry it shows a white field at (12, 90) inside the card.
+import QtQuick
+
+Item {
+    id: alertView
+
+    property string title
+    property string message
+    property var buttons: []
+    // 0 no field, 1 plain field, 2 secure field
+    property int textEntry: 0
+    // How far the card sits below the centre, so that the keyboard does not cover it.
+    property int verticalShift: 0
+    // Delay before the field takes the keyboard (0: at once).
+    property int focusDelay: 0
+    readonly property alias enteredText: field.text
+
+    signal chosen(int index, string text)
+
+    // Clears the field and gives it the keyboard after focusDelay (on the next turn of the event loop at
+    // the least, so that the alert is visible by then).
+    function reset() {
+        field.text = "";
+        if (textEntry !== 0)
+            focusTimer.restart();
+    }
+
+    objectName: "alertView"
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#99000000"
+
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
+    Rectangle {
+        id: card
+
+        objectName: "card"
+
+        width: 284
+        height: buttonRow.y + buttonRow.height + 12
+        x: (parent.width - width) / 2
+        y: (parent.height - height) / 2 + alertView.verticalShift
+        radius: 10
+        color: "#fffbf0"
+        border.color: "#c9a24a"
+        border.width: 2
+        clip: true
+
+        Rectangle {
+            id: titleBar
+
+            width: parent.width
+            height: 40
+            radius: card.radius
+            color: "#3c2a21"
+
+            Rectangle {
+                width: parent.width
+                height: parent.radius
+                anchors.bottom: parent.bottom
+                color: parent.color
+            }
+
+            Text {
+                anchors.fill: parent
+                anchors.margins: 8
+                text: alertView.title
+                color: "#f3e3c0"
+                font.pixelSize: 18
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+        }
+
+        Text {
+            id: messageText
+
+            x: 12
+            y: titleBar.height + 10
+            width: parent.width - 24
+            text: alertView.message
+            color: "#3c2a21"
+            font.pixelSize: 16
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 20
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Rectangle {
+            x: 12
+            y: 90
+            width: 260
+            height: 25
+            visible: alertView.textEntry !== 0
+            color: "white"
+            border.color: "#8a7a66"
+
+            TextInput {
+                id: field
+
+                objectName: "field"
+
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                anchors.rightMargin: 6
+                verticalAlignment: TextInput.AlignVCenter
+                font.pixelSize: 15
+                clip: true
+                enabled: alertView.textEntry !== 0
+                echoMode: alertView.textEntry === 2 ? TextInput.Password : TextInput.Normal
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                onAccepted: alertView.chosen(alertView.buttons.length - 1, field.text)
+            }
+        }
+
+        Row {
+            id: buttonRow
+
+            x: 12
+            y: Math.max(messageText.y + messageText.height, alertView.textEntry !== 0 ? 115 : 0) + 14
+            spacing: 8
+
+            Repeater {
+                model: alertView.buttons
+
+                Rectangle {
+                    required property int index
+                    required property string modelData
+
+                    width: (card.width - 24 - (alertView.buttons.length - 1) * buttonRow.spacing)
+                           / Math.max(1, alertView.buttons.length)
+                    height: 40
+                    radius: 8
+                    color: tap.pressed ? "#a8823a" : "#c9a24a"
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: parent.modelData
+                        color: "#3c2a21"
+                        font.pixelSize: 17
+                        font.bold: true
+                    }
+
+                    MouseArea {
+                        id: tap
+
+                        anchors.fill: parent
+                        onClicked: alertView.chosen(parent.index, field.text)
+                    }
+                }
+            }
+        }
+    }
+
+    Timer {
+        id: focusTimer
+
+        interval: alertView.focusDelay
+        onTriggered: field.forceActiveFocus()
+    }
+}

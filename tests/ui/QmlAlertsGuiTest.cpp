@@ -1,0 +1,350 @@
+#include "QmlAlerts.h"
+#include "QmlBusyView.h"
+#include "menu/InternalPortalViewController.h"
+#include "staff/HallwiseViewController.h"
+
+#include "EventLoopWait.h"
+#include "ManualScheduler.h"
+#include "RecordingAlerts.h"
+#include "RecordingUrlOpener.h"
+#include "TempDataDir.h"
+#include "foundation/SettingsStore.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace hallwise;
+using namespace std::chrono_literals;
+
+namespace {
+
+// QML messages (warnings, errors, console output) seen while the current test ran.
+QStringList qmlMessages;
+QtMessageHandler previousHandler = nullptr;
+
+void collectQmlMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const QString category = QString::fromLatin1(context.category ? context.category : "");
+    if (category.startsWith("qml") || category == "js" || message.contains("qrc:/qml/")) {
+        qmlMessages.append(message);
+    }
+    previousHandler(type, context, message);
+}
+
+struct Answer {
+    int button;
+    QString text;
+    bool operator==(const Answer&) const = default;
+};
+
+AlertRequest alertWithEntry(AlertTextEntry entry, std::vector<Answer>& answers) {
+    AlertRequest alert;
+    alert.title = "Password";
+    alert.message = "Input Password\n\n\n\n";
+    alert.buttons = {"Cancel", "OK"};
+    alert.tag = 100;
+    alert.textEntry = entry;
+    alert.onEntered = [&answers](int button, const QString& text) { answers.push_back({button, text}); };
+    return alert;
+}
+
+AlertRequest plainAlert(const QString& title, std::vector<Answer>& answers) {
+    AlertRequest alert;
+    alert.title = title;
+    alert.message = "Successfully sent request.";
+    alert.buttons = {"OK"};
+    alert.onChosen = [&answers](int button) { answers.push_back({button, {}}); };
+    return alert;
+}
+
+// A 1024 x 768 window showing one QML file from the resources, with the bundle folder as `bundleUrl`.
+class QmlScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Chromium refuses to start its sandbox as root (as in build containers).
+        if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        qmlMessages.clear();
+        previousHandler = qInstallMessageHandler(collectQmlMessages);
+        QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+            for (const QQmlError& warning : warnings)
+                qmlMessages.append(warning.toString());
+        });
+        engine.rootContext()->setContextProperty("bundleUrl",
+                                                 QUrl::fromLocalFile(HALLWISE_BUNDLE_DIR).toString() + "/");
+        window.resize(1024, 768);
+    }
+
+    void TearDown() override {
+        root.reset();
+        qInstallMessageHandler(previousHandler);
+        EXPECT_TRUE(qmlMessages.isEmpty()) << qmlMessages.join("\n").toStdString();
+    }
+
+    // Loads `body` (QML placed inside a 1024 x 768 Item that has the properties `first` and `second`)
+    // from the QML folder of the resources.
+    void load(const QByteArray& body, QObject* first, QObject* second = nullptr) {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nItem { id: root; width: 1024; height: 768\n"
+                          "property QtObject first; property QtObject second\n" +
+                              body + "\n}",
+                          QUrl("qrc:/qml/TestRoot.qml"));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{"first", QVariant::fromValue(first)}, {"second", QVariant::fromValue(second)}})));
+        ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+        root->setParentItem(window.contentItem());
+        window.show();
+        test::processEventsFor(50ms);
+    }
+
+    /// The first item with the name in the visual tree below the root (depth first).
+    QQuickItem* item(const char* name) const {
+        return root ? findItem(root.get(), QString::fromLatin1(name)) : nullptr;
+    }
+
+    static QQuickItem* findItem(QQuickItem* parent, const QString& name) {
+        for (QQuickItem* child : parent->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Writes a picture of the window when HALLWISE_SCREENSHOT_DIR names a folder.
+    void screenshot(const QString& name) {
+        const QString folder = qEnvironmentVariable("HALLWISE_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            test::processEventsFor(200ms);
+            window.grabWindow().save(QDir(folder).filePath(name + ".png"));
+        }
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+};
+
+TEST(QmlAlertsTest, QueueShowsTheFrontAndChooseAnswersItWithItsText) {
+    QmlAlerts alerts;
+    std::vector<Answer> answers;
+    int changes = 0;
+    QObject::connect(&alerts, &QmlAlerts::frontChanged, [&changes] { ++changes; });
+    EXPECT_FALSE(alerts.shown());
+
+    alerts.show(plainAlert("First", answers));
+    alerts.show(alertWithEntry(AlertTextEntry::Secure, answers));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(alerts.pendingCount(), 2);
+    EXPECT_EQ(alerts.title(), "First");
+    EXPECT_EQ(alerts.textEntry(), 0);
+    const int firstSerial = alerts.serial();
+
+    struct Step {
+        int button;
+        QString text;
+        bool answered;
+    };
+    const Step steps[] = {{1, "ignored", false}, {-1, "", false}, {0, "typed", true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        alerts.choose(step.button, step.text);
+        EXPECT_EQ(answers.size(), step.answered ? 1u : 0u);
+    }
+    EXPECT_EQ(answers.front(), (Answer{0, {}}));
+
+    EXPECT_EQ(alerts.title(), "Password");
+    EXPECT_EQ(alerts.message(), "Input Password\n\n\n\n");
+    EXPECT_EQ(alerts.buttons(), (QStringList{"Cancel", "OK"}));
+    EXPECT_EQ(alerts.textEntry(), 2);
+    EXPECT_EQ(alerts.tag(), 100);
+    EXPECT_EQ(alerts.serial(), firstSerial + 1);
+
+    alerts.choose(1, "s3cret");
+    EXPECT_EQ(answers.back(), (Answer{1, "s3cret"}));
+    EXPECT_FALSE(alerts.shown());
+    alerts.choose(0, {}); // nothing left: ignored
+    EXPECT_EQ(answers.size(), 2u);
+}
+
+TEST(QmlAlertsTest, AnAlertShownByAnAnswerQueuesBehindTheWaitingOnes) {
+    QmlAlerts alerts;
+    std::vector<Answer> answers;
+    AlertRequest first = plainAlert("First", answers);
+    first.onChosen = [&alerts, &answers](int) { alerts.show(plainAlert("Follow-up", answers)); };
+    alerts.show(std::move(first));
+    alerts.show(plainAlert("Second", answers));
+
+    alerts.choose(0);
+    EXPECT_EQ(alerts.title(), "Second");
+    alerts.choose(0);
+    EXPECT_EQ(alerts.title(), "Follow-up");
+}
+
+TEST(QmlBusyViewTest, ShowsAndHidesWithItsMessage) {
+    QmlBusyView busy;
+    EXPECT_EQ(busy.title(), "Please Wait");
+    EXPECT_FALSE(busy.shown());
+    busy.show("Downloading...");
+    EXPECT_TRUE(busy.shown());
+    EXPECT_EQ(busy.message(), "Downloading...");
+    busy.hide();
+    EXPECT_FALSE(busy.shown());
+}
+
+using AlertHostTest = QmlScreenTest;
+
+TEST_F(AlertHostTest, ShowsEachKindOfAlertAndAnswersThroughTheQueue) {
+    QmlAlerts alerts;
+    QmlBusyView busy;
+    load("AlertHost { alerts: root.first; busyView: root.second }", &alerts, &busy);
+    std::vector<Answer> answers;
+
+    struct Case {
+        AlertTextEntry entry;
+        const char* view;
+        double shift;
+        int echoMode; // TextInput.Normal 0, TextInput.Password 2
+    };
+    const Case cases[] = {
+        {AlertTextEntry::Plain, "alertPromptNormal", 60, 0},
+        {AlertTextEntry::Secure, "alertPrompt", 150, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        alerts.show(alertWithEntry(c.entry, answers));
+        test::processEventsFor(20ms);
+        QQuickItem* view = item(c.view);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->property("title").toString(), "Password");
+        EXPECT_EQ(view->property("verticalShift").toDouble(), c.shift);
+        QQuickItem* card = findItem(view, "card");
+        QQuickItem* field = findItem(view, "field");
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(card->width(), 284);
+        EXPECT_EQ(field->parentItem()->position(), QPointF(12, 90));
+        EXPECT_EQ(field->parentItem()->size(), QSizeF(260, 25));
+        EXPECT_EQ(field->property("echoMode").toInt(), c.echoMode);
+        EXPECT_TRUE(test::processEventsUntil([field] { return field->hasFocus(); }, 2s));
+        screenshot(QString::fromLatin1(c.view));
+
+        field->setProperty("text", "typed in " + QString::fromLatin1(c.view));
+        QMetaObject::invokeMethod(field, "accepted"); // the Enter key: the OK button
+        EXPECT_EQ(answers.back(), (Answer{1, "typed in " + QString::fromLatin1(c.view)}));
+        EXPECT_FALSE(alerts.shown());
+    }
+
+    // A new alert of the same kind starts with an empty field.
+    alerts.show(alertWithEntry(AlertTextEntry::Plain, answers));
+    alerts.show(alertWithEntry(AlertTextEntry::Plain, answers));
+    test::processEventsFor(20ms);
+    QQuickItem* plainField = findItem(item("alertPromptNormal"), "field");
+    plainField->setProperty("text", "first");
+    QMetaObject::invokeMethod(plainField, "accepted");
+    test::processEventsFor(20ms);
+    EXPECT_EQ(plainField->property("text").toString(), "");
+
+    alerts.choose(0, {});
+    alerts.show(plainAlert("Hallwise Message", answers));
+    busy.show("Sending your request");
+    test::processEventsFor(20ms);
+    ASSERT_NE(item("alertView"), nullptr);
+    EXPECT_EQ(item("alertView")->property("message").toString(), "Successfully sent request.");
+    EXPECT_FALSE(findItem(item("alertView"), "field")->parentItem()->isVisible());
+    ASSERT_NE(item("busyView"), nullptr);
+    EXPECT_TRUE(item("busyView")->isVisible());
+    EXPECT_EQ(item("busyView")->property("message").toString(), "Sending your request");
+    screenshot("alertView");
+
+    alerts.choose(0, {});
+    screenshot("busyView");
+    busy.hide();
+    test::processEventsFor(20ms);
+    EXPECT_FALSE(item("busyView")->isVisible());
+}
+
+using PortalScreenTest = QmlScreenTest;
+
+TEST_F(PortalScreenTest, BottomBarPlacesBookmarksAndLogoAndTheSpinnerFollowsTheController) {
+    test::TempDataDir dir;
+    SettingsStore settings(dir.path());
+    test::RecordingUrlOpener opener;
+    test::RecordingAlerts alerts;
+    InternalPortalViewController portal(settings, opener, alerts,
+                                        QUrl::fromLocalFile(HALLWISE_BUNDLE_DIR "/"));
+    load("InternalPortalViewController { controller: root.first }", &portal);
+    EXPECT_TRUE(test::processEventsUntil([&portal] { return !portal.pageLoading(); }, 5s));
+
+    const double barCentreY = 768 - 90 / 2.0;
+    for (int number = 1; number <= 6; ++number) {
+        SCOPED_TRACE(number);
+        QQuickItem* bookmark = item(QStringLiteral("bookmark%1").arg(number).toLatin1());
+        ASSERT_NE(bookmark, nullptr);
+        const QRectF frame = bookmark->mapRectToScene(QRectF(0, 0, bookmark->width(), bookmark->height()));
+        EXPECT_EQ(frame.size(), QSizeF(64, 64));
+        EXPECT_EQ(frame.center(), QPointF(60 + 90 * (number - 1), barCentreY));
+    }
+    QQuickItem* logo = item("logo");
+    ASSERT_NE(logo, nullptr);
+    const QRectF logoFrame = logo->mapRectToScene(QRectF(0, 0, logo->width(), logo->height()));
+    EXPECT_GT(logoFrame.width(), 0);
+    EXPECT_DOUBLE_EQ(logoFrame.center().x(), 1024 - logoFrame.width() / 2 - 40);
+    EXPECT_DOUBLE_EQ(logoFrame.center().y(), barCentreY);
+
+    portal.loadingStarted();
+    EXPECT_TRUE(item("spinner")->isVisible());
+    screenshot("internalPortal");
+    portal.loadingFinished(true);
+    EXPECT_FALSE(item("spinner")->isVisible());
+}
+
+using SwipeMenuScreenTest = QmlScreenTest;
+
+TEST_F(SwipeMenuScreenTest, TilesFollowTheControllerAlphasAndDimDisabledOptions) {
+    test::ManualScheduler scheduler;
+    HallwiseViewController menu(scheduler);
+    menu.setOptionEnabled(1003, false);
+    load("HallwiseViewController { controller: root.first }", &menu);
+
+    double previousRight = 0;
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        QQuickItem* option = item(QStringLiteral("option%1").arg(1000 + k).toLatin1());
+        QQuickItem* companion = item(QStringLiteral("companion%1").arg(900 + k).toLatin1());
+        ASSERT_NE(option, nullptr);
+        ASSERT_NE(companion, nullptr);
+        const QRectF frame = option->mapRectToScene(QRectF(0, 0, option->width(), option->height()));
+        EXPECT_GE(frame.left(), previousRight);
+        EXPECT_LE(frame.right(), 1024);
+        previousRight = frame.right();
+        EXPECT_DOUBLE_EQ(option->opacity(), k == 3 ? 0.35 : 1.0);
+        EXPECT_DOUBLE_EQ(companion->opacity(), k == 3 ? 0.35 : 1.0);
+    }
+    screenshot("swipeMenu");
+
+    menu.btnClick(901);
+    // The fade runs for a second; the chosen pair stays, the others go.
+    EXPECT_TRUE(test::processEventsUntil([this] { return item("option1000")->opacity() == 0; }, 3s));
+    EXPECT_DOUBLE_EQ(item("option1001")->opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(item("companion901")->opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(item("companion904")->opacity(), 0.0);
+    screenshot("swipeMenuFaded");
+
+    scheduler.advance(600ms);
+    test::processEventsFor(20ms);
+    EXPECT_DOUBLE_EQ(item("option1000")->opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(item("companion904")->opacity(), 1.0);
+}
+
+} // namespace
