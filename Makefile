@@ -9,14 +9,15 @@ BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificat
 	qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window \
 	qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts \
 	qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtquick-virtualkeyboard \
-	libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 xvfb xauth
+	qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-folderlistmodel libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 \
+	fonts-urw-base35 xvfb xauth
 # Only for the benchmarks and the fuzzer.
 BENCH_PACKAGES := rapidjson-dev nlohmann-json3-dev
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 
 HALLWISE_SHARED_DIR ?= $(CURDIR)/../shared
 
-.PHONY: deps deps-bench deps-fuzz configure build test test-asan bench fuzz format clean
+.PHONY: deps deps-bench deps-fuzz configure build kiosk demo test test-asan bench fuzz format clean
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -46,6 +47,21 @@ configure: deps
 
 build: configure
 	cmake --build --preset dev
+
+# The kiosk and the simulator only (what `make demo` needs).
+kiosk: configure
+	cmake --build --preset dev --target hallwise hallwise-services
+
+# The kiosk on the demo site of the simulator, which the kiosk starts and stops itself. Without a display
+# it runs on a virtual one (Xvfb). DEMO_ARGS adds kiosk options, e.g. DEMO_ARGS=--kiosk.
+DEMO_ARGS ?=
+demo: kiosk
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		./build/dev/src/app/hallwise --demo $(DEMO_ARGS); \
+	else \
+		echo "No display: running on a virtual display (Xvfb)."; \
+		xvfb-run -a -s "-screen 0 1024x768x24" ./build/dev/src/app/hallwise --demo $(DEMO_ARGS); \
+	fi
 
 test: build
 	ctest --preset dev

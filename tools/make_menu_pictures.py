@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the eight built-in pictures of the default main menu (resources/img-*.png) and the maker's logo
-(resources/logo_hallwise.png), 400 x 300 each: a navy-to-slate panel with a thin brass frame and a soft
-halo, and one simple brass and ivory glyph per theme."""
+"""Draws the eight built-in pictures of the default main menu (resources/img-*.png), 400 x 300 each: a
+navy-to-slate panel with a thin brass frame and a soft halo, and one simple brass and ivory glyph per
+theme."""
 import math
 import os
 import struct
@@ -180,20 +180,6 @@ PICTURES = {
     "img-roomupgrade.png": key,
     "img-restaurant.png": cloche,
 }
-
-
-def monogram():  # the maker's logo: an ivory H inside a brass ring, a brass lintel above
-    return [
-        (ring(CX, CY, 92, 8), BRASS),
-        (rect(CX - 46, CY - 52, CX - 28, CY + 52), IVORY),
-        (rect(CX + 28, CY - 52, CX + 46, CY + 52), IVORY),
-        (rect(CX - 28, CY - 8, CX + 28, CY + 8), IVORY),
-        (rect(CX - 58, CY - 64, CX + 58, CY - 58), BRASS),
-        (rect(CX - 58, CY + 58, CX + 58, CY + 64), BRASS),
-    ]
-
-
-PICTURES["logo_hallwise.png"] = monogram
 
 
 def background(x, y):

@@ -21,13 +21,18 @@ HostDirectory hostsOf(const SettingsStore& settings) {
 
 KioskContext::KioskContext(const QString& dataDir, const QString& resourcesDir, Transport& transport,
                            int maxConcurrentDownloads)
-    : m_settings(dataDir)
+    : m_dataDir(dataDir)
+    , m_settings(dataDir)
     , m_bundle(resourcesDir)
     , m_content(QDir(dataDir).filePath("Documents"), m_codec)
     , m_identity(seeded(m_settings, m_bundle), dataDir)
     , m_connection(transport, hostsOf(m_settings))
     , m_navMenu(m_settings, m_content, m_bundle, m_codec, m_identity, hostsOf(m_settings))
     , m_maxConcurrentDownloads(maxConcurrentDownloads) {}
+
+QString KioskContext::temporaryFolder() const {
+    return QDir(m_dataDir).filePath("tmp");
+}
 
 ContentUpdater& KioskContext::updater(BusyView* busyView, Alerts* alerts) {
     if (!m_updater) {

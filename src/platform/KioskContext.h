@@ -29,10 +29,16 @@ public:
     ApplicationIdentity& identity() { return m_identity; }
     const ServerConnection& connection() const { return m_connection; }
     NavMenu& navMenu() { return m_navMenu; }
+    const ImageCodec& codec() const { return m_codec; }
+    Scheduler& scheduler() { return m_scheduler; }
+    Dispatcher& dispatcher() { return m_dispatcher; }
+    /// The data folder's temporary folder (print files and receipts).
+    QString temporaryFolder() const;
     /// Made on first use, so that a screen's busy view and alerts can be given first.
     ContentUpdater& updater(BusyView* busyView = nullptr, Alerts* alerts = nullptr);
 
 private:
+    QString m_dataDir;
     SettingsStore m_settings;
     ApplicationBundle m_bundle;
     QtImageCodec m_codec;

@@ -25,10 +25,10 @@ void addMenuColours(std::vector<ArtworkEntry>& entries) {
         const QString number = QString::number(index + 1);
         const QColor tone = colours[index].tone;
         entries.push_back({number + "-" + colours[index].word + ".png",
-                           {56, 60},
+                           {56, 56},
                            [tone](ArtworkPainter& painter) { MainScreenArtwork::leftTab(painter, tone); }});
         entries.push_back({number + "-sub-" + colours[index].word + ".png",
-                           {300, 60},
+                           {300, 56},
                            [tone](ArtworkPainter& painter) { MainScreenArtwork::menuPlate(painter, tone); }});
     }
 }

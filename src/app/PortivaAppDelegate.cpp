@@ -1,0 +1,172 @@
+#include "PortivaAppDelegate.h"
+
+#include "menu/InternalPortalViewController.h"
+#include "menu/PopViewController.h"
+#include "net/SiteConfiguration.h"
+#include "staff/HallwiseViewController.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QQmlContext>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+
+namespace hallwise {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcApp, "hallwise.app")
+
+// The start-up pause before the settings are seeded.
+constexpr unsigned long launchWaitSeconds = 1;
+
+} // namespace
+
+PortivaAppDelegate::PortivaAppDelegate(KioskOptions options, QObject* parent)
+    : QObject(parent)
+    , m_options(std::move(options)) {}
+
+PortivaAppDelegate::~PortivaAppDelegate() {
+    // The window goes first: its bindings read the controllers.
+    m_engine.reset();
+    m_mainViewController.reset();
+}
+
+QString PortivaAppDelegate::bundleFolder() {
+    const QString fromEnvironment = qEnvironmentVariable("HALLWISE_BUNDLE");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QDir appDir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {appDir.filePath("bundle"), appDir.filePath("../../bundle")}) {
+        if (QFileInfo::exists(QDir(candidate).filePath("Info.plist")))
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return QStringLiteral(HALLWISE_BUILD_BUNDLE);
+}
+
+bool PortivaAppDelegate::didFinishLaunchingWithOptions(QString& error) {
+    if (!prepareDataFolder(error))
+        return false;
+    if (m_options.demo) {
+        auto site = m_demoServices.start(error);
+        if (!site)
+            return false;
+        m_demoSite = *site;
+    }
+    QThread::sleep(launchWaitSeconds);
+    initUserDefaults();
+    if (!applySite(error))
+        return false;
+    makeMainViewController();
+    if (!makeWindow(error))
+        return false;
+    m_mainViewController->viewDidLoad();
+    return true;
+}
+
+bool PortivaAppDelegate::prepareDataFolder(QString& error) {
+    m_dataDir = m_options.dataDir;
+    if (m_dataDir.isEmpty() && m_options.demo) {
+        // A demo starts as a fresh device, so that the first download is seen.
+        m_demoDataDir = std::make_unique<QTemporaryDir>();
+        m_dataDir = m_demoDataDir->path();
+    }
+    if (m_dataDir.isEmpty())
+        m_dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!QDir().mkpath(m_dataDir)) {
+        error = "cannot create the data folder " + m_dataDir;
+        return false;
+    }
+    qCInfo(lcApp) << "data folder" << m_dataDir << "bundle" << bundleFolder();
+    return true;
+}
+
+void PortivaAppDelegate::initUserDefaults() {
+    // The context seeds the settings' registration layer from the settings bundle.
+    m_context = std::make_unique<KioskContext>(m_dataDir, bundleFolder(), m_transport);
+    const auto frame = m_context->bundle().resourceFile("frame-black.png");
+    m_tileMaker = std::make_unique<QtTileMaker>(frame.value_or(QString()));
+    m_webpages.emplace(m_context->content().webpagesStore());
+}
+
+bool PortivaAppDelegate::applySite(QString& error) {
+    QByteArray site = m_demoSite;
+    if (!m_options.siteFile.isEmpty()) {
+        QFile file(m_options.siteFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = "cannot read the site file " + m_options.siteFile;
+            return false;
+        }
+        site = file.readAll();
+    }
+    if (site.isEmpty())
+        return true;
+    auto outcome = SiteConfiguration::apply(m_context->settings(), site);
+    if (auto* reason = std::get_if<std::string>(&outcome)) {
+        error = QString::fromStdString(*reason);
+        return false;
+    }
+    return true;
+}
+
+void PortivaAppDelegate::makeMainViewController() {
+    KioskContext& context = *m_context;
+    const QUrl bundleUrl = QUrl::fromLocalFile(bundleFolder() + "/");
+    MainViewController::Environment environment{context.settings(),
+                                                context.content(),
+                                                context.bundle(),
+                                                context.identity(),
+                                                context.navMenu(),
+                                                context.scheduler(),
+                                                m_alerts,
+                                                m_busyView,
+                                                m_urlOpener,
+                                                *m_tileMaker,
+                                                context.codec(),
+                                                &context.updater(&m_busyView, &m_alerts),
+                                                {},
+                                                {},
+                                                {}};
+    environment.makePopView = [this, &context] {
+        return std::make_unique<PopViewController>(PopViewController::Environment{
+            context.scheduler(), context.settings(), *m_webpages, context.bundle(), context.identity(),
+            context.connection(), m_pdfWriter, context.temporaryFolder(), &m_alerts});
+    };
+    environment.makeInternalPortal = [this, &context, bundleUrl]() -> std::unique_ptr<QObject> {
+        return std::make_unique<InternalPortalViewController>(context.settings(), m_urlOpener, m_alerts,
+                                                              bundleUrl);
+    };
+    environment.makeHallwiseScreen = [&context]() -> std::unique_ptr<QObject> {
+        return std::make_unique<HallwiseViewController>(context.scheduler());
+    };
+    m_mainViewController = std::make_unique<MainViewController>(std::move(environment));
+}
+
+bool PortivaAppDelegate::makeWindow(QString& error) {
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QQmlContext* root = m_engine->rootContext();
+    root->setContextProperty("bundleUrl", QUrl::fromLocalFile(bundleFolder() + "/").toString());
+    root->setContextProperty(
+        "logoName", QString::fromStdString(m_context->bundle().logoName().value_or("logo_hallwise.png")));
+    root->setContextProperty("mainViewController", m_mainViewController.get());
+    root->setContextProperty("kioskAlerts", &m_alerts);
+    root->setContextProperty("kioskBusyView", &m_busyView);
+    m_engine->load(QUrl("qrc:/qml/KioskRoot.qml"));
+    const auto objects = m_engine->rootObjects();
+    m_window = objects.isEmpty() ? nullptr : qobject_cast<QWindow*>(objects.first());
+    if (!m_window) {
+        error = "the main screen could not be loaded";
+        return false;
+    }
+    if (m_options.kiosk)
+        m_window->showFullScreen();
+    else
+        m_window->show();
+    return true;
+}
+
+} // namespace hallwise

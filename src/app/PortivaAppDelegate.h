@@ -1,0 +1,73 @@
+#pragma once
+
+#include "CurlTransport.h"
+#include "DemoServices.h"
+#include "KioskContext.h"
+#include "KioskOptions.h"
+#include "QmlAlerts.h"
+#include "QmlBusyView.h"
+#include "QtPdfPageWriter.h"
+#include "QtTileMaker.h"
+#include "QtUrlOpener.h"
+#include "ResponsiveTransport.h"
+#include "menu/MainViewController.h"
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
+
+namespace hallwise {
+
+/// The application delegate: starts the kiosk (the one-second wait, the settings bundle, the main screen
+/// as the root of the one window) and owns what the screens work with.
+class PortivaAppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PortivaAppDelegate(KioskOptions options, QObject* parent = nullptr);
+    ~PortivaAppDelegate() override;
+
+    /// The start-up; false (with a message in `error`) when the kiosk cannot start.
+    bool didFinishLaunchingWithOptions(QString& error);
+
+    /// Called when the content update has finished; nothing to do.
+    void updateMainMenuScreen() {}
+
+    QWindow* window() const { return m_window; }
+    MainViewController* mainViewController() const { return m_mainViewController.get(); }
+
+    /// The folder of the kiosk's pictures, settings bundle and information dictionary.
+    static QString bundleFolder();
+
+private:
+    bool prepareDataFolder(QString& error);
+    bool applySite(QString& error);
+    void initUserDefaults();
+    void makeMainViewController();
+    bool makeWindow(QString& error);
+
+    KioskOptions m_options;
+    QString m_dataDir;
+    std::unique_ptr<QTemporaryDir> m_demoDataDir;
+    DemoServices m_demoServices;
+    QByteArray m_demoSite;
+    CurlTransport m_curl;
+    ResponsiveTransport m_transport{m_curl};
+    std::unique_ptr<KioskContext> m_context;
+    QtUrlOpener m_urlOpener;
+    QtPdfPageWriter m_pdfWriter;
+    std::unique_ptr<QtTileMaker> m_tileMaker;
+    // The cached content pages the viewer reads ("webpages" of the content store).
+    std::optional<ContentStore> m_webpages;
+    QmlAlerts m_alerts;
+    QmlBusyView m_busyView;
+    std::unique_ptr<MainViewController> m_mainViewController;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QWindow* m_window = nullptr;
+};
+
+} // namespace hallwise

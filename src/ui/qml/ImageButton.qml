@@ -1,0 +1,20 @@
+// A button drawn by its picture, at the picture's size; it darkens while pressed.
+import QtQuick
+
+Image {
+    id: button
+
+    signal clicked()
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: button.clicked()
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: Math.min(width, height) / 4
+        color: "black"
+        opacity: area.pressed ? 0.25 : 0
+    }
+}
