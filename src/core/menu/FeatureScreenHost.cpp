@@ -31,6 +31,9 @@ bool FeatureScreenHost::show(const QString& name, const Value& argument) {
     const bool featureWasCurrent = m_currentRecorded;
     hideCurrentFeatureView();
 
+    // The new screen takes the slot: a screen still shown there goes away with its controller.
+    if (m_shown)
+        emit screenClosed(m_screen->name);
     releaseScreen();
     m_screen = registered->second;
     m_controller = m_screen->makeController ? m_screen->makeController(argument) : nullptr;

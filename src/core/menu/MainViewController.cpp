@@ -466,7 +466,11 @@ void MainViewController::setFlowShowIndex(int index) {
 void MainViewController::contentUpdated() {
     emit menuChanged();
     emit subMenuChanged();
-    showFlowCoverView();
+    // A carousel on screen fades to the new tiles; a hidden one only drops its old ones.
+    if (m_carouselShown)
+        showFlowCoverView();
+    else
+        reloadCarousel();
 }
 
 // ---- Room upgrade ---------------------------------------------------------------------------------------

@@ -2,14 +2,18 @@
 
 #include "FakeTileMaker.h"
 #include "KioskStores.h"
+#include "ManualDispatcher.h"
 #include "ManualScheduler.h"
 #include "QtPdfPageWriter.h"
 #include "RecordingAlerts.h"
 #include "RecordingBusyView.h"
 #include "RecordingTransport.h"
 #include "RecordingUrlOpener.h"
+#include "RoutingTransport.h"
+#include "foundation/JsonConvenience.h"
 #include "foundation/SettingsBundle.h"
 #include "foundation/SettingsKeys.h"
+#include "menu/ContentUpdater.h"
 #include "menu/NavMenu.h"
 #include "menu/PopViewController.h"
 #include "net/ServerConnection.h"
@@ -72,25 +76,33 @@ Array menuWithFirstEntries(Array firstEntries) {
     return menu;
 }
 
-// A feature screen whose controllers are counted.
+// A feature screen whose controllers are counted. The counts outlive the test's locals, since the main
+// screen (and the last controller) goes away after them.
 struct FakeScreen {
-    FeatureScreen screen(const char* name, const char* interfaceFile) {
+    struct Counts {
+        int made = 0;
+        int destroyed = 0;
+        std::vector<Value> arguments;
+    };
+
+    FeatureScreen screen(const char* name, const char* interfaceFile) const {
         FeatureScreen screen;
         screen.name = QLatin1String(name);
         screen.interfaceFile = QLatin1String(interfaceFile);
-        screen.makeController = [this](const Value& argument) {
-            ++made;
-            arguments.push_back(argument);
+        screen.makeController = [counts = counts](const Value& argument) {
+            ++counts->made;
+            counts->arguments.push_back(argument);
             auto controller = std::make_unique<QObject>();
-            QObject::connect(controller.get(), &QObject::destroyed, [this] { ++destroyed; });
+            QObject::connect(controller.get(), &QObject::destroyed, [counts] { ++counts->destroyed; });
             return controller;
         };
         return screen;
     }
+    int made() const { return counts->made; }
+    int destroyed() const { return counts->destroyed; }
+    const std::vector<Value>& arguments() const { return counts->arguments; }
 
-    int made = 0;
-    int destroyed = 0;
-    std::vector<Value> arguments;
+    std::shared_ptr<Counts> counts = std::make_shared<Counts>();
 };
 
 // A main screen over a kiosk's stores on a temporary folder, with a manual clock and recording fakes.
@@ -102,10 +114,11 @@ protected:
         settings.setObject(Value(lobbyTitle.toStdString()), SettingsKeys::MainTopTitle);
     }
 
-    MainViewController& build(bool withPortal = true) {
+    MainViewController& build(bool withPortal = true, ContentUpdater* updater = nullptr) {
         MainViewController::Environment environment{settings,  content, bundle,   identity,  navMenu,
                                                     scheduler, alerts,  busyView, urlOpener, tileMaker,
                                                     codec,     nullptr, {},       {},        {}};
+        environment.updater = updater;
         environment.makePopView = [this] {
             return std::make_unique<PopViewController>(
                 PopViewController::Environment{scheduler, settings, webpages, bundle, identity, connection,
@@ -503,8 +516,8 @@ TEST_F(MainViewControllerTest, RoomUpgradeButtonFollowsLoginAndLogoutAndSendsThe
     controller->registerFeatureScreen(upgrade.screen(FeatureScreen::Names::roomUpgrade, "RoomUpgradeView"));
     EXPECT_TRUE(controller->roomUpgradeAvailable());
     controller->roomUpgradeActionBtnClick();
-    ASSERT_EQ(upgrade.made, 1);
-    const Dictionary* room = upgrade.arguments.front().asDictionary();
+    ASSERT_EQ(upgrade.made(), 1);
+    const Dictionary* room = upgrade.arguments().front().asDictionary();
     ASSERT_NE(room, nullptr);
     EXPECT_EQ((*room)["DetailTitle1"], Value("Local Attractions - 4"));
     EXPECT_EQ(controller->featureScreens().interfaceFile(), "RoomUpgradeView");
@@ -609,7 +622,7 @@ TEST_F(MainViewControllerTest, FeatureScreenOpensOnceChangesTheTopBarAndCloses) 
     QObject* first = host.controller();
     ASSERT_NE(first, nullptr);
     main.housekeepingBtnClick();
-    EXPECT_EQ(houseClean.made, 1);
+    EXPECT_EQ(houseClean.made(), 1);
     EXPECT_EQ(host.controller(), first);
     EXPECT_TRUE(host.shown());
     EXPECT_EQ(host.currentViewController(), first);
@@ -629,7 +642,7 @@ TEST_F(MainViewControllerTest, FeatureScreenOpensOnceChangesTheTopBarAndCloses) 
     EXPECT_EQ(host.controller(), first);
     scheduler.advance(1ms);
     EXPECT_EQ(host.controller(), nullptr);
-    EXPECT_EQ(houseClean.destroyed, 1);
+    EXPECT_EQ(houseClean.destroyed(), 1);
 }
 
 TEST_F(MainViewControllerTest, FeatureScreenClosingAtTheAdministratorLevelRestoresTheDefaultTitle) {
@@ -688,7 +701,7 @@ TEST_F(MainViewControllerTest, ReplacingAndLogoutCloseTheCurrentScreen) {
     EXPECT_EQ(host.interfaceFile(), "HouseCleanView");
     controller->staffIconClick(3);
     EXPECT_EQ(host.interfaceFile(), "CheckOutView");
-    EXPECT_EQ(houseClean.destroyed, 1);
+    EXPECT_EQ(houseClean.destroyed(), 1);
     EXPECT_TRUE(controller->checkInOutPanelShown());
     EXPECT_EQ(controller->checkInOutSelectedTag(), MainViewController::checkOutTag);
 
@@ -701,6 +714,13 @@ TEST_F(MainViewControllerTest, ReplacingAndLogoutCloseTheCurrentScreen) {
     controller->vantorelBtnClick();
     EXPECT_EQ(host.currentViewController(), nullptr);
     EXPECT_TRUE(host.shown());
+    EXPECT_TRUE(controller->checkInOutPanelShown());
+
+    // The next screen takes its place, and the mode panel goes with it.
+    controller->housekeepingBtnClick();
+    EXPECT_EQ(host.interfaceFile(), "HouseCleanView");
+    EXPECT_EQ(checkInOut.destroyed(), 1);
+    EXPECT_FALSE(controller->checkInOutPanelShown());
 }
 
 TEST_F(MainViewControllerTest, DisabledEntryPointsDoNothing) {
@@ -737,7 +757,7 @@ TEST_F(MainViewControllerTest, SwipeMenuOptionsFollowTheRegisteredScreens) {
     EXPECT_FALSE(swipe->isOptionEnabled(1000));
 
     swipe->displayMenu(1001);
-    EXPECT_EQ(houseClean.made, 1);
+    EXPECT_EQ(houseClean.made(), 1);
     EXPECT_EQ(controller->featureScreens().interfaceFile(), "HouseCleanView");
 }
 
@@ -760,6 +780,44 @@ TEST_F(MainViewControllerTest, InternalPortalOpensFromItsIconWhenItExists) {
     EXPECT_EQ(flags(controller->staffIconEnabled()), "000000000");
     controller->staffIconClick(4);
     EXPECT_FALSE(controller->internalPortalShown());
+}
+
+TEST_F(MainViewControllerTest, FirstContentUpdateHoldsTheScreenAndRefreshesTheMenu) {
+    const std::string checkOutHost = "https://checkout.test";
+    settings.setObject(Value(checkOutHost), "CheckOutHost");
+    settings.setObject(Value("Site 1"), SettingsKeys::MenuName);
+    test::RoutingTransport routes;
+    routes.route(checkOutHost + "/menu/menuDLAuto.php",
+                 *JSONRepresentation(Value(
+                     Array{Dictionary{{"UpdateTime", Value(6)},
+                                      {"content", *JSONFragment(Value(menuWithFirstEntries(Array{entry(
+                                                      "Lobby", "Open", "lobby.jpg", "http://x/1")})))}}})));
+    ServerConnection checkOut{routes, hosts()};
+    test::ManualDispatcher dispatcher;
+    ContentUpdater updater({settings, content, bundle, codec, identity, checkOut, dispatcher, scheduler,
+                            navMenu, &busyView, &alerts});
+    MainViewController& main = build(true, &updater);
+    int menuChanges = 0;
+    QObject::connect(&main, &MainViewController::menuChanged, [&menuChanges] { ++menuChanges; });
+
+    main.viewDidLoad();
+    EXPECT_EQ(main.entryTitles().first(), "Dining");
+    dispatcher.runPendingBackground();
+    EXPECT_TRUE(busyView.isShown());
+    EXPECT_FALSE(main.userInteractionEnabled());
+    menuChanges = 0;
+
+    scheduler.advance(ContentUpdater::updateDelay);
+    dispatcher.drain();
+    EXPECT_FALSE(busyView.isShown());
+    EXPECT_TRUE(main.userInteractionEnabled());
+    EXPECT_EQ(menuChanges, 1);
+    EXPECT_EQ(main.entryTitles().first(), "First");
+    EXPECT_FALSE(main.carouselShown());
+
+    scheduler.advance(3s);
+    run({"L0", "T0"});
+    EXPECT_EQ(main.subMenuTitles(), QStringList{"Lobby"});
 }
 
 } // namespace
