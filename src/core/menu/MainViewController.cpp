@@ -772,6 +772,8 @@ void MainViewController::enableSwipeOptions() {
     const QVariantList enabled = swipeOptionEnabled();
     for (int index = 0; index < enabled.size(); ++index)
         swipe->setOptionEnabled(firstSwipeOption + index, enabled[index].toBool());
+    // No service e-mail settings screen exists, so the two-finger swipe asks for nothing.
+    swipe->setEmailSettingsEnabled(false);
 }
 
 void MainViewController::setTopBarText(const QString& text) {

@@ -749,6 +749,7 @@ TEST_F(MainViewControllerTest, SwipeMenuOptionsFollowTheRegisteredScreens) {
     auto* swipe = qobject_cast<HallwiseViewController*>(controller->hallwiseController());
     ASSERT_NE(swipe, nullptr);
     EXPECT_FALSE(swipe->isOptionEnabled(1001));
+    EXPECT_FALSE(swipe->emailSettingsEnabled());
 
     FakeScreen houseClean;
     controller->registerFeatureScreen(houseClean.screen(FeatureScreen::Names::houseClean, "HouseCleanView"));
