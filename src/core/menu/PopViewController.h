@@ -37,6 +37,8 @@ class PopViewController : public QObject {
     Q_PROPERTY(QString strLocalFileName READ strLocalFileName WRITE setStrLocalFileName NOTIFY
                    strLocalFileNameChanged)
     Q_PROPERTY(PageKind pageKind READ pageKind NOTIFY reloadRequested)
+    Q_PROPERTY(bool pageIsHtml READ pageIsHtml NOTIFY reloadRequested)
+    Q_PROPERTY(bool pageIsRequest READ pageIsRequest NOTIFY reloadRequested)
     Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY reloadRequested)
     Q_PROPERTY(QString pageHtml READ pageHtml NOTIFY reloadRequested)
     Q_PROPERTY(int reloadCount READ reloadCount NOTIFY reloadRequested)
@@ -105,6 +107,8 @@ public:
     void setStrLocalFileName(const QString& strLocalFileName);
 
     PageKind pageKind() const { return m_pageKind; }
+    bool pageIsHtml() const { return m_pageKind == PageKind::HtmlPage; }
+    bool pageIsRequest() const { return m_pageKind == PageKind::RequestPage; }
     const QUrl& pageUrl() const { return m_pageUrl; }
     const QString& pageHtml() const { return m_pageHtml; }
     int reloadCount() const { return m_reloadCount; }

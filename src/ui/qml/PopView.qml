@@ -1,0 +1,371 @@
+// The content page viewer: a pop-up over the dimmed main screen with the entry's two-line title, its page
+// in a web view with rounded corners, the strip of pictures with its page dots, zoom, print and close
+// controls, the large view with the second web view, and the idle count-down. Rules live in the controller.
+import QtQuick
+import QtWebEngine
+
+Item {
+    id: root
+
+    /// The PopViewController; the host sets it once the file is loaded.
+    property QtObject controller: null
+    readonly property color paper: "#f4eddd"
+    readonly property color ink: "#3c2a21"
+    readonly property int cornerRadius: 25
+
+    width: 960
+    height: 700
+
+    function picture(name) { return bundleUrl + name }
+
+    Image {
+        anchors.fill: parent
+        source: root.picture("popview-bg.png")
+    }
+
+    // Touches that miss the controls stay in the pop-up.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Loader {
+        id: content
+
+        anchors.fill: parent
+        active: root.controller !== null
+        sourceComponent: viewer
+    }
+
+    Component {
+        id: viewer
+
+        Item {
+            id: view
+
+            readonly property QtObject controller: root.controller
+            readonly property string printScript:
+                "Array.prototype.forEach.call(document.getElementsByTagName('input'), function (input) {" +
+                "  var click = input.getAttribute('onClick');" +
+                "  if (click && click.indexOf('window.print()') >= 0)" +
+                "    input.setAttribute('onClick', 'window.location=(\"printprint://\")');" +
+                "});"
+
+            function load(webView) {
+                if (controller.pageIsHtml)
+                    webView.loadHtml(controller.pageHtml, controller.pageUrl);
+                else if (controller.pageIsRequest)
+                    webView.url = controller.pageUrl;
+                else
+                    webView.loadHtml("", "about:blank");
+            }
+
+            function loadingChanged(webView, loadInfo) {
+                controller.pageTouched();
+                if (loadInfo.status === WebEngineView.LoadSucceededStatus)
+                    webView.runJavaScript(printScript);
+            }
+
+            function navigationRequested(request) {
+                if (!controller.isPrintRequest(request.url))
+                    return;
+                // Nothing can load "printprint://"; printing is what it asks for. Unknown schemes are let
+                // through to this point (also without a user gesture) so that it can be seen here.
+                request.reject();
+                controller.printBtnClick();
+            }
+
+            anchors.fill: parent
+            Component.onCompleted: {
+                load(webViewContent);
+                load(largeWebViewContent);
+                controller.viewDidLoad();
+            }
+
+            Connections {
+                target: view.controller
+
+                function onReloadRequested() {
+                    view.load(webViewContent);
+                    view.load(largeWebViewContent);
+                }
+
+                function onRenderRequested() {
+                    const size = webViewContent.contentsSize;
+                    webViewContent.width = Math.max(1, Math.ceil(size.width));
+                    webViewContent.height = Math.max(1, Math.ceil(size.height));
+                    printGrab.start();
+                }
+            }
+
+            Text {
+                id: labelTitle
+
+                objectName: "labelTitle"
+                x: 48
+                y: 30
+                width: 780
+                height: 64
+                text: view.controller.labelTitle.replace(/\r\n/g, "\n")
+                color: root.ink
+                font.pixelSize: 24
+                font.bold: true
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            ImageButton {
+                objectName: "btnClose"
+                x: root.width - width - 34
+                y: 28
+                source: root.picture("btn-close.png")
+                onClicked: view.controller.btnCloseClick()
+            }
+
+            // The page at its normal size.
+            Item {
+                id: normalPage
+
+                clip: true
+                x: 40
+                y: 104
+                width: 584
+                height: 548
+
+                WebEngineView {
+                    id: webViewContent
+
+                    objectName: "webViewContent"
+                    settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
+                    width: normalPage.width
+                    height: normalPage.height
+                    backgroundColor: "transparent"
+                    onLoadingChanged: loadInfo => view.loadingChanged(webViewContent, loadInfo)
+                    onNavigationRequested: request => view.navigationRequested(request)
+                }
+
+                CornerMask {
+                    anchors.fill: parent
+                    radius: root.cornerRadius
+                    color: root.paper
+                }
+
+                // Every touch on the page restarts the idle timer; the touch itself goes on to the page.
+                MouseArea {
+                    anchors.fill: parent
+                    propagateComposedEvents: true
+                    onPressed: mouse => {
+                        view.controller.pageTouched();
+                        mouse.accepted = false;
+                    }
+                }
+            }
+
+            // The strip of pictures and its page dots.
+            ListView {
+                id: svImages
+
+                objectName: "svImages"
+                x: 648
+                y: 104
+                width: 272
+                height: 340
+                clip: true
+                orientation: ListView.Horizontal
+                snapMode: ListView.SnapOneItem
+                boundsBehavior: Flickable.StopAtBounds
+                model: view.controller.arrayImages
+                delegate: Image {
+                    required property string modelData
+
+                    width: svImages.width
+                    height: svImages.height
+                    fillMode: Image.PreserveAspectFit
+                    source: root.picture(modelData)
+                }
+                onMovementEnded: view.controller.scrollEnded(contentX - originX, width)
+                Connections {
+                    target: view.controller
+
+                    function onArrayImagesChanged() {
+                        svImages.positionViewAtBeginning();
+                    }
+                }
+            }
+
+            Row {
+                id: pcImages
+
+                objectName: "pcImages"
+                anchors.horizontalCenter: svImages.horizontalCenter
+                y: svImages.y + svImages.height + 12
+                spacing: 10
+
+                Repeater {
+                    model: view.controller.pageCount
+
+                    Rectangle {
+                        required property int index
+
+                        width: 9
+                        height: 9
+                        radius: 4.5
+                        color: index === view.controller.currentPage ? root.ink : "#b9ab93"
+                    }
+                }
+            }
+
+            ImageButton {
+                id: btnZoomIn
+
+                objectName: "btnZoomIn"
+                x: svImages.x + 20
+                y: 560
+                source: root.picture(view.controller.zoomed ? "btn-zoom-in.png" : "btn-zoom-out.png")
+                onClicked: view.controller.zoomed ? view.controller.zoomIn() : view.controller.zoomOut()
+            }
+
+            ImageButton {
+                objectName: "btnPrint"
+                x: svImages.x + svImages.width - width - 20
+                y: 562
+                source: root.picture("btn-print.png")
+                onClicked: view.controller.printBtnClick()
+            }
+
+            // The large view: the second web view over the whole pop-up.
+            Item {
+                id: largeView
+
+                objectName: "largeView"
+                x: 40
+                y: 104
+                width: root.width - 80
+                height: 548
+                visible: opacity > 0
+                opacity: view.controller.zoomed ? 1 : 0
+                Behavior on opacity {
+                    NumberAnimation { duration: view.controller.zoomFadeMs }
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: root.paper
+                }
+
+                WebEngineView {
+                    id: largeWebViewContent
+
+                    objectName: "largeWebViewContent"
+                    settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
+                    anchors.fill: parent
+                    backgroundColor: "transparent"
+                    onLoadingChanged: loadInfo => view.loadingChanged(largeWebViewContent, loadInfo)
+                    onNavigationRequested: request => view.navigationRequested(request)
+                }
+
+                CornerMask {
+                    anchors.fill: parent
+                    radius: root.cornerRadius
+                    color: root.paper
+                }
+
+                ImageButton {
+                    x: parent.width - width - 12
+                    y: parent.height - height - 12
+                    source: root.picture("btn-zoom-in.png")
+                    onClicked: view.controller.zoomIn()
+                }
+            }
+
+            // Printing: the normal page is laid out at its full content size (above), given time for the
+            // web engine to draw it at that size, grabbed, and put back; the picture goes to the controller.
+            Timer {
+                id: printGrab
+
+                interval: 300
+                onTriggered: {
+                    const grabbed = webViewContent.grabToImage(result => {
+                        webViewContent.width = Qt.binding(() => normalPage.width);
+                        webViewContent.height = Qt.binding(() => normalPage.height);
+                        view.controller.pageRendered(result.image);
+                    });
+                    if (!grabbed) {
+                        webViewContent.width = Qt.binding(() => normalPage.width);
+                        webViewContent.height = Qt.binding(() => normalPage.height);
+                        view.controller.pageRendered(undefined);
+                    }
+                }
+            }
+
+            // The idle count-down.
+            Item {
+                id: viewCDMain
+
+                objectName: "viewCDMain"
+                anchors.fill: parent
+                visible: opacity > 0
+                opacity: view.controller.countDownShown ? 1 : 0
+                Behavior on opacity {
+                    NumberAnimation { duration: 500 }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                }
+
+                Image {
+                    id: viewCDMsgBox
+
+                    anchors.centerIn: parent
+                    source: root.picture("countdown-box.png")
+
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 36
+                        text: "Closing in"
+                        color: "#e9d9b0"
+                        font.pixelSize: 18
+                    }
+
+                    Text {
+                        id: lblCDSeconds
+
+                        objectName: "lblCDSeconds"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 62
+                        text: view.controller.lblCDSeconds
+                        color: "white"
+                        font.pixelSize: 44
+                        font.bold: true
+                    }
+
+                    Rectangle {
+                        objectName: "continueControl"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: parent.height - height - 30
+                        width: 150
+                        height: 38
+                        radius: 19
+                        color: continueTap.pressed ? "#a8823a" : "#c9a24a"
+
+                        Text {
+                            anchors.centerIn: parent
+                            text: "Continue"
+                            color: root.ink
+                            font.pixelSize: 18
+                            font.bold: true
+                        }
+
+                        MouseArea {
+                            id: continueTap
+
+                            anchors.fill: parent
+                            onClicked: view.controller.cancelCountDown()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
