@@ -1,5 +1,7 @@
 #include "QtImageCodec.h"
 
+#include "ImageConversion.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -7,7 +9,6 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <cstring>
 
 namespace hallwise {
 
@@ -17,15 +18,6 @@ Q_LOGGING_CATEGORY(lcImage, "hallwise.platform.image")
 
 qint64 pixelCount(QSize size) {
     return qint64(size.width()) * size.height();
-}
-
-Image toImage(const QImage& decoded) {
-    const QImage argb = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = argb.width();
-    QList<quint32> pixels(qsizetype(width) * argb.height());
-    for (int y = 0; y < argb.height(); ++y)
-        std::memcpy(pixels.data() + qsizetype(y) * width, argb.constScanLine(y), width * sizeof(quint32));
-    return Image(width, argb.height(), std::move(pixels));
 }
 
 } // namespace
@@ -50,7 +42,7 @@ std::optional<Image> QtImageCodec::decode(const QByteArray& bytes) const {
     QImage decoded;
     if (!reader.read(&decoded) || pixelCount(decoded.size()) > m_maxPixels)
         return std::nullopt;
-    return toImage(decoded);
+    return ImageConversion::toImage(decoded);
 }
 
 std::optional<QByteArray> QtImageCodec::encodeJpeg(const Image& image, double quality) const {
@@ -65,9 +57,7 @@ std::optional<QByteArray> QtImageCodec::encode(const Image& image, const char* f
     if (image.isNull())
         return std::nullopt;
     // A read-only view of the shared pixels; nothing is copied before the writer converts.
-    const QImage view(reinterpret_cast<const uchar*>(image.pixels().constData()), image.width(),
-                      image.height(), qsizetype(image.width()) * sizeof(quint32),
-                      QImage::Format_ARGB32_Premultiplied);
+    const QImage view = ImageConversion::view(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -1,0 +1,132 @@
+#include "FlowCoverItem.h"
+
+#include "FlowCoverTextures.h"
+#include "foundation/FlowCoverView.h"
+
+#include <QMouseEvent>
+#include <QTouchEvent>
+
+namespace hallwise {
+
+FlowCoverItem::FlowCoverItem(QQuickItem* parent)
+    : QQuickItem(parent)
+    , m_textures(std::make_shared<FlowCoverTextures>()) {
+    setFlag(ItemHasContents);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
+}
+
+FlowCoverItem::~FlowCoverItem() {
+    detach();
+}
+
+void FlowCoverItem::setHandle(FlowCoverHandle* handle) {
+    if (handle == m_handle)
+        return;
+    detach();
+    m_handle = handle;
+    attach();
+    emit handleChanged();
+}
+
+int FlowCoverItem::textureCount() const {
+    return m_textures->count();
+}
+
+FlowCoverView* FlowCoverItem::view() const {
+    return m_handle ? &m_handle->view() : nullptr;
+}
+
+void FlowCoverItem::attach() {
+    FlowCoverView* model = view();
+    if (!model) {
+        requestFrame();
+        return;
+    }
+    const std::shared_ptr<FlowCoverTextures> textures = m_textures;
+    model->setTextureFunctions([textures](const Image& picture) { return textures->add(picture); },
+                               [textures](quint32 texture) { textures->remove(texture); });
+    m_drawConnection = connect(m_handle, &FlowCoverHandle::drawRequested, this, &FlowCoverItem::requestFrame);
+    if (!size().isEmpty())
+        model->layoutSubviews(size());
+    requestFrame();
+}
+
+void FlowCoverItem::detach() {
+    disconnect(m_drawConnection);
+    if (FlowCoverView* model = view())
+        model->setTextureFunctions({}, {});
+}
+
+// The pictures are fetched on the GUI thread before the scene graph syncs.
+void FlowCoverItem::requestFrame() {
+    polish();
+    update();
+}
+
+void FlowCoverItem::updatePolish() {
+    m_frame.clear();
+    FlowCoverView* model = view();
+    if (!model)
+        return;
+    for (const FlowCoverTile& tile : model->visibleTiles())
+        m_frame.push_back({tile, model->getTileAtIndex(tile.index)});
+}
+
+QSGNode* FlowCoverItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    auto* node = oldNode ? static_cast<FlowCoverNode*>(oldNode) : new FlowCoverNode;
+    node->setFrame(m_frame, size(), *m_textures, *window());
+    // Released only once no quad shows them any more.
+    node->releaseTextures(m_textures->takeReleased());
+    return node;
+}
+
+void FlowCoverItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (FlowCoverView* model = view(); model && newGeometry.size() != oldGeometry.size())
+        model->layoutSubviews(newGeometry.size());
+}
+
+void FlowCoverItem::mousePressEvent(QMouseEvent* event) {
+    if (FlowCoverView* model = view())
+        model->touchesBegan(event->position());
+    event->accept();
+}
+
+void FlowCoverItem::mouseMoveEvent(QMouseEvent* event) {
+    if (FlowCoverView* model = view())
+        model->touchesMoved(event->position());
+    event->accept();
+}
+
+void FlowCoverItem::mouseReleaseEvent(QMouseEvent* event) {
+    if (FlowCoverView* model = view())
+        model->touchesEnded(event->position());
+    event->accept();
+}
+
+// The first finger drives the carousel like a mouse.
+void FlowCoverItem::touchEvent(QTouchEvent* event) {
+    FlowCoverView* model = view();
+    if (!model || event->points().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    const QPointF point = event->points().first().position();
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        model->touchesBegan(point);
+        break;
+    case QEvent::TouchUpdate:
+        model->touchesMoved(point);
+        break;
+    case QEvent::TouchEnd:
+        model->touchesEnded(point);
+        break;
+    default:
+        break;
+    }
+    event->accept();
+}
+
+} // namespace hallwise
