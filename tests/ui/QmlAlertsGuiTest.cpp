@@ -11,6 +11,7 @@
 #include "foundation/SettingsStore.h"
 
 #include <QDir>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -29,12 +30,17 @@ namespace {
 
 // QML messages (warnings, errors, console output) seen while the current test ran.
 QStringList qmlMessages;
+// The portal's log lines seen while the current test ran.
+QStringList menuLog;
 QtMessageHandler previousHandler = nullptr;
 
 void collectQmlMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const QString category = QString::fromLatin1(context.category ? context.category : "");
     if (category.startsWith("qml") || category == "js" || message.contains("qrc:/qml/")) {
         qmlMessages.append(message);
+    }
+    if (category == "hallwise.menu") {
+        menuLog.append(message);
     }
     previousHandler(type, context, message);
 }
@@ -73,6 +79,7 @@ protected:
         if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         qmlMessages.clear();
+        menuLog.clear();
         previousHandler = qInstallMessageHandler(collectQmlMessages);
         QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
             for (const QQmlError& warning : warnings)
@@ -119,6 +126,16 @@ protected:
                 return found;
         }
         return nullptr;
+    }
+
+    void click(QPointF at) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, at, Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+        }
+        test::processEventsFor(20ms);
     }
 
     // Writes a picture of the window when HALLWISE_SCREENSHOT_DIR names a folder.
@@ -309,6 +326,44 @@ TEST_F(PortalScreenTest, BottomBarPlacesBookmarksAndLogoAndTheSpinnerFollowsTheC
     EXPECT_FALSE(item("spinner")->isVisible());
 }
 
+TEST_F(PortalScreenTest, ControlsReachTheControllerAndAFailedPageKeepsTheSpinner) {
+    test::TempDataDir dir;
+    SettingsStore settings(dir.path());
+    settings.writeSettingsData(Value("unknownapp://x"), "Portal2");
+    // Nothing listens on the discard port of this machine: the load fails at once.
+    settings.writeSettingsData(Value("http://127.0.0.1:9/"), "Portal4");
+    test::RecordingUrlOpener opener;
+    opener.handleOnly({});
+    test::RecordingAlerts alerts;
+    InternalPortalViewController portal(settings, opener, alerts,
+                                        QUrl::fromLocalFile(HALLWISE_BUNDLE_DIR "/"));
+    int dismissed = 0;
+    QObject::connect(&portal, &InternalPortalViewController::dismissRequested, [&dismissed] { ++dismissed; });
+    load("InternalPortalViewController { controller: root.first }", &portal);
+    EXPECT_TRUE(test::processEventsUntil([&portal] { return !portal.pageLoading(); }, 5s));
+
+    const double barCentreY = 768 - 90 / 2.0;
+    click({150, barCentreY});
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_EQ(alerts.alerts().front().message, "Defined app not found on this iPad");
+
+    click({330, barCentreY});
+    EXPECT_EQ(portal.pageUrl(), QUrl("http://127.0.0.1:9/"));
+    QQuickItem* webView = item("webView");
+    ASSERT_NE(webView, nullptr);
+    EXPECT_TRUE(test::processEventsUntil([] { return menuLog.join("\n").contains("failed to load"); }, 10s));
+    test::processEventsFor(200ms);
+    EXPECT_TRUE(portal.pageLoading());
+    EXPECT_TRUE(item("spinner")->isVisible());
+    EXPECT_NE(webView->property("url").toUrl(), QUrl("http://127.0.0.1:9/")); // the page as it was
+    screenshot("internalPortalFailed");
+
+    QQuickItem* back = item("backControl");
+    ASSERT_NE(back, nullptr);
+    click(back->mapToScene(QPointF(back->width() / 2, back->height() / 2)));
+    EXPECT_EQ(dismissed, 1);
+}
+
 using SwipeMenuScreenTest = QmlScreenTest;
 
 TEST_F(SwipeMenuScreenTest, TilesFollowTheControllerAlphasAndDimDisabledOptions) {
@@ -345,6 +400,34 @@ TEST_F(SwipeMenuScreenTest, TilesFollowTheControllerAlphasAndDimDisabledOptions)
     test::processEventsFor(20ms);
     EXPECT_DOUBLE_EQ(item("option1000")->opacity(), 1.0);
     EXPECT_DOUBLE_EQ(item("companion904")->opacity(), 1.0);
+}
+
+TEST_F(SwipeMenuScreenTest, TapsOnTilesAndCaptionsReachTheController) {
+    test::ManualScheduler scheduler;
+    HallwiseViewController menu(scheduler);
+    menu.setOptionEnabled(1003, false);
+    std::vector<int> requests;
+    QObject::connect(&menu, &HallwiseViewController::menuRequested,
+                     [&requests](int option) { requests.push_back(option); });
+    load("HallwiseViewController { controller: root.first }", &menu);
+
+    const auto centreOf = [this](const char* name) {
+        QQuickItem* tile = item(name);
+        return tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+    };
+    struct Case {
+        const char* tapped;
+        std::vector<int> requested;
+    };
+    const Case cases[] = {
+        {"option1000", {1000}}, {"companion902", {1002}}, {"option1003", {}}, {"companion903", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        requests.clear();
+        click(centreOf(c.tapped));
+        scheduler.advance(600ms);
+        EXPECT_EQ(requests, c.requested);
+    }
 }
 
 } // namespace

@@ -66,6 +66,8 @@ Item {
 
             objectName: "webView"
             anchors.fill: parent
+            // A page that cannot be loaded leaves the page shown before.
+            settings.errorPageEnabled: false
             onLoadingChanged: loadInfo => {
                 if (loadInfo.status === WebEngineView.LoadStartedStatus)
                     portal.controller.loadingStarted();
@@ -106,20 +108,28 @@ Item {
             }
         }
 
-        Image {
-            id: spinner
+        Rectangle {
+            id: spinnerBox
 
             objectName: "spinner"
             anchors.centerIn: parent
-            source: bundleUrl + "spinner.png"
+            width: 72
+            height: 72
+            radius: 12
+            color: "#993c2a21"
             visible: portal.controller ? portal.controller.pageLoading : false
 
-            RotationAnimator on rotation {
-                from: 0
-                to: 360
-                duration: 1000
-                loops: Animation.Infinite
-                running: spinner.visible
+            Image {
+                anchors.centerIn: parent
+                source: bundleUrl + "spinner.png"
+
+                RotationAnimator on rotation {
+                    from: 0
+                    to: 360
+                    duration: 1000
+                    loops: Animation.Infinite
+                    running: spinnerBox.visible
+                }
             }
         }
     }
