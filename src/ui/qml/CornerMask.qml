@@ -1,12 +1,14 @@
-// Rounds the corners of the item it fills: the four corners outside an arc of `radius` are painted in
-// `color` (the colour behind the item), so that content below it shows with rounded corners.
+// Rounds the corners of the item it fills: the four corners outside an arc of `radius` are covered with
+// what lies behind the item, the part of the `backdrop` picture at `backdropOrigin` (the item's top-left
+// corner in the picture), so that content below the mask shows with rounded corners.
 import QtQuick
 
 Item {
     id: mask
 
     property real radius: 25
-    property color color: "white"
+    property url backdrop
+    property point backdropOrigin
 
     Repeater {
         model: 4
@@ -20,18 +22,18 @@ Item {
             y: atBottom ? mask.height - height : 0
             width: mask.radius
             height: mask.radius
+            Component.onCompleted: loadImage(mask.backdrop)
+            onImageLoaded: requestPaint()
             onPaint: {
                 const ctx = getContext("2d");
                 const r = mask.radius;
-                const cx = atRight ? 0 : r;
-                const cy = atBottom ? 0 : r;
                 ctx.reset();
-                ctx.fillStyle = mask.color;
-                ctx.fillRule = Qt.OddEvenFill;
+                if (!isImageLoaded(mask.backdrop))
+                    return;
+                ctx.drawImage(mask.backdrop, mask.backdropOrigin.x + x, mask.backdropOrigin.y + y, r, r, 0, 0, r, r);
+                ctx.globalCompositeOperation = "destination-out";
                 ctx.beginPath();
-                ctx.rect(0, 0, r, r);
-                ctx.moveTo(cx + r, cy);
-                ctx.arc(cx, cy, r, 0, 2 * Math.PI);
+                ctx.arc(atRight ? 0 : r, atBottom ? 0 : r, r, 0, 2 * Math.PI);
                 ctx.fill();
             }
         }

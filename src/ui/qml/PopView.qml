@@ -9,7 +9,6 @@ Item {
 
     /// The PopViewController; the host sets it once the file is loaded.
     property QtObject controller: null
-    readonly property color paper: "#f4eddd"
     readonly property color ink: "#3c2a21"
     readonly property int cornerRadius: 25
 
@@ -147,7 +146,8 @@ Item {
                 CornerMask {
                     anchors.fill: parent
                     radius: root.cornerRadius
-                    color: root.paper
+                    backdrop: root.picture("popview-bg.png")
+                    backdropOrigin: Qt.point(normalPage.x, normalPage.y)
                 }
 
                 // Every touch on the page restarts the idle timer; the touch itself goes on to the page.
@@ -221,8 +221,8 @@ Item {
                 objectName: "btnZoomIn"
                 x: svImages.x + 20
                 y: 560
-                source: root.picture(view.controller.zoomed ? "btn-zoom-in.png" : "btn-zoom-out.png")
-                onClicked: view.controller.zoomed ? view.controller.zoomIn() : view.controller.zoomOut()
+                source: root.picture("btn-zoom-in.png")
+                onClicked: view.controller.zoomOut()
             }
 
             ImageButton {
@@ -248,11 +248,6 @@ Item {
                     NumberAnimation { duration: view.controller.zoomFadeMs }
                 }
 
-                Rectangle {
-                    anchors.fill: parent
-                    color: root.paper
-                }
-
                 WebEngineView {
                     id: largeWebViewContent
 
@@ -267,13 +262,14 @@ Item {
                 CornerMask {
                     anchors.fill: parent
                     radius: root.cornerRadius
-                    color: root.paper
+                    backdrop: root.picture("popview-bg.png")
+                    backdropOrigin: Qt.point(largeView.x, largeView.y)
                 }
 
                 ImageButton {
                     x: parent.width - width - 12
                     y: parent.height - height - 12
-                    source: root.picture("btn-zoom-in.png")
+                    source: root.picture("btn-zoom-out.png")
                     onClicked: view.controller.zoomIn()
                 }
             }
