@@ -64,7 +64,8 @@ void InternalPortalViewController::loadingFinished(bool succeeded) {
     if (succeeded) {
         setPageLoading(false);
     } else {
-        qCInfo(lcMenu) << "portal page failed to load:" << m_pageUrl.toString(QUrl::RemoveUserInfo);
+        qCInfo(lcMenu) << "portal page failed to load:"
+                       << m_pageUrl.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
     }
 }
 

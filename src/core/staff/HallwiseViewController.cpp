@@ -30,7 +30,7 @@ double HallwiseViewController::alphaOf(int tag) const {
     if (const int option = indexOfOption(tag); option >= 0) {
         return m_optionAlphas[option];
     }
-    if (const int companion = indexOfOption(tag + companionOffset); tag < companionLimit && companion >= 0) {
+    if (const int companion = indexOfCompanion(tag); companion >= 0) {
         return m_companionAlphas[companion];
     }
     return -1;
@@ -100,6 +100,11 @@ void HallwiseViewController::handleSwipeFrom() {
 
 int HallwiseViewController::indexOfOption(int optionTag) {
     const int index = optionTag - firstOptionTag;
+    return index >= 0 && index < optionCount ? index : -1;
+}
+
+int HallwiseViewController::indexOfCompanion(int companionTag) {
+    const int index = companionTag - firstCompanionTag;
     return index >= 0 && index < optionCount ? index : -1;
 }
 

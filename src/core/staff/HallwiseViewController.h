@@ -84,6 +84,7 @@ signals:
 
 private:
     static int indexOfOption(int optionTag);
+    static int indexOfCompanion(int companionTag);
     void setAllAlphas(double alpha);
     void setFading(bool fading);
 
