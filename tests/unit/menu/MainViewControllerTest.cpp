@@ -601,6 +601,12 @@ TEST_F(MainViewControllerTest, SubMenuTableFrameFollowsTheEntries) {
     }
     EXPECT_EQ(MainViewController::subMenuTableFrame(entries.mid(0, 7), 2, 5), QRectF());
     EXPECT_EQ(MainViewController::subMenuTableFrame(entries, 8, 5), QRectF());
+
+    // The same frame for the rectangles as the interface file hands them over.
+    QVariantList measured;
+    for (const QRectF& rect : entries)
+        measured << rect;
+    EXPECT_EQ(build().subMenuTableRect(measured, 5, 5), QRectF(10, 225, 292, 260));
 }
 
 TEST_F(MainViewControllerTest, FeatureScreenOpensOnceChangesTheTopBarAndCloses) {
