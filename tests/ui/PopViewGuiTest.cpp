@@ -17,6 +17,7 @@
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,30 @@ TEST_F(PopViewGuiTest, PrintButtonsAreRewrittenAndTheirNavigationPrintsThePage) 
     ASSERT_TRUE(waitForPrintOutcome(2));
     EXPECT_EQ(alerts.alerts().back().message, "There was a network error\n\nPlease try again");
     EXPECT_EQ(transport.requestCount(), 2u);
+}
+
+TEST_F(PopViewGuiTest, LongPagePrintsAtItsFullContentHeight) {
+    ASSERT_TRUE(dir.writeFile("site/spa.html", "<html><body style=\"margin:0\"><div style=\"height:2000px; "
+                                               "background:#123456\">tall</div></body></html>"));
+    load();
+    ASSERT_TRUE(test::processEventsUntil(
+        [this] {
+            return pageLoaded() &&
+                   item("webViewContent")->property("contentsSize").toSizeF().height() >= 2000;
+        },
+        20s));
+    transport.queueAnswer(200, "1");
+    controller.printBtnClick();
+    ASSERT_TRUE(waitForPrintOutcome(1));
+    const std::string body = transport.lastRequest().body.value_or("");
+    const QString pdf = QString::fromLatin1(QByteArray::fromStdString(body.substr(body.find("%PDF"))));
+    // 2000 points of content on pages 584 wide and 755 high: three pages.
+    static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page\b(?!s))"));
+    EXPECT_EQ(pdf.count(page), 3);
+    EXPECT_TRUE(
+        pdf.contains(QRegularExpression(QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+584(\.0+)?\s+755(\.0+)?\s*\])"))))
+        << pdf.mid(pdf.indexOf("/MediaBox"), 60).toStdString();
+    EXPECT_EQ(item("webViewContent")->height(), 548);
 }
 
 TEST_F(PopViewGuiTest, StripShowsOneDotPerPictureAndTheCountDownItsSeconds) {

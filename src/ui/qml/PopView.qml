@@ -89,9 +89,10 @@ Item {
                 }
 
                 function onRenderRequested() {
+                    // The content is never smaller than the view (it may not be measured yet).
                     const size = webViewContent.contentsSize;
-                    webViewContent.width = Math.max(1, Math.ceil(size.width));
-                    webViewContent.height = Math.max(1, Math.ceil(size.height));
+                    webViewContent.width = Math.max(normalPage.width, Math.ceil(size.width));
+                    webViewContent.height = Math.max(normalPage.height, Math.ceil(size.height));
                     printGrab.start();
                 }
             }
