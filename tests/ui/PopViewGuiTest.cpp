@@ -23,6 +23,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 using namespace hallwise;
 using namespace std::chrono_literals;
 
@@ -52,6 +54,9 @@ const QByteArray pageWithPrintButton = R"html(<html><head><meta charset="utf-8">
 class PopViewGuiTest : public ::testing::Test, protected test::KioskStores {
 protected:
     void SetUp() override {
+        // The web engine's helper processes refuse to run sandboxed as root (as in the kiosk's own main).
+        if (geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         qmlMessages.clear();
         previousHandler = qInstallMessageHandler(collectQmlMessages);
         QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
@@ -195,8 +200,8 @@ TEST_F(PopViewGuiTest, LongPagePrintsAtItsFullContentHeight) {
     // 2000 points of content on pages 584 wide and 755 high: three pages.
     static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page\b(?!s))"));
     EXPECT_EQ(pdf.count(page), 3);
-    EXPECT_TRUE(
-        pdf.contains(QRegularExpression(QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+584(\.0+)?\s+755(\.0+)?\s*\])"))))
+    EXPECT_TRUE(pdf.contains(
+        QRegularExpression(QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+584(\.0+)?\s+755(\.0+)?\s*\])"))))
         << pdf.mid(pdf.indexOf("/MediaBox"), 60).toStdString();
     EXPECT_EQ(item("webViewContent")->height(), 548);
 }
