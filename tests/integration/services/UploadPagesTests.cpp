@@ -1,9 +1,15 @@
 #include "CurlTransport.h"
+#include "KioskStores.h"
+#include "ManualScheduler.h"
+#include "QtPdfPageWriter.h"
+#include "RecordingAlerts.h"
 #include "ServicesApp.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
+#include "menu/PopViewController.h"
 #include "net/ServerConnection.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -127,6 +133,51 @@ TEST_F(UploadPagesTest, LogNamesTheUploadWithoutItsValues) {
         logged = logged || line.find("/eventPlanner/login.php") != std::string::npos;
     }
     EXPECT_TRUE(logged);
+}
+
+/// A kiosk's content page viewer whose service host is the simulator.
+struct Kiosk {
+    Kiosk(Transport& kioskTransport, const std::string& serviceHost)
+        : transport(kioskTransport) {
+        stores.settings.setObject(serviceHost, "ServiceHost");
+    }
+
+    Transport& transport;
+    test::KioskStores stores;
+    test::ManualScheduler scheduler;
+    QtPdfPageWriter pdfWriter;
+    test::RecordingAlerts alerts;
+    ServerConnection connection{transport, stores.hosts()};
+    ContentStore webpages = stores.content.webpagesStore();
+    PopViewController viewer{{scheduler, stores.settings, webpages, stores.bundle, stores.identity,
+                              connection, pdfWriter, stores.dir.temporaryPath(), &alerts}};
+};
+
+TEST_F(UploadPagesTest, ContentPageViewerPrintsToTheServiceHost) {
+    Kiosk kiosk(m_transport, m_app->server().baseUrl(HostRole::ServiceHost));
+    kiosk.viewer.printBtnClick();
+    kiosk.viewer.pageRendered(QVariant::fromValue(Image::filled(1000, 1700, 0xff808080)));
+
+    ASSERT_EQ(kiosk.alerts.alerts().size(), 1u);
+    EXPECT_EQ(kiosk.alerts.alerts()[0].message, "Thank You, Print job submitted");
+    const Array uploads = listing();
+    ASSERT_EQ(uploads.size(), 1u);
+    const Dictionary& upload = uploads[0].toDictionary();
+    EXPECT_EQ(upload.find("name")->toString(), "printOut.pdf");
+    EXPECT_EQ(upload.find("UID")->toString(), kiosk.stores.identity.getDeviceID());
+    const std::string pdf = get("/eventPlanner/uploads/" + upload.find("id")->description().value_or(""));
+    EXPECT_TRUE(pdf.starts_with("%PDF"));
+    EXPECT_EQ(upload.find("size")->description(), std::to_string(pdf.size()));
+}
+
+TEST_F(UploadPagesTest, ViewerReportsANetworkErrorWhenTheServiceHostIsDown) {
+    Kiosk kiosk(m_transport, m_app->server().baseUrl(HostRole::ServiceHost));
+    m_app->stop();
+    kiosk.viewer.printRenderedPage(Image::filled(200, 100, 0xff808080));
+    ASSERT_EQ(kiosk.alerts.alerts().size(), 1u);
+    EXPECT_EQ(kiosk.alerts.alerts()[0].message, "There was a network error\n\nPlease try again");
+    EXPECT_EQ(QDir(kiosk.stores.dir.temporaryPath()).entryList(QDir::Files).size(), 1)
+        << "the print file stays";
 }
 
 } // namespace
