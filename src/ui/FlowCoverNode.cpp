@@ -19,11 +19,10 @@ QMatrix4x4 itemFromNormalised(QSizeF size) {
     const float halfWidth = float(size.width() / 2);
     const float halfHeight = float(size.height() / 2);
     const float aspect = float(size.width() / size.height());
-    QMatrix4x4 matrix(halfWidth, 0, 0, halfWidth,             //
+    return QMatrix4x4(halfWidth, 0, 0, halfWidth,             //
                       0, -halfHeight * aspect, 0, halfHeight, //
                       0, 0, 0, 0,                             //
                       0, 0, 0, 1);
-    return matrix;
 }
 
 QMatrix4x4 fromColumnMajor(const std::array<float, 16>& values) {

@@ -39,7 +39,6 @@ public:
     /// Shows the frame in an item of the size; tiles without a picture are left out.
     void setFrame(const std::vector<FlowCoverFrameTile>& frame, QSizeF size,
                   const FlowCoverTextures& textures, QQuickWindow& window);
-    int tileCount() const { return int(m_tiles.size()); }
 
 private:
     struct Textures {
