@@ -9,8 +9,8 @@ BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificat
 	qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window \
 	qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts \
 	qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtquick-virtualkeyboard \
-	qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-folderlistmodel libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 \
-	fonts-urw-base35 xvfb xauth
+	qml6-module-qt-labs-folderlistmodel libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 \
+	fonts-urw-base35 xdg-utils xvfb xauth
 # Only for the benchmarks and the fuzzer.
 BENCH_PACKAGES := rapidjson-dev nlohmann-json3-dev
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
@@ -70,10 +70,11 @@ test-asan: deps
 	cmake --preset asan && cmake --build --preset asan && ctest --preset asan
 
 bench: deps-bench
-	cmake --preset release && cmake --build --preset release --target hallwise-bench-json hallwise-bench-sync hallwise-bench-flowcover
+	cmake --preset release && cmake --build --preset release --target hallwise-bench-json hallwise-bench-sync hallwise-bench-flowcover hallwise-bench-startup
 	./build/release/bench/hallwise-bench-json $(HALLWISE_SHARED_DIR)
 	./build/release/bench/hallwise-bench-sync
 	./build/release/bench/hallwise-bench-flowcover
+	./build/release/bench/hallwise-bench-startup
 
 FUZZ_SECONDS ?= 600
 fuzz: deps-fuzz

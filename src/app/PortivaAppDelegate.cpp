@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QLoggingCategory>
 #include <QQmlContext>
 #include <QStandardPaths>
@@ -147,6 +148,8 @@ void PortivaAppDelegate::makeMainViewController() {
 }
 
 bool PortivaAppDelegate::makeWindow(QString& error) {
+    // The top bar's engraved capitals: the nearest Debian font of that character.
+    QFont::insertSubstitution("Copperplate Gothic Bold", "URW Bookman");
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QQmlContext* root = m_engine->rootContext();
     root->setContextProperty("bundleUrl", QUrl::fromLocalFile(bundleFolder() + "/").toString());

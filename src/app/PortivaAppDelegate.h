@@ -39,6 +39,9 @@ public:
 
     QWindow* window() const { return m_window; }
     MainViewController* mainViewController() const { return m_mainViewController.get(); }
+    QmlAlerts& alerts() { return m_alerts; }
+    QmlBusyView& busyView() { return m_busyView; }
+    KioskContext& context() { return *m_context; }
 
     /// The folder of the kiosk's pictures, settings bundle and information dictionary.
     static QString bundleFolder();

@@ -3,7 +3,6 @@
 #include "PortivaAppDelegate.h"
 #include "UiTypes.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -40,8 +39,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName("Hallwise");
     QGuiApplication::setOrganizationName("Hallwise");
     UiTypes::registerAll();
-    // The top bar's engraved capitals: the nearest Debian font of that character.
-    QFont::insertSubstitution("Copperplate Gothic Bold", "URW Bookman");
 
     PortivaAppDelegate delegate(*options);
     if (!delegate.didFinishLaunchingWithOptions(error)) {

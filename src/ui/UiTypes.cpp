@@ -1,6 +1,7 @@
 #include "UiTypes.h"
 
 #include "FlowCoverItem.h"
+#include "PatternTextItem.h"
 
 #include <QtQml>
 
@@ -8,6 +9,7 @@ namespace hallwise::UiTypes {
 
 void registerAll() {
     qmlRegisterType<FlowCoverItem>("Hallwise", 1, 0, "FlowCoverItem");
+    qmlRegisterType<PatternTextItem>("Hallwise", 1, 0, "PatternText");
     qmlRegisterAnonymousType<FlowCoverHandle>("Hallwise", 1);
 }
 

@@ -117,7 +117,8 @@ void FeatureScreenHost::releaseScreen() {
     ++m_generation;
     setCurrentRecorded(false);
     m_screen.reset();
-    m_controller.reset();
+    // The controller goes once the view has let go of it.
+    const auto released = std::move(m_controller);
     emit screenChanged();
 }
 

@@ -610,7 +610,8 @@ void MainViewController::internalPortalClosed() {
     if (!m_internalPortalShown)
         return;
     m_internalPortalShown = false;
-    m_internalPortalController.reset();
+    // Released after the view has let go of it.
+    const auto released = std::move(m_internalPortalController);
     emit internalPortalChanged();
 }
 
@@ -621,9 +622,12 @@ void MainViewController::showPopView(const QString& title, const QString& conten
     if (!m_env.makePopView)
         return;
     ++m_popViewGeneration;
+    const auto previous = std::move(m_popViewController);
     m_popViewController = m_env.makePopView();
-    if (!m_popViewController)
+    if (!m_popViewController) {
+        emit popViewChanged();
         return;
+    }
     m_popViewController->setStrContent(content);
     m_popViewController->setArrayImages(images);
     m_popViewController->setLabelTitle(title);
@@ -644,7 +648,7 @@ void MainViewController::hidePopView() {
     m_env.scheduler.after(popViewFade, this, [this, generation] {
         if (generation != m_popViewGeneration)
             return;
-        m_popViewController.reset();
+        const auto released = std::move(m_popViewController);
         emit popViewChanged();
     });
 }
@@ -738,6 +742,8 @@ void MainViewController::hideHallwiseScreen() {
 
 void MainViewController::showHallwiseScreen(const QString& topBarText) {
     setTopBarText(topBarText);
+    // An earlier instance goes once the view has the new one.
+    const auto previous = std::move(m_hallwiseController);
     m_hallwiseController = m_env.makeHallwiseScreen ? m_env.makeHallwiseScreen() : nullptr;
     if (auto* swipe = qobject_cast<HallwiseViewController*>(m_hallwiseController.get())) {
         connect(swipe, &HallwiseViewController::menuRequested, this, &MainViewController::displaySwipeOption);
@@ -745,7 +751,8 @@ void MainViewController::showHallwiseScreen(const QString& topBarText) {
                 &MainViewController::emailsettingsBtnClick);
     }
     enableSwipeOptions();
-    m_hallwiseScreenShown = true;
+    // A swipe menu none of whose options has a screen would only cover the main screen.
+    m_hallwiseScreenShown = swipeOptionEnabled().contains(QVariant(true));
     emit hallwiseScreenChanged();
 }
 

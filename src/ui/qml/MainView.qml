@@ -1,7 +1,6 @@
 // The main screen: opening graphics, bars, left bar and top menu, sub-menu table, carousel, staff icons and
 // the screens hosted over it. Every rule lives in the controller; this file lays out and animates.
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Hallwise 1.0
 
 Item {
@@ -235,25 +234,22 @@ Item {
     }
 
     // The hosted feature screen (under the bars).
-    Loader {
-        id: feature
+    ScreenLoader {
         anchors.fill: parent
-        active: host.interfaceFile !== ""
-        source: active ? "qrc:/qml/" + host.interfaceFile + ".qml" : ""
+        file: host.interfaceFile
+        screenController: host.controller
         opacity: host.shown ? 1 : host.startAlpha
         Behavior on opacity { NumberAnimation { duration: host.fadeMs } }
-        onLoaded: if (item.hasOwnProperty("controller")) item.controller = host.controller
     }
 
     // The swipe menu screen.
-    Loader {
+    ScreenLoader {
         anchors.fill: parent
-        active: controller.hallwiseController !== null
-        source: "qrc:/qml/HallwiseViewController.qml"
+        file: "HallwiseViewController"
+        screenController: controller.hallwiseController
         opacity: controller.hallwiseScreenShown ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: controller.hallwiseFadeMs } }
-        onLoaded: item.controller = controller.hallwiseController
     }
 
     // Top bar with the title, filled with the gold pattern.
@@ -265,36 +261,14 @@ Item {
         y: controller.topBarShown ? 0 : -height
         Behavior on y { id: topBarSlide; NumberAnimation { duration: controller.barSlideMs } }
 
-        Text {
-            id: titleShadow
-            x: 226; y: 3; width: 590; height: 51
-            text: controller.lblTopBar
-            color: "#808080"
-            font.family: "Copperplate Gothic Bold"; font.pixelSize: 32; font.bold: true
-            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-        Text {
-            id: titleMask
-            x: 225; y: 2; width: 590; height: 51
-            visible: false
-            text: controller.lblTopBar
-            font: titleShadow.font
-            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-        Image {
-            id: titlePattern
-            anchors.fill: titleMask
-            visible: false
-            fillMode: Image.Tile
-            source: picture("home-topbar-brown_txt_background.png")
-        }
-        OpacityMask {
+        PatternText {
             objectName: "lblTopBar"
-            anchors.fill: titleMask
-            source: titlePattern
-            maskSource: titleMask
+            x: 225; y: 2; width: 590; height: 51
+            text: controller.lblTopBar
+            pattern: picture("home-topbar-brown_txt_background.png")
+            font.family: "Copperplate Gothic Bold"
+            font.pixelSize: 32
+            font.bold: true
         }
         SequentialAnimation {
             id: bounce
@@ -389,26 +363,24 @@ Item {
         Behavior on opacity { NumberAnimation { duration: controller.popViewFadeMs } }
         MouseArea { anchors.fill: parent }
     }
-    Loader {
+    ScreenLoader {
         id: popView
         anchors.centerIn: parent
-        active: controller.popViewController !== null
-        source: "qrc:/qml/PopView.qml"
+        file: "PopView"
+        screenController: controller.popViewController
         visible: opacity > 0
         opacity: controller.popViewShown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: controller.popViewFadeMs } }
-        onLoaded: item.controller = controller.popViewController
     }
 
     // The internal portal, presented modally with a cross-dissolve.
-    Loader {
+    ScreenLoader {
         anchors.fill: parent
-        active: controller.internalPortalController !== null
-        source: "qrc:/qml/InternalPortalViewController.qml"
+        file: "InternalPortalViewController"
+        screenController: controller.internalPortalController
         visible: opacity > 0
         opacity: controller.internalPortalShown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: controller.popViewFadeMs } }
-        onLoaded: item.controller = controller.internalPortalController
     }
 
     // While the busy view holds the screen, no touch reaches it.

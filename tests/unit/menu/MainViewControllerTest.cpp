@@ -238,6 +238,8 @@ TEST_F(MainViewControllerTest, OpeningScheduleShowsEachPieceOnTime) {
         {3000, true, true, true, 0, true, true, true},
     };
     MainViewController& main = build();
+    const FakeScreen bellDesk;
+    main.registerFeatureScreen(bellDesk.screen(FeatureScreen::Names::bellDesk, "BellDeskView"));
     main.viewDidLoad();
     int now = 0;
     for (const Row& row : rows) {
@@ -437,9 +439,11 @@ TEST_F(MainViewControllerTest, StaffPasswordsOpenTheirLevels) {
         {"nope", "1", StaffLevel::Guest, "000000000", false, lobbyTitle, "Password does not match."},
         {"C", "1", StaffLevel::Guest, "000000000", false, lobbyTitle, "Password does not match."},
     };
+    const FakeScreen bellDesk;
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.typed) + " with flag " + row.ivodovoziFlag);
         startAsGuest();
+        controller->registerFeatureScreen(bellDesk.screen(FeatureScreen::Names::bellDesk, "BellDeskView"));
         ASSERT_EQ(controller->staffLevel(), int(StaffLevel::Guest));
         EXPECT_FALSE(controller->hallwiseScreenShown());
         settings.setObject(Value("c"), SettingsKeys::ConciergePassword);
@@ -458,6 +462,19 @@ TEST_F(MainViewControllerTest, StaffPasswordsOpenTheirLevels) {
             EXPECT_EQ(alerts.alerts().back().message, row.refusal);
         }
     }
+}
+
+TEST_F(MainViewControllerTest, SwipeMenuStaysHiddenWhileNoOptionHasAScreen) {
+    MainViewController& main = build();
+    main.viewDidLoad();
+    scheduler.advance(3s);
+    EXPECT_FALSE(main.hallwiseScreenShown());
+    EXPECT_EQ(main.lblTopBar(), defaultTitle);
+
+    const FakeScreen dining;
+    main.registerFeatureScreen(dining.screen(FeatureScreen::Names::dining, "DiningView"));
+    main.showHallwiseScreen();
+    EXPECT_TRUE(main.hallwiseScreenShown());
 }
 
 TEST_F(MainViewControllerTest, LogoButtonOffersTheLogoutAtAStaffLevel) {

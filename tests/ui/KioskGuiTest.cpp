@@ -1,0 +1,164 @@
+// A whole kiosk in process against the services simulator on loopback: the first start, the menu, a
+// content page, the staff login and logout and the portal, with every QML file that these open loaded
+// without a single QML warning. With HALLWISE_SCREENSHOTS=DIR each step's screen is written there.
+#include "EventLoopWait.h"
+#include "KioskOptions.h"
+#include "PortivaAppDelegate.h"
+#include "ServicesApp.h"
+#include "UiTypes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+using namespace hallwise;
+using namespace hallwise::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Collects the QML engine's warnings (messages that name a QML file or come from the qml/js categories).
+class QmlWarnings {
+public:
+    QmlWarnings() {
+        s_instance = this;
+        m_previous = qInstallMessageHandler(&QmlWarnings::handle);
+    }
+    ~QmlWarnings() {
+        qInstallMessageHandler(m_previous);
+        s_instance = nullptr;
+    }
+    QStringList list() const {
+        std::lock_guard lock(m_mutex);
+        return m_warnings;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        const QString category = context.category ? QString::fromLatin1(context.category) : QString();
+        const bool fromQml = category == "qml" || category == "js" || message.contains(".qml:");
+        if (s_instance && type != QtDebugMsg && type != QtInfoMsg && fromQml) {
+            std::lock_guard lock(s_instance->m_mutex);
+            s_instance->m_warnings << message;
+        }
+        if (s_instance && s_instance->m_previous)
+            s_instance->m_previous(type, context, message);
+    }
+
+    static inline QmlWarnings* s_instance = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable std::mutex m_mutex;
+    QStringList m_warnings;
+};
+
+class KioskGuiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiTypes::registerAll();
+        services::ServicesOptions serviceOptions;
+        serviceOptions.dataDir = servicesDir.path().toStdString();
+        simulator = std::make_unique<services::ServicesApp>(serviceOptions);
+        ASSERT_FALSE(simulator->start());
+        QFile site(deviceDir.filePath("site.json"));
+        ASSERT_TRUE(site.open(QIODevice::WriteOnly));
+        site.write(QByteArray::fromStdString(simulator->server().siteConfiguration()));
+        site.close();
+
+        KioskOptions options;
+        options.dataDir = deviceDir.filePath("device");
+        options.siteFile = site.fileName();
+        kiosk = std::make_unique<PortivaAppDelegate>(options);
+        QString error;
+        ASSERT_TRUE(kiosk->didFinishLaunchingWithOptions(error)) << error.toStdString();
+        main = kiosk->mainViewController();
+    }
+    void TearDown() override {
+        kiosk.reset();
+        if (simulator)
+            simulator->stop();
+    }
+
+    void screenshot(const QString& name) {
+        const QString folder = qEnvironmentVariable("HALLWISE_SCREENSHOTS");
+        auto* window = qobject_cast<QQuickWindow*>(kiosk->window());
+        if (folder.isEmpty() || !window)
+            return;
+        processEventsFor(700ms); // let the fades finish
+        QDir().mkpath(folder);
+        window->grabWindow().save(QDir(folder).filePath(name + ".png"));
+    }
+
+    QmlWarnings warnings;
+    QTemporaryDir servicesDir;
+    QTemporaryDir deviceDir;
+    std::unique_ptr<services::ServicesApp> simulator;
+    std::unique_ptr<PortivaAppDelegate> kiosk;
+    MainViewController* main = nullptr;
+};
+
+} // namespace
+
+TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
+    ASSERT_NE(main, nullptr);
+    QmlBusyView& busy = kiosk->busyView();
+    QmlAlerts& alerts = kiosk->alerts();
+
+    // A fresh device downloads the hotel's content behind the busy view.
+    ASSERT_TRUE(processEventsUntil([&] { return busy.shown(); }, 20s));
+    EXPECT_EQ(busy.message(), "Downloading images...");
+    screenshot("01-first-download");
+    ASSERT_TRUE(processEventsUntil([&] { return !busy.shown(); }, 60s));
+    ASSERT_TRUE(processEventsUntil([&] { return main->leftBarShown(); }, 10s));
+    screenshot("02-opening");
+
+    // The top menu, then the first item's sub-menu with its carousel.
+    main->navBtnClick(107);
+    ASSERT_TRUE(main->topMenuBarIsVisible());
+    screenshot("03-top-menu");
+    main->navBtnClick(200);
+    EXPECT_EQ(main->showIndex(), 0);
+    ASSERT_FALSE(main->subMenuTitles().isEmpty());
+    screenshot("04-sub-menu");
+
+    // A content page from the service host.
+    main->flowCoverDidSelect(main->flowCoverView(), 0);
+    ASSERT_NE(main->popViewController(), nullptr);
+    processEventsFor(2s);
+    screenshot("05-content-page");
+    main->hidePopView();
+    ASSERT_TRUE(processEventsUntil([&] { return main->popViewController() == nullptr; }, 5s));
+
+    // Staff: the kiosk starts at the concierge level, so the logo offers the logout first.
+    main->vantorelBtnClick();
+    ASSERT_TRUE(alerts.shown());
+    EXPECT_EQ(alerts.title(), "Exit");
+    alerts.choose(1);
+    EXPECT_FALSE(main->isAuthorizedUser());
+    main->vantorelBtnClick();
+    ASSERT_TRUE(alerts.shown());
+    EXPECT_EQ(alerts.title(), "Password");
+    screenshot("06-password");
+    alerts.choose(1, "wrong");
+    ASSERT_TRUE(alerts.shown());
+    EXPECT_EQ(alerts.message(), "Password does not match.");
+    alerts.choose(0);
+    main->vantorelBtnClick();
+    alerts.choose(1, "mossgate!");
+    EXPECT_TRUE(main->isAdminUser());
+    screenshot("07-administrator");
+
+    // The internal portal from the staff icons.
+    main->internalPortalBtnClick();
+    ASSERT_NE(main->internalPortalController(), nullptr);
+    processEventsFor(1s);
+    screenshot("08-portal");
+    main->internalPortalClosed();
+    processEventsFor(700ms);
+
+    EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join("\n").toStdString();
+}
