@@ -49,6 +49,18 @@ Item {
         }
     }
 
+    // The carousel, beneath the menu so that side tiles never cover its entries.
+    FlowCoverItem {
+        id: carousel
+        objectName: "carousel"
+        x: 330; y: 70
+        width: 694; height: 600
+        handle: controller.flowCover
+        visible: opacity > 0
+        opacity: controller.carouselShown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: controller.carouselFadeMs } }
+    }
+
     // Home and phone buttons.
     ImageButton {
         x: 25; y: 50
@@ -209,18 +221,6 @@ Item {
             }
         }
         NumberAnimation { id: scrollAnimation; target: subMenuTable; property: "contentY"; duration: 300 }
-    }
-
-    // The carousel.
-    FlowCoverItem {
-        id: carousel
-        objectName: "carousel"
-        x: 330; y: 70
-        width: 694; height: 600
-        handle: controller.flowCover
-        visible: opacity > 0
-        opacity: controller.carouselShown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: controller.carouselFadeMs } }
     }
 
     ImageButton {
