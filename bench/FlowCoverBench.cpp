@@ -201,8 +201,11 @@ bool measureRendering(QSGRendererInterface::GraphicsApi api, const char* name, c
         window.rendererInterface()->graphicsApi() != api)
         return false;
 
-    // Warm up: the textures of every tile the flings reach are in the cache.
-    settleAt(scheduler, view, 500);
+    // Warm up: the cache is full (three frames of 17 tiles), and then holds every tile the flings reach.
+    for (const qint32 index : {470, 530, 500}) {
+        settleAt(scheduler, view, index);
+        window.grabWindow();
+    }
     for (int number = 0; number < 6; ++number)
         fling(scheduler, view, number, [&] { window.grabWindow(); });
     item->takeMillis();
