@@ -8,7 +8,7 @@ BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificat
 	qt6-declarative-dev qt6-webengine-dev qml6-module-qtqml qml6-module-qtqml-models \
 	qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window \
 	qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts \
-	qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtquick-virtualkeyboard \
+	qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtquick-virtualkeyboard qt6-virtualkeyboard-plugin \
 	qml6-module-qt-labs-folderlistmodel libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 \
 	fonts-urw-base35 xdg-utils xvfb xauth
 # Only for the benchmarks and the fuzzer.

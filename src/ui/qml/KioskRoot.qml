@@ -26,10 +26,28 @@ Window {
             id: mainView
             controller: mainViewController
         }
-        AlertHost {
-            anchors.fill: parent
-            alerts: kioskAlerts
-            busyView: kioskBusyView
+        Item {
+            // Prompts sit 60 to 150 points below the centre; while the keyboard is up they are lifted
+            // above it.
+            width: parent.width
+            height: parent.height
+            y: keyboard.active ? 120 - keyboard.height : 0
+            Behavior on y { NumberAnimation { duration: 250 } }
+
+            AlertHost {
+                alerts: kioskAlerts
+                busyView: kioskBusyView
+            }
+        }
+        Connections {
+            // The keyboard goes with the last alert.
+            target: kioskAlerts
+            function onFrontChanged() {
+                if (!kioskAlerts.shown) {
+                    canvas.forceActiveFocus()
+                    Qt.inputMethod.hide()
+                }
+            }
         }
         InputPanel {
             id: keyboard
