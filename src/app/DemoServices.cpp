@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace hallwise {
 
 namespace {
@@ -37,6 +40,8 @@ std::optional<QByteArray> DemoServices::start(QString& error) {
     m_data = std::make_unique<QTemporaryDir>();
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The simulator ends with the kiosk, even when the kiosk is killed.
+    m_process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process->start(servicesProgram(), {"--data", m_data->path(), "--print-site"});
     if (!m_process->waitForStarted(startTimeoutMs)) {
         error = "cannot start " + servicesProgram() + ": " + m_process->errorString();
