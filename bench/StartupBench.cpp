@@ -23,11 +23,10 @@ namespace {
 
 constexpr int runs = 5;
 
-// One start on a fresh data folder; milliseconds from the delegate's creation to the first frame, or -1.
-double startOnce(const QElapsedTimer& clock, double& launchedAt) {
-    QTemporaryDir data;
+// One start on the data folder; milliseconds from the delegate's creation to the first frame, or -1.
+double startOnce(const QString& dataDir, const QElapsedTimer& clock, double& launchedAt) {
     KioskOptions options;
-    options.dataDir = data.path();
+    options.dataDir = dataDir;
     const double begin = double(clock.nsecsElapsed()) / 1e6;
     PortivaAppDelegate delegate(options);
     QString error;
@@ -71,27 +70,36 @@ int main(int argc, char** argv) {
     UiTypes::registerAll();
     const double appReady = double(clock.nsecsElapsed()) / 1e6;
 
-    std::vector<double> frames;
-    std::vector<double> launches;
-    for (int i = 0; i < runs; ++i) {
-        double launched = 0;
-        const double frame = startOnce(clock, launched);
-        if (frame < 0)
-            return 1;
-        frames.push_back(frame);
-        launches.push_back(launched);
+    struct Series {
+        const char* name;
+        std::vector<double> launches;
+        std::vector<double> frames;
+    };
+    Series fresh{"a new device (fresh data folder)", {}, {}};
+    Series known{"a device that started before", {}, {}};
+    QTemporaryDir knownDevice;
+    for (Series* series : {&fresh, &known}) {
+        for (int i = 0; i < runs; ++i) {
+            QTemporaryDir freshDevice;
+            const QString dataDir = series == &fresh ? freshDevice.path() : knownDevice.path();
+            double launched = 0;
+            const double frame = startOnce(dataDir, clock, launched);
+            if (frame < 0)
+                return 1;
+            series->frames.push_back(frame);
+            series->launches.push_back(launched);
+        }
     }
-    std::printf("Kiosk start-up to the first frame (%s, %d starts on fresh data folders)\n",
+    std::printf("Kiosk start-up to the first frame (%s, %d starts each)\n",
                 hasDisplay ? "display" : "offscreen, software scene graph", runs);
     std::printf("  application object and web engine set-up: %.1f ms (once per process)\n", appReady);
-    std::printf("  launch (1000 ms specified wait + settings + main screen + window): first %.1f ms, median "
-                "%.1f ms\n",
-                launches.front(), median(launches));
-    std::printf("  to the first frame:                                                first %.1f ms, median "
-                "%.1f ms\n",
-                frames.front(), median(frames));
-    std::printf("  beyond the specified wait:                                         first %.1f ms, median "
-                "%.1f ms\n",
-                frames.front() - 1000, median(frames) - 1000);
+    for (const Series* series : {&fresh, &known}) {
+        std::printf("  %s:\n", series->name);
+        std::printf("    launch (1000 ms specified wait, settings, main screen, window): median %.1f ms\n",
+                    median(series->launches));
+        std::printf("    to the first frame: median %.1f ms, worst %.1f ms; beyond the wait: %.1f ms\n",
+                    median(series->frames), *std::max_element(series->frames.begin(), series->frames.end()),
+                    median(series->frames) - 1000);
+    }
     return 0;
 }
