@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -59,13 +60,19 @@ bool PortivaAppDelegate::didFinishLaunchingWithOptions(QString& error) {
         m_demoSite = *site;
     }
     QThread::sleep(launchWaitSeconds);
+    QElapsedTimer phase;
+    phase.start();
     initUserDefaults();
     if (!applySite(error))
         return false;
+    const qint64 settingsMs = phase.restart();
     makeMainViewController();
     if (!makeWindow(error))
         return false;
+    const qint64 windowMs = phase.restart();
     m_mainViewController->viewDidLoad();
+    qCInfo(lcApp) << "started: settings" << settingsMs << "ms, main screen and window" << windowMs
+                  << "ms, main screen start" << phase.elapsed() << "ms";
     return true;
 }
 
