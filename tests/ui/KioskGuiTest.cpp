@@ -1,11 +1,14 @@
 // A whole kiosk in process against the services simulator on loopback: the first start, the menu, a
 // content page, the staff login and logout and the portal, with every QML file that these open loaded
 // without a single QML warning. With HALLWISE_SCREENSHOTS=DIR each step's screen is written there.
+#include "CurlTransport.h"
 #include "EventLoopWait.h"
 #include "KioskOptions.h"
 #include "PortivaAppDelegate.h"
 #include "ServicesApp.h"
 #include "UiTypes.h"
+#include "foundation/JsonConvenience.h"
+#include "menu/PopViewController.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,12 +86,13 @@ protected:
             simulator->stop();
     }
 
-    void screenshot(const QString& name) {
+    // Waits for the fades to finish unless `settle` says otherwise.
+    void screenshot(const QString& name, std::chrono::milliseconds settle = 700ms) {
         const QString folder = qEnvironmentVariable("HALLWISE_SCREENSHOTS");
         auto* window = qobject_cast<QQuickWindow*>(kiosk->window());
         if (folder.isEmpty() || !window)
             return;
-        processEventsFor(700ms); // let the fades finish
+        processEventsFor(settle);
         QDir().mkpath(folder);
         window->grabWindow().save(QDir(folder).filePath(name + ".png"));
     }
@@ -111,7 +115,7 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     // A fresh device downloads the hotel's content behind the busy view.
     ASSERT_TRUE(processEventsUntil([&] { return busy.shown(); }, 20s));
     EXPECT_EQ(busy.message(), "Downloading images...");
-    screenshot("01-first-download");
+    screenshot("01-first-download", 0ms);
     ASSERT_TRUE(processEventsUntil([&] { return !busy.shown(); }, 60s));
     ASSERT_TRUE(processEventsUntil([&] { return main->leftBarShown(); }, 10s));
     screenshot("02-opening");
@@ -130,6 +134,26 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     ASSERT_NE(main->popViewController(), nullptr);
     processEventsFor(2s);
     screenshot("05-content-page");
+
+    // Printing renders the page into a PDF and sends it to the service host's upload page.
+    auto* viewer = qobject_cast<PopViewController*>(main->popViewController());
+    ASSERT_NE(viewer, nullptr);
+    viewer->printBtnClick();
+    ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 30s));
+    EXPECT_EQ(alerts.title(), "Hallwise message");
+    EXPECT_EQ(alerts.message(), "Thank You, Print job submitted");
+    screenshot("06-printed");
+    alerts.choose(0);
+    CurlTransport curl;
+    TransportRequest listing;
+    listing.url = simulator->server().baseUrl(HostRole::ServiceHost) + "/eventPlanner/uploads";
+    auto uploads = curl.send(listing);
+    ASSERT_TRUE(uploads);
+    auto list = JSONValue(uploads.value().body);
+    ASSERT_TRUE(list && list->asArray());
+    ASSERT_EQ(list->asArray()->size(), 1u);
+    EXPECT_EQ(*(*list->asArray())[0]["name"].asString(), "printOut.pdf");
+
     main->hidePopView();
     ASSERT_TRUE(processEventsUntil([&] { return main->popViewController() == nullptr; }, 5s));
 
@@ -142,7 +166,7 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     main->vantorelBtnClick();
     ASSERT_TRUE(alerts.shown());
     EXPECT_EQ(alerts.title(), "Password");
-    screenshot("06-password");
+    screenshot("07-password");
     alerts.choose(1, "wrong");
     ASSERT_TRUE(alerts.shown());
     EXPECT_EQ(alerts.message(), "Password does not match.");
@@ -150,13 +174,13 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     main->vantorelBtnClick();
     alerts.choose(1, "mossgate!");
     EXPECT_TRUE(main->isAdminUser());
-    screenshot("07-administrator");
+    screenshot("08-administrator");
 
     // The internal portal from the staff icons.
     main->internalPortalBtnClick();
     ASSERT_NE(main->internalPortalController(), nullptr);
     processEventsFor(1s);
-    screenshot("08-portal");
+    screenshot("09-portal");
     main->internalPortalClosed();
     processEventsFor(700ms);
 

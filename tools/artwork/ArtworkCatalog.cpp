@@ -88,7 +88,7 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         {"dotted-line.png", {292, 2}, MainScreenArtwork::dottedLine},
         {"frame-black.png", {492, 512}, MainScreenArtwork::tileFrame},
         {"btn-Roomupgrade.png", {220, 56}, MainScreenArtwork::roomUpgradeButton},
-        {"logo_hallwise.png", {180, 60}, BrandArtwork::logo},
+        {"logo_hallwise.png", {156, 54}, BrandArtwork::logo},
         // Staff icons
         {"icon-Housekeeping.png", {64, 64}, roundIcon(LineIcon::Broom)},
         {"icon-BellDesk.png", {64, 64}, roundIcon(LineIcon::ServiceBell)},

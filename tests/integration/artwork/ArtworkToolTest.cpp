@@ -56,7 +56,7 @@ const Picture kPictures[] = {
     {"dotted-line.png", 292, 2},
     {"frame-black.png", 492, 512},
     {"btn-Roomupgrade.png", 220, 56},
-    {"logo_hallwise.png", 180, 60},
+    {"logo_hallwise.png", 156, 54},
     {"icon-Housekeeping.png", 64, 64},
     {"icon-BellDesk.png", 64, 64},
     {"icon-Event.png", 64, 64},
