@@ -24,6 +24,8 @@ QProcessEnvironment offscreen() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Sanitizer builds: the web engine's own allocations are not ours to judge.
+    environment.insert("ASAN_OPTIONS", "new_delete_type_mismatch=0:detect_leaks=0");
     return environment;
 }
 

@@ -842,6 +842,7 @@ TEST_F(MainViewControllerTest, FirstContentUpdateHoldsTheScreenAndRefreshesTheMe
     scheduler.advance(3s);
     run({"L0", "T0"});
     EXPECT_EQ(main.subMenuTitles(), QStringList{"Lobby"});
+    controller.reset(); // before the updater it uses
 }
 
 } // namespace
