@@ -1,12 +1,7 @@
-#include "QtPdfPageWriter.h"
 #include "menu/PopViewController.h"
-#include "net/ServerConnection.h"
 
 #include "EventLoopWait.h"
-#include "KioskStores.h"
-#include "ManualScheduler.h"
-#include "RecordingAlerts.h"
-#include "RecordingTransport.h"
+#include "PopViewParts.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +46,7 @@ const QByteArray pageWithPrintButton = R"html(<html><head><meta charset="utf-8">
 
 // The viewer's interface file in a 1024 x 768 window, over a real controller whose uploads go to a
 // recording transport.
-class PopViewGuiTest : public ::testing::Test, protected test::KioskStores {
+class PopViewGuiTest : public ::testing::Test, protected test::PopViewParts {
 protected:
     void SetUp() override {
         // The web engine's helper processes refuse to run sandboxed as root (as in the kiosk's own main).
@@ -128,14 +123,6 @@ protected:
         return test::processEventsUntil([&] { return alerts.alerts().size() == alertCount; }, 20s);
     }
 
-    test::ManualScheduler scheduler;
-    test::RecordingTransport transport;
-    ServerConnection connection{transport, hosts()};
-    QtPdfPageWriter pdfWriter;
-    test::RecordingAlerts alerts;
-    ContentStore webpages = content.webpagesStore();
-    PopViewController controller{{scheduler, settings, webpages, bundle, identity, connection, pdfWriter,
-                                  dir.temporaryPath(), &alerts}};
     QQmlPropertyMap probe;
     QQmlEngine engine;
     QQuickWindow window;

@@ -1,11 +1,6 @@
 #include "menu/PopViewController.h"
 
-#include "KioskStores.h"
-#include "ManualScheduler.h"
-#include "QtPdfPageWriter.h"
-#include "RecordingAlerts.h"
-#include "RecordingTransport.h"
-#include "net/ServerConnection.h"
+#include "PopViewParts.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +31,7 @@ private:
 };
 
 /// A viewer over a kiosk's stores on a temporary folder, a recording transport and recorded alerts.
-class PopViewControllerTest : public ::testing::Test, protected test::KioskStores {
+class PopViewControllerTest : public ::testing::Test, protected test::PopViewParts {
 protected:
     PopViewControllerTest() {
         settings.setObject("http://127.0.0.1:9/site", "ServiceHost");
@@ -46,14 +41,6 @@ protected:
         controller.viewDidLoad();
     }
 
-    test::ManualScheduler scheduler;
-    test::RecordingTransport transport;
-    ServerConnection connection{transport, hosts()};
-    QtPdfPageWriter pdfWriter;
-    test::RecordingAlerts alerts;
-    ContentStore webpages = content.webpagesStore();
-    PopViewController controller{{scheduler, settings, webpages, bundle, identity, connection, pdfWriter,
-                                  dir.temporaryPath(), &alerts}};
     int closeCount = 0;
     std::vector<QString> labels;
 };
