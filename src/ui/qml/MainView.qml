@@ -107,7 +107,9 @@ Item {
         source: picture("1-sub-blue.png")
     }
 
-    Column {
+    // The entries keep their places beside their left bar buttons while they shrink to width 0 (a
+    // Column would close the gaps).
+    Item {
         id: topMenu
         x: leftBar.x + leftBar.width
         y: 185
@@ -122,6 +124,7 @@ Item {
                 required property string modelData
                 readonly property bool black: controller.entryLabelBlack[index] === true
                 objectName: "topMenuEntry" + index
+                y: index * fullEntry.implicitHeight
                 height: entryPicture.implicitHeight
                 width: controller.entryOpen[index] === true ? entryPicture.implicitWidth : 0
                 clip: true
