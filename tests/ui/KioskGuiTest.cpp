@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -58,6 +59,17 @@ private:
     mutable std::mutex m_mutex;
     QStringList m_warnings;
 };
+
+// The visual descendant with that object name (delegates of repeaters are items, not child objects).
+QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
 
 class KioskGuiTest : public ::testing::Test {
 protected:
@@ -183,6 +195,19 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     screenshot("09-portal");
     main->internalPortalClosed();
     processEventsFor(700ms);
+
+    // A lower item's table stands above its entry, which keeps its place beside its left bar button.
+    main->navBtnClick(107);
+    main->navBtnClick(205);
+    processEventsFor(1500ms);
+    auto* window = qobject_cast<QQuickWindow*>(kiosk->window());
+    auto* entry = itemNamed(window->contentItem(), "topMenuEntry5");
+    auto* button = itemNamed(window->contentItem(), "leftBarButton5");
+    auto* table = itemNamed(window->contentItem(), "subMenuTable");
+    ASSERT_TRUE(entry && button && table);
+    EXPECT_DOUBLE_EQ(entry->mapToScene({0, 0}).y(), button->mapToScene({0, 0}).y());
+    EXPECT_NEAR(table->mapToScene({0, table->height()}).y(), entry->mapToScene({0, 0}).y(), 0.5);
+    screenshot("10-lower-item");
 
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join("\n").toStdString();
 }
