@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QLoggingCategory>
 #include <QQmlContext>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -172,9 +173,11 @@ bool PortivaAppDelegate::makeWindow(QString& error) {
         error = "the main screen could not be loaded";
         return false;
     }
-    if (m_options.kiosk)
+    if (m_options.kiosk) {
+        // Also sized by hand: without a window manager, full screen alone keeps the window's size.
+        m_window->setGeometry(m_window->screen()->geometry());
         m_window->showFullScreen();
-    else
+    } else
         m_window->show();
     return true;
 }
