@@ -149,6 +149,15 @@ bool PopViewController::isPrintRequest(const QUrl& url) const {
     return PopViewAddress::isPrintRequest(url);
 }
 
+QString PopViewController::printScript() {
+    return QStringLiteral(
+        "Array.prototype.forEach.call(document.getElementsByTagName('input'), function (input) {"
+        "  var click = input.getAttribute('onClick');"
+        "  if (click && click.indexOf('window.print()') >= 0)"
+        "    input.setAttribute('onClick', 'window.location=(\"printprint://\")');"
+        "});");
+}
+
 void PopViewController::printBtnClick() {
     if (m_printing)
         return;

@@ -47,6 +47,8 @@ class PopViewController : public QObject {
     Q_PROPERTY(int pageCount READ pageCount NOTIFY arrayImagesChanged)
     Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
     Q_PROPERTY(bool printing READ printing NOTIFY printingChanged)
+    /// Run in every loaded page: its print buttons navigate to the print address instead of printing.
+    Q_PROPERTY(QString printScript READ printScript CONSTANT)
 
 public:
     static constexpr std::chrono::seconds idleInterval{120};
@@ -142,6 +144,7 @@ public:
     Q_INVOKABLE void scrollEnded(qreal offsetX, qreal stripWidth);
     /// True for the navigation that the page's rewritten print buttons make.
     Q_INVOKABLE bool isPrintRequest(const QUrl& url) const;
+    static QString printScript();
     /// Starts printing: the view is asked to render the page at its full content size.
     Q_INVOKABLE void printBtnClick();
     /// The view's rendering of the page (a picture the application can convert to `Image`); an unusable

@@ -42,12 +42,6 @@ Item {
             id: view
 
             readonly property QtObject controller: root.controller
-            readonly property string printScript:
-                "Array.prototype.forEach.call(document.getElementsByTagName('input'), function (input) {" +
-                "  var click = input.getAttribute('onClick');" +
-                "  if (click && click.indexOf('window.print()') >= 0)" +
-                "    input.setAttribute('onClick', 'window.location=(\"printprint://\")');" +
-                "});"
 
             function load(webView) {
                 if (controller.pageIsHtml)
@@ -61,7 +55,7 @@ Item {
             function loadingChanged(webView, loadInfo) {
                 controller.pageTouched();
                 if (loadInfo.status === WebEngineView.LoadSucceededStatus)
-                    webView.runJavaScript(printScript);
+                    webView.runJavaScript(controller.printScript);
             }
 
             function navigationRequested(request) {
