@@ -1,6 +1,7 @@
 // The kiosk's process entry: options, the application object and the application delegate.
 #include "KioskOptions.h"
 #include "PortivaAppDelegate.h"
+#include "QuitOnSignals.h"
 #include "UiTypes.h"
 
 #include <QGuiApplication>
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setOrganizationName("Hallwise");
     UiTypes::registerAll();
 
+    QuitOnSignals quitOnSignals;
     PortivaAppDelegate delegate(*options);
     if (!delegate.didFinishLaunchingWithOptions(error)) {
         std::fprintf(stderr, "hallwise: %s\n", qPrintable(error));

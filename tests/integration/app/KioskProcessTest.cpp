@@ -3,6 +3,7 @@
 #include "EventLoopWait.h"
 #include "TestPaths.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -88,31 +89,67 @@ TEST(KioskProcessTest, UnreadableSiteFileStopsTheStart) {
     EXPECT_TRUE(outcome.err.contains("cannot read the site file")) << outcome.err.toStdString();
 }
 
-TEST(KioskProcessTest, DemoSimulatorEndsWithTheKioskEvenWhenItIsKilled) {
-    QProcess kiosk;
-    kiosk.setProcessEnvironment(offscreen());
-    kiosk.start(kioskProgram(), {"--demo"});
-    ASSERT_TRUE(kiosk.waitForStarted(10000));
+// A kiosk started with --demo, up to the moment its simulator answers.
+class DemoKiosk {
+public:
+    DemoKiosk() {
+        m_process.setProcessEnvironment(offscreen());
+        m_process.start(kioskProgram(), {"--demo"});
+    }
+    ~DemoKiosk() {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
 
-    // The simulator, a child of the kiosk, says where it listens on the kiosk's error output.
-    QString log;
+    /// Waits until the simulator said where it listens and the kiosk took its site.
+    bool waitUntilRunning() {
+        const QRegularExpression ready("ready ServiceHost (\\S+)");
+        const QRegularExpression folder("data folder \"([^\"]+)\"");
+        return test::processEventsUntil(
+            [&] {
+                m_process.waitForReadyRead(100);
+                m_log += QString::fromUtf8(m_process.readAllStandardError());
+                const auto host = ready.match(m_log);
+                const auto data = folder.match(m_log);
+                serviceHost = host.hasMatch() ? host.captured(1).toStdString() : std::string();
+                dataFolder = data.hasMatch() ? data.captured(1) : QString();
+                return host.hasMatch() && data.hasMatch() && m_log.contains("demo services running");
+            },
+            30s);
+    }
+    QProcess& process() { return m_process; }
+    std::string log() const { return m_log.toStdString(); }
+
     std::string serviceHost;
-    const QRegularExpression ready("ready ServiceHost (\\S+)");
-    ASSERT_TRUE(test::processEventsUntil(
-        [&] {
-            kiosk.waitForReadyRead(100);
-            log += QString::fromUtf8(kiosk.readAllStandardError());
-            const auto match = ready.match(log);
-            serviceHost = match.hasMatch() ? match.captured(1).toStdString() : std::string();
-            return match.hasMatch() && log.contains("demo services running");
-        },
-        30s))
-        << log.toStdString();
+    QString dataFolder;
+
+private:
+    QProcess m_process;
+    QString m_log;
+};
+
+TEST(KioskProcessTest, DemoSimulatorEndsWithTheKioskEvenWhenItIsKilled) {
+    DemoKiosk kiosk;
+    ASSERT_TRUE(kiosk.waitUntilRunning()) << kiosk.log();
 
     CurlTransport transport;
-    EXPECT_TRUE(answers(transport, serviceHost + "/ec/demo/"));
-    kiosk.kill();
-    kiosk.waitForFinished(10000);
+    EXPECT_TRUE(answers(transport, kiosk.serviceHost + "/ec/demo/"));
+    kiosk.process().kill();
+    kiosk.process().waitForFinished(10000);
     EXPECT_TRUE(
-        test::processEventsUntil([&] { return !answers(transport, serviceHost + "/ec/demo/"); }, 10s));
+        test::processEventsUntil([&] { return !answers(transport, kiosk.serviceHost + "/ec/demo/"); }, 10s));
+}
+
+TEST(KioskProcessTest, TerminatedDemoStopsItsSimulatorAndRemovesItsDataFolder) {
+    DemoKiosk kiosk;
+    ASSERT_TRUE(kiosk.waitUntilRunning()) << kiosk.log();
+    EXPECT_TRUE(QFileInfo::exists(kiosk.dataFolder));
+
+    kiosk.process().terminate();
+    ASSERT_TRUE(kiosk.process().waitForFinished(15000));
+    EXPECT_EQ(kiosk.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(kiosk.process().exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(kiosk.dataFolder)) << kiosk.dataFolder.toStdString();
+    CurlTransport transport;
+    EXPECT_FALSE(answers(transport, kiosk.serviceHost + "/ec/demo/"));
 }
