@@ -1,5 +1,7 @@
 #include "PortivaAppDelegate.h"
 
+#include "AppLog.h"
+
 #include "menu/InternalPortalViewController.h"
 #include "menu/PopViewController.h"
 #include "net/SiteConfiguration.h"
@@ -11,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QLoggingCategory>
 #include <QQmlContext>
 #include <QScreen>
 #include <QStandardPaths>
@@ -21,8 +22,6 @@
 namespace hallwise {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcApp, "hallwise.app")
 
 // The start-up pause before the settings are seeded.
 constexpr unsigned long launchWaitSeconds = 1;

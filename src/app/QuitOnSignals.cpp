@@ -1,7 +1,8 @@
 #include "QuitOnSignals.h"
 
+#include "AppLog.h"
+
 #include <QCoreApplication>
-#include <QLoggingCategory>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -11,8 +12,6 @@ namespace hallwise {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSignals, "hallwise.app")
-
 // The signal handler only writes a byte; the main loop reads it and quits.
 int signalPipe[2] = {-1, -1};
 
@@ -21,7 +20,7 @@ int signalPipe[2] = {-1, -1};
 QuitOnSignals::QuitOnSignals(QObject* parent)
     : QObject(parent) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
-        qCWarning(lcSignals) << "signals will end the kiosk without clean-up";
+        qCWarning(lcApp) << "signals will end the kiosk without clean-up";
         return;
     }
     m_notifier = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
@@ -53,7 +52,7 @@ void QuitOnSignals::handle(int) {
 void QuitOnSignals::quit() {
     char byte = 0;
     [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
-    qCInfo(lcSignals) << "asked to stop";
+    qCInfo(lcApp) << "asked to stop";
     QCoreApplication::quit();
 }
 
