@@ -2,7 +2,7 @@
 SHELL := /bin/bash
 
 # Debian packages the build and the tests need.
-BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificates \
+BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificates ccache \
 	qt6-base-dev libcurl4-openssl-dev libsodium-dev libgtest-dev libgmock-dev \
 	libcpp-httplib-dev libsqlite3-dev zlib1g-dev \
 	qt6-declarative-dev qt6-webengine-dev qml6-module-qtqml qml6-module-qtqml-models \
@@ -17,6 +17,10 @@ BENCH_PACKAGES := rapidjson-dev nlohmann-json3-dev
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 
 HALLWISE_SHARED_DIR ?= $(CURDIR)/../shared
+
+# ccache (the compiler launcher when installed) shares its cache between checkouts: paths are taken
+# relative to the checkout.
+export CCACHE_BASEDIR := $(CURDIR)
 
 .PHONY: deps deps-bench deps-fuzz configure build kiosk demo test test-asan bench fuzz format clean
 
