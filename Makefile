@@ -11,7 +11,7 @@ BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificat
 	qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtquick-virtualkeyboard qt6-virtualkeyboard-plugin \
 	qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes qml6-module-qtquick-dialogs \
 	qml6-module-qtwebengine-controlsdelegates libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 \
-	fonts-urw-base35 xdg-utils xvfb xauth
+	fonts-urw-base35 xdg-utils xvfb xauth x11-xserver-utils
 # Only for the benchmarks and the fuzzer.
 BENCH_PACKAGES := rapidjson-dev nlohmann-json3-dev
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev

@@ -136,6 +136,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::path folder = argv[1];
+    if (!std::filesystem::exists(folder)) {
+        std::printf("skipped: no shared folder at %s (the benchmark files are not there)\n", folder.c_str());
+        return 0;
+    }
     if (std::filesystem::is_directory(folder / "bench-data"))
         folder /= "bench-data";
     std::vector<Row> rows;

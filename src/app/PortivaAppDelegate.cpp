@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QScreen>
 #include <QStandardPaths>
@@ -152,6 +153,16 @@ void PortivaAppDelegate::makeMainViewController() {
         return std::make_unique<HallwiseViewController>(context.scheduler());
     };
     m_mainViewController = std::make_unique<MainViewController>(std::move(environment));
+    keepDisplayAwakeOnRequest();
+}
+
+void PortivaAppDelegate::keepDisplayAwakeOnRequest() {
+    // Only a real X display is kept awake; the offscreen platform has none to blank.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    m_displaySleepGuard = std::make_unique<DisplaySleepGuard>(x11 ? QProcessEnvironment::systemEnvironment()
+                                                                  : QProcessEnvironment());
+    connect(m_mainViewController.get(), &MainViewController::idleTimerDisabledChanged, this,
+            [this] { m_displaySleepGuard->setIdleTimerDisabled(m_mainViewController->idleTimerDisabled()); });
 }
 
 bool PortivaAppDelegate::makeWindow(QString& error) {

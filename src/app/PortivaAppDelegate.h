@@ -2,6 +2,7 @@
 
 #include "CurlTransport.h"
 #include "DemoServices.h"
+#include "DisplaySleepGuard.h"
 #include "KioskContext.h"
 #include "KioskOptions.h"
 #include "QmlAlerts.h"
@@ -51,6 +52,7 @@ private:
     bool applySite(QString& error);
     void initUserDefaults();
     void makeMainViewController();
+    void keepDisplayAwakeOnRequest();
     bool makeWindow(QString& error);
 
     KioskOptions m_options;
@@ -68,6 +70,7 @@ private:
     std::optional<ContentStore> m_webpages;
     QmlAlerts m_alerts;
     QmlBusyView m_busyView;
+    std::unique_ptr<DisplaySleepGuard> m_displaySleepGuard;
     std::unique_ptr<MainViewController> m_mainViewController;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QWindow* m_window = nullptr;

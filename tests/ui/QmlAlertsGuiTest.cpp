@@ -232,10 +232,13 @@ TEST_F(AlertHostTest, ShowsEachKindOfAlertAndAnswersThroughTheQueue) {
         const char* view;
         double shift;
         int echoMode; // TextInput.Normal 0, TextInput.Password 2
+        QPointF fieldPosition;
+        double fieldWidth;
     };
     const Case cases[] = {
-        {AlertTextEntry::Plain, "alertPromptNormal", 60, 0},
-        {AlertTextEntry::Secure, "alertPrompt", 150, 2},
+        {AlertTextEntry::Plain, "alertPromptNormal", 60, 0, {12, 90}, 260},
+        {AlertTextEntry::Secure, "alertPrompt", 150, 2, {12, 90}, 260},
+        {AlertTextEntry::Password, "alertViewPassword", 0, 2, {15, 90}, 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
@@ -250,8 +253,8 @@ TEST_F(AlertHostTest, ShowsEachKindOfAlertAndAnswersThroughTheQueue) {
         ASSERT_NE(card, nullptr);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(card->width(), 284);
-        EXPECT_EQ(field->parentItem()->position(), QPointF(12, 90));
-        EXPECT_EQ(field->parentItem()->size(), QSizeF(260, 25));
+        EXPECT_EQ(field->parentItem()->position(), c.fieldPosition);
+        EXPECT_EQ(field->parentItem()->size(), QSizeF(c.fieldWidth, 25));
         EXPECT_EQ(field->property("echoMode").toInt(), c.echoMode);
         EXPECT_TRUE(test::processEventsUntil([field] { return field->hasFocus(); }, 2s));
         screenshot(QString::fromLatin1(c.view));

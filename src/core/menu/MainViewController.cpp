@@ -72,7 +72,7 @@ MainViewController::MainViewController(Environment environment, QObject* parent)
     , m_env(std::move(environment))
     , m_host(
           std::make_unique<FeatureScreenHost>(m_env.scheduler, static_cast<FeatureScreenHost::Stage&>(*this)))
-    , m_staffAccess(std::make_unique<StaffAccess>(m_env.settings, m_env.alerts, *this))
+    , m_staffAccess(std::make_unique<StaffAccess>(m_env.settings, m_env.alerts, *this, m_env.scheduler))
     , m_flowCoverView(m_env.scheduler)
     , m_flowCoverHandle(std::make_unique<FlowCoverHandle>(m_flowCoverView)) {
     m_flowCoverView.setDelegate(this);
@@ -83,6 +83,7 @@ MainViewController::MainViewController(Environment environment, QObject* parent)
     connect(m_host.get(), &FeatureScreenHost::screenOpened, this, [this](const QString& name) {
         if (name == QLatin1String(FeatureScreen::Names::checkInOut))
             setCheckInOutPanel(true);
+        setHallwiseScreenOnTop(false); // the screen opened last lies on top
     });
     connect(m_host.get(), &FeatureScreenHost::screenClosed, this, [this](const QString& name) {
         if (name == QLatin1String(FeatureScreen::Names::checkInOut))
@@ -242,6 +243,7 @@ void MainViewController::showSubMenuTableView(int index) {
     emit navigationChanged();
     m_subMenuShown = true;
     emit subMenuChanged();
+    emit subMenuTableShown();
     emit subMenuScrollRequested(0, false);
     showFlowCoverView();
     updateRoomUpgradeButton();
@@ -753,6 +755,14 @@ void MainViewController::showHallwiseScreen(const QString& topBarText) {
     enableSwipeOptions();
     // A swipe menu none of whose options has a screen would only cover the main screen.
     m_hallwiseScreenShown = swipeOptionEnabled().contains(QVariant(true));
+    emit hallwiseScreenChanged();
+    setHallwiseScreenOnTop(m_hallwiseScreenShown);
+}
+
+void MainViewController::setHallwiseScreenOnTop(bool onTop) {
+    if (m_hallwiseScreenOnTop == onTop)
+        return;
+    m_hallwiseScreenOnTop = onTop;
     emit hallwiseScreenChanged();
 }
 

@@ -94,6 +94,8 @@ class MainViewController : public QObject,
     Q_PROPERTY(QVariantList staffIconCentres READ staffIconCentres CONSTANT)
     // Swipe menu screen.
     Q_PROPERTY(bool hallwiseScreenShown READ hallwiseScreenShown NOTIFY hallwiseScreenChanged)
+    /// The swipe menu screen was opened after the feature screen, so it lies above it.
+    Q_PROPERTY(bool hallwiseScreenOnTop READ hallwiseScreenOnTop NOTIFY hallwiseScreenChanged)
     Q_PROPERTY(QObject* hallwiseController READ hallwiseController NOTIFY hallwiseScreenChanged)
     /// Five bools for the swipe options 1000 to 1004: a screen stands behind the option.
     Q_PROPERTY(QVariantList swipeOptionEnabled READ swipeOptionEnabled NOTIFY featuresChanged)
@@ -296,6 +298,7 @@ public:
     QStringList staffIconPictures() const;
     QVariantList staffIconCentres() const;
     bool hallwiseScreenShown() const { return m_hallwiseScreenShown; }
+    bool hallwiseScreenOnTop() const { return m_hallwiseScreenOnTop; }
     QObject* hallwiseController() const { return m_hallwiseController.get(); }
     QVariantList swipeOptionEnabled() const;
     QObject* popViewController() const;
@@ -331,6 +334,8 @@ signals:
     void navigationChanged();
     void menuChanged();
     void subMenuChanged();
+    /// The sub-menu table was shown for an item: it fades in from alpha 0.
+    void subMenuTableShown();
     /// The table reloads and scrolls row `row` to the top.
     void subMenuScrollRequested(int row, bool animated);
     void carouselChanged();
@@ -375,6 +380,7 @@ private:
     void updateRoomUpgradeButton();
     void setStaffIconsShown(StaffLevel level);
     void setCheckInOutPanel(bool shown);
+    void setHallwiseScreenOnTop(bool onTop);
     void setUserInteractionEnabled(bool enabled);
     void contentUpdated();
     bool openFeature(const char* name, const Value& argument = Value());
@@ -413,6 +419,7 @@ private:
 
     std::array<bool, 9> m_staffIconShown{};
     bool m_hallwiseScreenShown = false;
+    bool m_hallwiseScreenOnTop = false;
     std::unique_ptr<QObject> m_hallwiseController;
     std::unique_ptr<PopViewController> m_popViewController;
     bool m_popViewShown = false;

@@ -7,8 +7,10 @@
 
 namespace hallwise {
 
-/// Whether an alert carries a text field: none, a plain field, or a secure field whose text is hidden.
-enum class AlertTextEntry { None, Plain, Secure };
+/// Whether an alert carries a text field: none, a plain field (the plain prompt), a secure field whose
+/// text is hidden (the secure prompt), or the staff password field: secure, with the keyboard at once and
+/// a "Done" key that answers the last button.
+enum class AlertTextEntry { None, Plain, Secure, Password };
 
 /// One alert: its texts, its buttons from left to right, its tag, and what to do with the chosen button.
 struct AlertRequest {

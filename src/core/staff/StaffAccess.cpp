@@ -3,6 +3,7 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "runtime/Alerts.h"
+#include "runtime/Scheduler.h"
 #include "staff/StaffAccessView.h"
 #include "staff/StaffLog.h"
 
@@ -15,10 +16,12 @@ constexpr int yesButton = 1;
 
 } // namespace
 
-StaffAccess::StaffAccess(SettingsStore& settings, Alerts& alerts, StaffAccessView& view)
+StaffAccess::StaffAccess(SettingsStore& settings, Alerts& alerts, StaffAccessView& view,
+                         const Scheduler& clock)
     : m_settings(settings)
     , m_alerts(alerts)
     , m_view(view)
+    , m_clock(clock)
     , m_self(std::make_shared<StaffAccess*>(this)) {}
 
 StaffLevel StaffAccess::level() const {
@@ -32,10 +35,12 @@ void StaffAccess::setConciergeLevelSilently() {
 }
 
 void StaffAccess::vantorelBtnClick() {
-    if (level() == StaffLevel::Guest)
-        showPasswordPrompt();
-    else
+    if (level() != StaffLevel::Guest)
         showExitAlert();
+    else if (const auto wait = m_throttle.remainingWait(m_clock.now()); wait.count() > 0)
+        showPleaseWait(wait);
+    else
+        showPasswordPrompt();
 }
 
 void StaffAccess::passwordDoneClick(const QString& enteredText) {
@@ -67,13 +72,22 @@ void StaffAccess::showPasswordPrompt() {
     prompt.message = QStringLiteral("Input Password\n\n\n\n");
     prompt.buttons = {QStringLiteral("Cancel"), QStringLiteral("OK")};
     prompt.tag = passwordAlertTag;
-    prompt.textEntry = AlertTextEntry::Secure;
+    prompt.textEntry = AlertTextEntry::Password;
     prompt.onEntered = [self = std::weak_ptr<StaffAccess*>(m_self), promptId](int buttonIndex,
                                                                               const QString& enteredText) {
         if (const auto access = self.lock())
             (*access)->passwordAnswered(promptId, buttonIndex, enteredText);
     };
     m_alerts.show(std::move(prompt));
+}
+
+void StaffAccess::showPleaseWait(std::chrono::milliseconds wait) {
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait).count();
+    AlertRequest alert;
+    alert.title = QStringLiteral("Password");
+    alert.message = QStringLiteral("Too many wrong passwords.\nPlease try again in %1 seconds.").arg(seconds);
+    alert.buttons = {QStringLiteral("Done")};
+    m_alerts.show(std::move(alert));
 }
 
 void StaffAccess::passwordAnswered(int promptId, int buttonIndex, const QString& enteredText) {
@@ -97,6 +111,7 @@ void StaffAccess::checkPassword(const QString& enteredText) {
         openLevel(StaffLevel::Concierge);
     } else {
         qCInfo(lcStaff) << "staff password refused";
+        m_throttle.recordFailure(m_clock.now());
         AlertRequest refusal;
         refusal.title = QStringLiteral("Password");
         refusal.message = QStringLiteral("Password does not match.");
@@ -120,6 +135,7 @@ bool StaffAccess::matches(std::string_view key, const QString& enteredText) cons
 }
 
 void StaffAccess::openLevel(StaffLevel level) {
+    m_throttle.recordSuccess();
     setLevel(level);
     m_view.showSecretFeature(level);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "staff/PasswordThrottle.h"
 #include "staff/StaffLevel.h"
 
 #include <QString>
@@ -10,18 +11,20 @@
 namespace hallwise {
 
 class Alerts;
+class Scheduler;
 class SettingsStore;
 class StaffAccessView;
 
 /// The staff access rules behind the maker's logo button: the password prompt and its checks, the staff
-/// levels they open, and the logout. The main screen calls it and shows its effects (StaffAccessView).
+/// levels they open (with a wait after repeated wrong passwords), and the logout. The main screen calls it
+/// and shows its effects (StaffAccessView).
 class StaffAccess {
 public:
     static constexpr int passwordAlertTag = 100;
     static constexpr int exitAlertTag = 200;
     static constexpr const char* defaultTopTitle = "Welcome to Hallwise";
 
-    StaffAccess(SettingsStore& settings, Alerts& alerts, StaffAccessView& view);
+    StaffAccess(SettingsStore& settings, Alerts& alerts, StaffAccessView& view, const Scheduler& clock);
     StaffAccess(const StaffAccess&) = delete;
     StaffAccess& operator=(const StaffAccess&) = delete;
 
@@ -43,6 +46,7 @@ public:
 private:
     void showExitAlert();
     void showPasswordPrompt();
+    void showPleaseWait(std::chrono::milliseconds wait);
     void passwordAnswered(int promptId, int buttonIndex, const QString& enteredText);
     void checkPassword(const QString& enteredText);
     void exitAnswered(int buttonIndex);
@@ -54,6 +58,8 @@ private:
     SettingsStore& m_settings;
     Alerts& m_alerts;
     StaffAccessView& m_view;
+    const Scheduler& m_clock;
+    PasswordThrottle m_throttle;
     bool m_isAuthorizedUser = false;
     bool m_isAdminUser = false;
     int m_openPromptId = 0; // the password prompt that is open; 0 when none

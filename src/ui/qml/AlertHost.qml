@@ -1,5 +1,5 @@
-// Shows the front alert of `alerts` in the view its text entry needs (plain alert, plain prompt or
-// secure prompt), and the busy view of `busyView` beneath it. The three views stay alive, so that an
+// Shows the front alert of `alerts` in the view its text entry needs (plain alert, plain prompt, secure
+// prompt or the staff password alert), and the busy view of `busyView` beneath it. The three views stay alive, so that an
 // answer may bring the next alert while the answering view is still handling its button.
 import QtQuick
 
@@ -13,7 +13,7 @@ Item {
 
     // Copies the front alert into its view; a new alert also clears the field and focuses it.
     function present() {
-        const view = [plain, promptNormal, prompt][host.kind];
+        const view = [plain, promptNormal, prompt, password][host.kind];
         if (!view)
             return;
         view.title = host.alerts.title;
@@ -52,6 +52,16 @@ Item {
         id: prompt
 
         visible: host.kind === 2
+        onChosen: (index, text) => host.alerts.choose(index, text)
+    }
+
+    // The staff password alert: a standard alert whose secure field takes the keyboard at once.
+    AlertView {
+        id: password
+
+        objectName: "alertViewPassword"
+        visible: host.kind === 3
+        textEntry: 3
         onChosen: (index, text) => host.alerts.choose(index, text)
     }
 

@@ -1,5 +1,6 @@
 // A modal alert in the kiosk's style: dimmed backdrop, ivory card with an espresso title bar, the message
-// and one or two gold buttons. With a text entry it shows a white field at (12, 90) inside the card.
+// and one or two gold buttons. With a text entry it shows a white field inside the card: at (12, 90),
+// 260 wide, for the prompts; at (15, 90), 255 wide, with a "Done" key, for the staff password.
 import QtQuick
 
 Item {
@@ -8,8 +9,9 @@ Item {
     property string title
     property string message
     property var buttons: []
-    // 0 no field, 1 plain field, 2 secure field
+    // 0 no field, 1 plain field, 2 secure field, 3 staff password field
     property int textEntry: 0
+    readonly property bool passwordField: textEntry === 3
     // How far the card sits below the centre, so that the keyboard does not cover it.
     property int verticalShift: 0
     // Delay before the field takes the keyboard (0: at once).
@@ -97,9 +99,9 @@ Item {
         }
 
         Rectangle {
-            x: 12
+            x: alertView.passwordField ? 15 : 12
             y: 90
-            width: 260
+            width: alertView.passwordField ? 255 : 260
             height: 25
             visible: alertView.textEntry !== 0
             color: "white"
@@ -117,8 +119,9 @@ Item {
                 font.pixelSize: 15
                 clip: true
                 enabled: alertView.textEntry !== 0
-                echoMode: alertView.textEntry === 2 ? TextInput.Password : TextInput.Normal
+                echoMode: alertView.textEntry >= 2 ? TextInput.Password : TextInput.Normal
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                EnterKey.type: alertView.passwordField ? Qt.EnterKeyDone : Qt.EnterKeyDefault
                 onAccepted: alertView.chosen(alertView.buttons.length - 1, field.text)
             }
         }

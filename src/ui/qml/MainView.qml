@@ -172,8 +172,7 @@ Item {
         }
         x: frame.x; y: frame.y; width: frame.width; height: frame.height
         visible: opacity > 0
-        opacity: controller.subMenuShown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: controller.subMenuFadeInMs } }
+        opacity: 0
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: controller.subMenuTitles
@@ -224,6 +223,24 @@ Item {
             }
         }
         NumberAnimation { id: scrollAnimation; target: subMenuTable; property: "contentY"; duration: 300 }
+        // Each showing of a sub-menu fades the table in from alpha 0; hiding it is immediate.
+        NumberAnimation {
+            id: subMenuFadeIn
+            target: subMenuTable; property: "opacity"; from: 0; to: 1
+            duration: controller.subMenuFadeInMs
+        }
+        Connections {
+            target: controller
+            function onSubMenuTableShown() {
+                subMenuFadeIn.restart()
+            }
+            function onSubMenuChanged() {
+                if (!controller.subMenuShown) {
+                    subMenuFadeIn.stop()
+                    subMenuTable.opacity = 0
+                }
+            }
+        }
     }
 
     ImageButton {
@@ -236,23 +253,30 @@ Item {
         onClicked: controller.roomUpgradeActionBtnClick()
     }
 
-    // The hosted feature screen (under the bars).
-    ScreenLoader {
+    // The hosted feature screen and the swipe menu screen, under the bars; the one opened last on top.
+    Item {
         anchors.fill: parent
-        file: host.interfaceFile
-        screenController: host.controller
-        opacity: host.shown ? 1 : host.startAlpha
-        Behavior on opacity { NumberAnimation { duration: host.fadeMs } }
-    }
 
-    // The swipe menu screen.
-    ScreenLoader {
-        anchors.fill: parent
-        file: "HallwiseViewController"
-        screenController: controller.hallwiseController
-        opacity: controller.hallwiseScreenShown ? 1 : 0
-        visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: controller.hallwiseFadeMs } }
+        ScreenLoader {
+            objectName: "featureScreenLayer"
+            anchors.fill: parent
+            z: controller.hallwiseScreenOnTop ? 0 : 1
+            file: host.interfaceFile
+            screenController: host.controller
+            opacity: host.shown ? 1 : host.startAlpha
+            Behavior on opacity { NumberAnimation { duration: host.fadeMs } }
+        }
+
+        ScreenLoader {
+            objectName: "hallwiseScreenLayer"
+            anchors.fill: parent
+            z: controller.hallwiseScreenOnTop ? 1 : 0
+            file: "HallwiseViewController"
+            screenController: controller.hallwiseController
+            opacity: controller.hallwiseScreenShown ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: controller.hallwiseFadeMs } }
+        }
     }
 
     // Top bar with the title, filled with the gold pattern.

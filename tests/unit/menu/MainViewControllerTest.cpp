@@ -780,9 +780,19 @@ TEST_F(MainViewControllerTest, SwipeMenuOptionsFollowTheRegisteredScreens) {
     EXPECT_TRUE(swipe->isOptionEnabled(1001));
     EXPECT_FALSE(swipe->isOptionEnabled(1000));
 
+    // The screen opened last lies on top: the swipe menu over the main screen, then the chosen screen
+    // over the swipe menu.
+    controller->showHallwiseScreen();
+    EXPECT_TRUE(controller->hallwiseScreenShown());
+    EXPECT_TRUE(controller->hallwiseScreenOnTop());
+    swipe = qobject_cast<HallwiseViewController*>(controller->hallwiseController());
+    ASSERT_NE(swipe, nullptr);
     swipe->displayMenu(1001);
     EXPECT_EQ(houseClean.made(), 1);
     EXPECT_EQ(controller->featureScreens().interfaceFile(), "HouseCleanView");
+    EXPECT_FALSE(controller->hallwiseScreenOnTop());
+    controller->showHallwiseScreen();
+    EXPECT_TRUE(controller->hallwiseScreenOnTop());
 }
 
 TEST_F(MainViewControllerTest, InternalPortalOpensFromItsIconWhenItExists) {

@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 
 #include "LogCapture.h"
+#include "ManualScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,8 @@ struct StaffKiosk {
     SettingsStore settings{dir.path()};
     RecordingAlerts alerts;
     RecordingStaffAccessView view;
-    StaffAccess access{settings, alerts, view};
+    test::ManualScheduler clock;
+    StaffAccess access{settings, alerts, view, clock};
 };
 
 // Collects every log line written while it lives.
@@ -144,7 +146,7 @@ TEST(StaffAccessTest, LogoButtonAtGuestLevelAsksForTheSecretPassword) {
     EXPECT_EQ(prompt.message, QStringLiteral("Input Password\n\n\n\n"));
     EXPECT_EQ(prompt.buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
     EXPECT_EQ(prompt.tag, 100);
-    EXPECT_EQ(prompt.textEntry, AlertTextEntry::Secure);
+    EXPECT_EQ(prompt.textEntry, AlertTextEntry::Password);
     EXPECT_TRUE(prompt.onEntered);
 }
 
@@ -216,8 +218,9 @@ TEST(StaffAccessTest, AnswerAfterTheScreenIsGoneIsIgnored) {
     RecordingStaffAccessView view;
     test::TempDataDir dir;
     SettingsStore settings{dir.path()};
+    test::ManualScheduler clock;
     {
-        StaffAccess access{settings, alerts, view};
+        StaffAccess access{settings, alerts, view, clock};
         access.vantorelBtnClick();
     }
     EXPECT_TRUE(alerts.answerPending(1, QStringLiteral("anything")));
@@ -233,6 +236,53 @@ TEST(StaffAccessTest, TypedPasswordsNeverReachTheLog) {
     EXPECT_TRUE(log.text().contains(QStringLiteral("staff"))); // the capture works
     EXPECT_FALSE(log.text().contains(QStringLiteral("WrongSecret77")));
     EXPECT_FALSE(log.text().contains(QStringLiteral("qzv")));
+}
+
+// After three wrong passwords in a row the logo button makes staff wait, twice as long after each
+// further wrong one; the right password once the wait is over opens the level and starts afresh.
+TEST(StaffAccessTest, RepeatedWrongPasswordsMakeTheNextTryWait) {
+    StaffKiosk kiosk;
+    const auto wrong = [&kiosk] { kiosk.typePassword(1, QStringLiteral("guess")); };
+    const auto tapLogoExpectingWait = [&kiosk](const char* seconds) {
+        kiosk.access.vantorelBtnClick();
+        const AlertRequest& alert = kiosk.lastAlert();
+        EXPECT_EQ(alert.textEntry, AlertTextEntry::None);
+        EXPECT_EQ(alert.message,
+                  QStringLiteral("Too many wrong passwords.\nPlease try again in %1 seconds.").arg(seconds));
+    };
+    for (int i = 0; i < 3; ++i)
+        wrong();
+    tapLogoExpectingWait("30");
+    kiosk.clock.advance(std::chrono::milliseconds(20'500));
+    tapLogoExpectingWait("10");
+    kiosk.clock.advance(std::chrono::seconds(10));
+    wrong(); // the fourth: a minute
+    tapLogoExpectingWait("60");
+    kiosk.clock.advance(std::chrono::seconds(60));
+    kiosk.typePassword(1, QStringLiteral("c"));
+    EXPECT_EQ(kiosk.access.level(), StaffLevel::Concierge);
+
+    kiosk.alerts.queueAnswer(1); // log out: the count starts again from zero
+    kiosk.access.vantorelBtnClick();
+    for (int i = 0; i < 2; ++i)
+        wrong();
+    kiosk.typePassword(1, QStringLiteral("c"));
+    EXPECT_EQ(kiosk.access.level(), StaffLevel::Concierge);
+}
+
+TEST(PasswordThrottleTest, WaitDoublesUpToTheLongestAndAClockSetBackNeverLengthensIt) {
+    using std::chrono::seconds;
+    PasswordThrottle throttle;
+    const PasswordThrottle::TimePoint start{std::chrono::milliseconds(1'000'000'000)};
+    const seconds expected[] = {seconds(0),   seconds(0),   seconds(30),  seconds(60),
+                                seconds(120), seconds(240), seconds(300), seconds(300)};
+    for (const seconds wait : expected) {
+        throttle.recordFailure(start);
+        EXPECT_EQ(throttle.remainingWait(start), wait);
+    }
+    EXPECT_EQ(throttle.remainingWait(start - std::chrono::hours(5)), seconds(300));
+    EXPECT_EQ(throttle.remainingWait(start + seconds(299)), seconds(1));
+    EXPECT_EQ(throttle.remainingWait(start + seconds(300)), seconds(0));
 }
 
 TEST(StaffAccessTest, IconRowPerLevel) {
