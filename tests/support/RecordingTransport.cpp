@@ -12,6 +12,9 @@ TransportResult RecordingTransport::send(const TransportRequest& request) {
                                 "RecordingTransport: no canned answer left"};
     TransportResult result = std::move(m_answers.front());
     m_answers.pop_front();
+    // As a real transport does, an answer past the request's limit is cut off.
+    if (result && result.value().body.size() > request.answerLimit)
+        return TransportFailure{TransportErrorKind::TooLarge, "RecordingTransport: answer over the limit"};
     return result;
 }
 

@@ -10,7 +10,8 @@
 namespace hallwise::test {
 
 /// A Transport that records every request and answers from a queue of canned results, in order. With
-/// the queue empty it answers with a NoConnection failure whose message says so. Thread-safe.
+/// the queue empty it answers with a NoConnection failure whose message says so; an answer larger than
+/// the request's limit becomes a TooLarge failure. Thread-safe.
 class RecordingTransport : public Transport {
 public:
     TransportResult send(const TransportRequest& request) override;

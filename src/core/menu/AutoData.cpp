@@ -2,10 +2,9 @@
 
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/JsonConvenience.h"
+#include "foundation/TextConversion.h"
 #include "menu/MenuLog.h"
 #include "net/ServerConnection.h"
-
-#include <limits>
 
 namespace hallwise {
 
@@ -86,22 +85,7 @@ int AutoData::submit(ContentKind kind, const Value& content) const {
         FormField::text("MenuName", menuName()),
     };
     const auto answer = m_connection.postForm(HostRole::CheckOutHost, endpoints(kind).submit, fields);
-    return answer ? intValue(answer.value()) : 0;
-}
-
-int AutoData::intValue(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    constexpr std::int64_t limit = std::int64_t(std::numeric_limits<int>::max()) + 1;
-    std::int64_t magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        magnitude = std::min(limit, magnitude * 10 + (text[i] - '0'));
-    const std::int64_t value = negative ? -magnitude : std::min(magnitude, limit - 1);
-    return int(value);
+    return answer ? TextConversion::intValue(answer.value()) : 0;
 }
 
 } // namespace hallwise

@@ -39,10 +39,6 @@ public:
     int submitFoodMenuData(const Value& content) const { return submit(ContentKind::FoodMenu, content); }
     int submit(ContentKind kind, const Value& content) const;
 
-    /// The integer a text starts with, as the platform reads it: leading blanks, an optional sign, digits
-    /// up to the first other character, saturated to 32 bits; 0 when there is none.
-    static int intValue(std::string_view text);
-
 private:
     std::string updateTimeString(ContentKind kind) const;
     std::string menuName() const;

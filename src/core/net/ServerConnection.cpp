@@ -5,6 +5,9 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <optional>
+#include <string>
+
 namespace hallwise {
 
 namespace {
@@ -24,6 +27,13 @@ void logFailure(std::string_view method, std::string_view target, const Transpor
     qCWarning(lcConnection).noquote()
         << text(method) << text(target) << "failed:" << text(transportErrorKindName(failure.kind))
         << text(failure.message);
+}
+
+// A server that refuses an exchange (4xx) or fails at it (5xx) did not take it: the caller's failure path.
+std::optional<TransportFailure> errorStatus(const HttpAnswer& answer) {
+    if (answer.status < 400)
+        return std::nullopt;
+    return TransportFailure{TransportErrorKind::HttpError, "status " + std::to_string(answer.status)};
 }
 
 // The role's URL for the path; a role without a URL is logged and returned as the failure.
@@ -66,7 +76,19 @@ NetResult<std::string> ServerConnection::postFormTo(const std::string& url,
         logFailure(request.method, loggableUrl(request.url), result.failure());
         return result.failure();
     }
+    if (auto refused = errorStatus(result.value())) {
+        logFailure(request.method, loggableUrl(request.url), *refused);
+        return *refused;
+    }
     return Utf8::repaired(result.value().body);
+}
+
+NetResult<std::string> ServerConnection::post(const Endpoint& endpoint, const std::vector<FormField>& fields,
+                                              std::string_view segment, FormStyle style) const {
+    FormPostOptions options;
+    options.answerLimit = endpoint.answerLimit;
+    options.style = style;
+    return postForm(endpoint.role, endpoint.pathWith(segment), fields, options);
 }
 
 NetResult<Bytes> ServerConnection::download(HostRole role, std::string_view path) const {
@@ -84,6 +106,10 @@ NetResult<Bytes> ServerConnection::downloadFrom(const std::string& url) const {
     if (!result) {
         logFailure(request.method, loggableUrl(request.url), result.failure());
         return result.failure();
+    }
+    if (auto refused = errorStatus(result.value())) {
+        logFailure(request.method, loggableUrl(request.url), *refused);
+        return *refused;
     }
     return Bytes{std::move(result.value().body)};
 }

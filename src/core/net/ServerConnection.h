@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Endpoint.h"
 #include "HostDirectory.h"
 #include "HostRole.h"
 #include "NetResult.h"
@@ -23,8 +24,9 @@ struct FormPostOptions {
 };
 
 /// The one way the kiosk talks to its servers. A form post is a synchronous POST of a multipart form whose
-/// only header is its Content-Type; the HTTP status is never examined, and the answer comes back as UTF-8
-/// text, or as the transport failure that prevented it. Downloads are plain GETs that return the bytes.
+/// only header is its Content-Type; the answer comes back as UTF-8 text, or as the failure that prevented
+/// it: a transport failure, or an HTTP error status (4xx, 5xx), for which the server did not take the
+/// exchange. Other statuses are not examined. Downloads are plain GETs that return the bytes.
 /// Safe to use from several threads when the transport and the host lookup are.
 class ServerConnection {
 public:
@@ -37,6 +39,10 @@ public:
     NetResult<std::string> postFormTo(const std::string& url, const std::vector<FormField>& fields,
                                       const FormPostOptions& options = {}) const;
 
+    /// The endpoint's exchange: its host role, its path (a "{}" in it filled with `segment`) and its answer
+    /// limit.
+    NetResult<std::string> post(const Endpoint& endpoint, const std::vector<FormField>& fields,
+                                std::string_view segment = {}, FormStyle style = FormStyle::Standard) const;
     NetResult<Bytes> download(HostRole role, std::string_view path) const;
     NetResult<Bytes> downloadFrom(const std::string& url) const;
 

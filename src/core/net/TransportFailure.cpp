@@ -16,6 +16,8 @@ std::string_view transportErrorKindName(TransportErrorKind kind) {
         return "bad URL";
     case TransportErrorKind::Failed:
         return "failed";
+    case TransportErrorKind::HttpError:
+        return "HTTP error status";
     }
     return "failed";
 }

@@ -13,9 +13,10 @@ enum class TransportErrorKind {
     TooLarge,   ///< the answer exceeded the request's size limit
     BadUrl,     ///< malformed, not http/https, or a host role without a configured URL
     Failed,     ///< any other failure of the exchange
+    HttpError,  ///< the server answered with an error status (4xx, 5xx): the exchange did not happen
 };
 
-/// A request that ended without an HTTP answer; the message is for the log, never for the guest.
+/// A request that ended without a usable answer; the message is for the log, never for the guest.
 struct TransportFailure {
     TransportErrorKind kind = TransportErrorKind::Failed;
     std::string message;

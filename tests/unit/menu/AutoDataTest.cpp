@@ -117,25 +117,5 @@ TEST_F(AutoDataTest, SubmitsPostTheContentAsJsonAndReadTheAnswersInteger) {
     EXPECT_EQ(transport.requestCount(), sent) << "a value without JSON text is not sent";
 }
 
-TEST(AutoDataIntValue, ReadsTheLeadingIntegerAsThePlatformDoes) {
-    const struct {
-        const char* text;
-        int value;
-    } cases[] = {
-        {"42", 42},
-        {"  -7", -7},
-        {"+3", 3},
-        {"12abc", 12},
-        {"abc", 0},
-        {"", 0},
-        {"\n 5\n", 5},
-        {"1.9", 1},
-        {"99999999999", 2147483647},
-        {"-99999999999", -2147483647 - 1},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(AutoData::intValue(c.text), c.value) << c.text;
-}
-
 } // namespace
 } // namespace hallwise

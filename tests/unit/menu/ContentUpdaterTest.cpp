@@ -452,7 +452,7 @@ TEST(ContentUpdaterTest, PicturesThatFailOrAreNoImagesStoreNothingUsable) {
         EXPECT_FALSE(kiosk.content.checkIfFileExists(name)) << name;
     EXPECT_EQ(kiosk.lastSummary.picturesFetched, 0);
     EXPECT_EQ(kiosk.lastSummary.picturesFailed, 4);
-    EXPECT_EQ(kiosk.lastSummary.picturesUnanswered, 1);
+    EXPECT_EQ(kiosk.lastSummary.picturesUnanswered, 2) << "the time-out and the 404";
     EXPECT_FALSE(kiosk.busy.isShown());
     EXPECT_EQ(kiosk.stored(SettingsKeys::FoodMenuUpdateTime), Value(2));
 }

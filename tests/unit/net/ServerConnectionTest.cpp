@@ -105,13 +105,30 @@ TEST_F(ServerConnectionTest, TimeOutAndAnswerLimitCanBeOverridden) {
     EXPECT_EQ(transport.lastRequest().answerLimit, 1024u);
 }
 
-TEST_F(ServerConnectionTest, StatusIsNeverExamined) {
-    for (int status : {200, 404, 500, 302}) {
-        transport.queueAnswer(status, "body of " + std::to_string(status),
-                              {{"Location", "https://elsewhere/"}});
-        const NetResult<std::string> answer = connection.postForm(HostRole::ServiceHost, "/form.php", {});
-        ASSERT_TRUE(answer.ok()) << status;
-        EXPECT_EQ(answer.value(), "body of " + std::to_string(status));
+// A server that refused or failed the exchange did not take it, whatever its body says; any other status
+// hands the body over (redirects are not followed).
+TEST_F(ServerConnectionTest, ErrorStatusesAreFailuresAndOtherStatusesHandTheBodyOver) {
+    struct Case {
+        int status;
+        bool taken;
+    };
+    for (const Case c : {Case{200, true}, Case{204, true}, Case{302, true}, Case{399, true}, Case{400, false},
+                         Case{404, false}, Case{500, false}, Case{503, false}}) {
+        SCOPED_TRACE(c.status);
+        const std::string body = "body of " + std::to_string(c.status);
+        transport.queueAnswer(c.status, body, {{"Location", "https://elsewhere/"}});
+        const NetResult<std::string> posted = connection.postForm(HostRole::ServiceHost, "/form.php", {});
+        transport.queueAnswer(c.status, body);
+        const NetResult<Bytes> downloaded = connection.downloadFrom("https://checkout.example/x.png");
+        ASSERT_EQ(posted.ok(), c.taken);
+        ASSERT_EQ(downloaded.ok(), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(posted.value(), body);
+            EXPECT_EQ(downloaded.value().data, body);
+        } else {
+            EXPECT_EQ(posted.failure().kind, TransportErrorKind::HttpError);
+            EXPECT_EQ(downloaded.failure().kind, TransportErrorKind::HttpError);
+        }
     }
 }
 
@@ -228,8 +245,8 @@ TEST_F(ServerConnectionTest, DownloadIsAPlainGetReturningTheBytes) {
     EXPECT_EQ(request.timeout, std::chrono::seconds(60));
 
     const NetResult<Bytes> errorPage = connection.downloadFrom("https://checkout.example/x.png");
-    ASSERT_TRUE(errorPage.ok()) << "the status is not examined";
-    EXPECT_EQ(errorPage.value().data, "<html>not found</html>");
+    ASSERT_FALSE(errorPage.ok());
+    EXPECT_EQ(errorPage.failure().kind, TransportErrorKind::HttpError);
 
     const NetResult<Bytes> failed = connection.download(HostRole::CheckOutHost, "/x.png");
     ASSERT_FALSE(failed.ok());

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "HostRole.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace hallwise {
+
+/// Under which name a form carries the device identifier, if at all.
+enum class DeviceIdField { None, A888, UDID, UID };
+
+/// One exchange with a hotel server: the host role, the method, the path and how large its answer may
+/// be. A "{}" in the path stands for one path segment (the site directory) that the caller fills in; the
+/// simulator's router reads the same pattern, so the kiosk and the simulator cannot disagree on a path.
+struct Endpoint {
+    HostRole role;
+    std::string_view method; // "POST" or "GET"
+    std::string_view path;
+    DeviceIdField deviceId = DeviceIdField::None;
+    std::size_t answerLimit = 64 * 1024;
+
+    /// The path with its "{}" replaced by the segment (a path without "{}" is returned as it is).
+    std::string pathWith(std::string_view segment = {}) const;
+    /// The form field name of the device identifier; empty for DeviceIdField::None.
+    std::string_view deviceIdFieldName() const;
+};
+
+} // namespace hallwise

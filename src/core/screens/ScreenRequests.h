@@ -1,0 +1,70 @@
+#pragma once
+
+#include "foundation/FormField.h"
+#include "foundation/MultipartForm.h"
+#include "net/Endpoint.h"
+#include "net/NetResult.h"
+#include "runtime/Lifetime.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hallwise {
+
+struct ScreenContext;
+
+/// A screen's exchanges with its servers, in the one way every screen follows: the busy view (if any)
+/// is shown and given time to be drawn, the form is posted, the busy view goes, and the answer is handed
+/// back; alerts are shown with their answer handed back. Nothing is handed back once the screen has
+/// closed (close()) or this object is gone. An HTTP error status counts as a failed exchange.
+class ScreenRequests {
+public:
+    using AnswerHandler = std::function<void(const NetResult<std::string>& answer)>;
+
+    /// What the guest sees while a request is out.
+    struct Busy {
+        QString message;
+        /// How long the busy view is given to be drawn before the request goes out.
+        std::chrono::milliseconds drawDelay{100};
+    };
+
+    struct Post {
+        const Endpoint& endpoint;
+        std::vector<FormField> fields;
+        /// Fills the "{}" of the endpoint's path (the site directory).
+        std::string pathSegment = {};
+        std::optional<Busy> busy = std::nullopt;
+        FormStyle style = FormStyle::Standard;
+    };
+
+    explicit ScreenRequests(ScreenContext& context);
+    ~ScreenRequests();
+    ScreenRequests(const ScreenRequests&) = delete;
+    ScreenRequests& operator=(const ScreenRequests&) = delete;
+
+    /// Posts on the main thread (after the busy view's draw delay when there is one) and hands the answer
+    /// to `onAnswer`.
+    void post(Post request, AnswerHandler onAnswer);
+    /// Posts on a background thread of its own and hands the answer to `onAnswer` on the main thread.
+    void postInBackground(Post request, AnswerHandler onAnswer);
+    /// A one-button alert; `onDismissed` (optional) runs when it is answered.
+    void alert(const QString& title, const QString& message, const QString& button = QStringLiteral("OK"),
+               std::function<void()> onDismissed = {});
+    /// The screen has closed: requests not yet sent are dropped with their busy view, and answers and
+    /// alert answers still to come are dropped.
+    void close();
+
+private:
+    NetResult<std::string> send(const Post& request) const;
+
+    ScreenContext& m_context;
+    Lifetime m_lifetime;
+    int m_waitingToSend = 0; // requests whose busy view is up and which have not gone out yet
+};
+
+} // namespace hallwise

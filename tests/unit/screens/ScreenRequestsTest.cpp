@@ -1,0 +1,115 @@
+#include "screens/ScreenRequests.h"
+
+#include "ScreenFixture.h"
+#include "net/Endpoints.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace hallwise {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct ScreenRequestsTest : ::testing::Test, test::ScreenFixture {
+    ScreenRequests::Post bellDeskPost() {
+        return ScreenRequests::Post{Endpoints::bellDeskRequest,
+                                    {FormField::text("A888", "device")},
+                                    {},
+                                    ScreenRequests::Busy{QStringLiteral("Sending..."), 100ms}};
+    }
+
+    std::unique_ptr<ScreenRequests> requests = std::make_unique<ScreenRequests>(context);
+    std::optional<NetResult<std::string>> answer;
+    ScreenRequests::AnswerHandler keepAnswer = [this](const NetResult<std::string>& a) { answer = a; };
+};
+
+TEST_F(ScreenRequestsTest, BusyViewIsDrawnFirstThenTheFormGoesAndTheAnswerComesBack) {
+    transport.queueAnswer(200, "thanks");
+    requests->post(bellDeskPost(), keepAnswer);
+    EXPECT_TRUE(busyView.isShown());
+    EXPECT_EQ(busyView.shownMessages(), QStringList{QStringLiteral("Sending...")});
+    EXPECT_EQ(transport.requestCount(), 0u);
+
+    scheduler.advance(100ms);
+    ASSERT_EQ(transport.requestCount(), 1u);
+    const TransportRequest sent = transport.lastRequest();
+    EXPECT_EQ(sent.url, "https://servicehost.example/site/form.php");
+    EXPECT_EQ(sent.answerLimit, Endpoints::smallAnswer);
+    EXPECT_FALSE(busyView.isShown());
+    ASSERT_TRUE(answer && answer->ok());
+    EXPECT_EQ(answer->value(), "thanks");
+}
+
+TEST_F(ScreenRequestsTest, ARefusedExchangeTakesTheFailurePath) {
+    transport.queueAnswer(500, "<html>error</html>");
+    requests->post(bellDeskPost(), keepAnswer);
+    scheduler.advance(100ms);
+    ASSERT_TRUE(answer);
+    ASSERT_FALSE(answer->ok());
+    EXPECT_EQ(answer->failure().kind, TransportErrorKind::HttpError);
+}
+
+TEST_F(ScreenRequestsTest, PathSegmentFillsTheSiteDirectory) {
+    transport.queueAnswer(200, "1");
+    requests->post({Endpoints::serviceInProgress, {}, "grandhotel"}, keepAnswer);
+    EXPECT_EQ(transport.lastRequest().url, "https://servicehost.example/site/grandhotel/ipad_inprogress.php");
+    EXPECT_TRUE(answer && answer->ok());
+}
+
+// A screen that closes, or goes, before its request went out sends nothing, hears nothing and leaves no
+// busy view behind.
+TEST_F(ScreenRequestsTest, ClosingOrDestroyingBeforeTheSendDropsTheRequestAndTheBusyView) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "closed");
+        requests->post(bellDeskPost(), keepAnswer);
+        if (destroy)
+            requests.reset();
+        else
+            requests->close();
+        EXPECT_FALSE(busyView.isShown());
+        scheduler.advance(1s);
+        EXPECT_EQ(transport.requestCount(), 0u);
+        EXPECT_FALSE(answer);
+        requests = std::make_unique<ScreenRequests>(context);
+    }
+}
+
+TEST_F(ScreenRequestsTest, BackgroundAnswersArriveOnTheMainThreadUnlessTheScreenClosed) {
+    transport.queueAnswer(200, R"([{"ID":1}])");
+    requests->postInBackground({Endpoints::serviceOrderStatus, {}}, keepAnswer);
+    EXPECT_EQ(dispatcher.runPendingBackground(), 1);
+    EXPECT_FALSE(answer) << "delivered on the main thread only";
+    dispatcher.runPendingMain();
+    ASSERT_TRUE(answer && answer->ok());
+    EXPECT_EQ(transport.lastRequest().answerLimit, Endpoints::listAnswer);
+
+    answer.reset();
+    transport.queueAnswer(200, "late");
+    requests->postInBackground({Endpoints::serviceOrderStatus, {}}, keepAnswer);
+    dispatcher.runPendingBackground();
+    requests->close();
+    dispatcher.drain();
+    EXPECT_FALSE(answer);
+}
+
+TEST_F(ScreenRequestsTest, AlertAnswersReachOnlyAnOpenScreen) {
+    int dismissed = 0;
+    requests->alert(QStringLiteral("Bell Desk"), QStringLiteral("Please type in your name"),
+                    QStringLiteral("OK"), [&dismissed] { ++dismissed; });
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_EQ(alerts.alerts().back().buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_TRUE(alerts.answerPending(0));
+    EXPECT_EQ(dismissed, 1);
+
+    requests->alert(QStringLiteral("Bell Desk"), QStringLiteral("again"), QStringLiteral("OK"),
+                    [&dismissed] { ++dismissed; });
+    requests->close();
+    EXPECT_TRUE(alerts.answerPending(0));
+    EXPECT_EQ(dismissed, 1);
+}
+
+} // namespace
+} // namespace hallwise
