@@ -37,8 +37,10 @@ public:
     NetResult<std::string> postFormTo(const std::string& url, const std::vector<FormField>& fields,
                                       const FormPostOptions& options = {}) const;
 
-    NetResult<Bytes> download(HostRole role, std::string_view path) const;
-    NetResult<Bytes> downloadFrom(const std::string& url) const;
+    /// A GET whose answer may be at most `answerLimit` bytes (larger ones fail as too large).
+    NetResult<Bytes> download(HostRole role, std::string_view path,
+                              std::size_t answerLimit = defaultAnswerLimit) const;
+    NetResult<Bytes> downloadFrom(const std::string& url, std::size_t answerLimit = defaultAnswerLimit) const;
 
     const HostDirectory& hosts() const { return m_hosts; }
 
