@@ -508,8 +508,9 @@ TEST(ContentUpdaterTest, LargePicturesAreKeptAtTheScreenSizeAndDisguisedOnesRefu
     EXPECT_EQ(kiosk.lastSummary.picturesFailed, 2);
 
     for (const TransportRequest& request : kiosk.transport.requests()) {
-        if (request.method == "GET")
+        if (request.method == "GET") {
             EXPECT_EQ(request.answerLimit, AnswerLimits::picture) << request.url;
+        }
     }
 }
 
