@@ -163,9 +163,10 @@ Outcome downloadPictureBombs(const QString& pictures, const QString& resources, 
     const std::string result = std::to_string(report.update.picturesFetched) + " kept, bomb1.jpg " +
                                std::to_string(size.width()) + "x" + std::to_string(size.height()) +
                                (posterRefused ? ", SVG refused" : ", SVG drawn");
-    const bool expected = report.update.picturesFetched == bombCount && posterRefused &&
-                          size.width() <= ImageCodec::largestShownWidth &&
-                          size.height() <= ImageCodec::largestShownHeight;
+    // The peer is there for its figure: it only has to fetch every bomb.
+    const bool bounds = posterRefused && size.width() <= ImageCodec::largestShownWidth &&
+                        size.height() <= ImageCodec::largestShownHeight;
+    const bool expected = report.update.picturesFetched == bombCount && (bounds || !bounded);
     return {result, expected};
 }
 
