@@ -41,7 +41,7 @@ std::optional<std::string> ServicesApp::openDatabase() {
     if (!m_database) {
         return "cannot open the database: " + reason;
     }
-    m_uploadStore = UploadStore::open(m_options.dataDir / "uploads.sqlite3", &reason);
+    m_uploadStore = UploadStore::open(m_options.dataDir / "uploads.sqlite3", m_options.uploadQuota, &reason);
     return m_uploadStore ? std::nullopt
                          : std::optional<std::string>("cannot open the upload store: " + reason);
 }
@@ -55,7 +55,7 @@ void ServicesApp::registerPages() {
     m_contentPages->registerOn(m_router);
     m_demoPages = std::make_unique<DemoPages>(*m_database);
     m_demoPages->registerOn(m_router);
-    m_uploadPages = std::make_unique<UploadPages>(*m_uploadStore);
+    m_uploadPages = std::make_unique<UploadPages>(*m_uploadStore, m_options.uploadLimit);
     m_uploadPages->registerOn(m_router);
 }
 

@@ -1,5 +1,7 @@
 #include "ServicesOptions.h"
 
+#include <arpa/inet.h>
+
 #include <cstdlib>
 
 namespace hallwise::services {
@@ -49,6 +51,13 @@ std::variant<ServicesOptions, std::string> ServicesOptions::parse(const std::vec
                 return "--picture-latency-ms needs milliseconds from 0 to 600000";
             }
             options.pictureLatency = std::chrono::milliseconds(*latency);
+        } else if (option == "--upload-limit-mb" || option == "--upload-quota-mb") {
+            const auto megabytes = wholeNumber(value, 1, 1024 * 1024);
+            if (!megabytes) {
+                return option + " needs MiB from 1 to 1048576";
+            }
+            (option == "--upload-limit-mb" ? options.uploadLimit : options.uploadQuota) =
+                *megabytes * mebibyte;
         } else if (option == "--bench-pictures") {
             const auto count = wholeNumber(value, 0, 100000);
             if (!count) {
@@ -70,7 +79,10 @@ std::string ServicesOptions::usage() {
            "  --data DIR              database folder (default: " +
            defaultDataDir().string() +
            ")\n"
-           "  --listen ADDRESS        address to listen on (default: 127.0.0.1)\n"
+           "  --listen ADDRESS        address to listen on (default: 127.0.0.1); any address beyond this\n"
+           "                          machine lets anyone who reaches it post to every page\n"
+           "  --upload-limit-mb N     largest print upload kept (default: 32)\n"
+           "  --upload-quota-mb N     most MiB all print uploads together may hold (default: 512)\n"
            "  --print-site            print the site configuration as one line of JSON on stdout\n"
            "  --picture-latency-ms N  wait N ms before answering each picture download\n"
            "  --bench-pictures N      also serve the site \"Bench-Site\" whose menu names N pictures\n"
@@ -88,6 +100,18 @@ std::filesystem::path ServicesOptions::defaultDataDir() {
         return std::filesystem::path(home) / ".local" / "share" / "hallwise-services";
     }
     return "services-data";
+}
+
+bool ServicesOptions::isLoopbackAddress(const std::string& address) {
+    if (address == "localhost") {
+        return true;
+    }
+    in_addr v4{};
+    if (inet_pton(AF_INET, address.c_str(), &v4) == 1) {
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    }
+    in6_addr v6{};
+    return inet_pton(AF_INET6, address.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
 } // namespace hallwise::services

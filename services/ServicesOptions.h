@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,13 +18,20 @@ struct ServicesOptions {
     bool printSite = false;
     std::chrono::milliseconds pictureLatency{0};
     int benchPictures = 0;
+    /// The largest file one print upload may carry, and the most bytes all kept uploads may hold.
+    std::int64_t uploadLimit = 32 * mebibyte;
+    std::int64_t uploadQuota = 512 * mebibyte;
     bool help = false;
+
+    static constexpr std::int64_t mebibyte = 1024 * 1024;
 
     /// The options, or the text of the first error.
     static std::variant<ServicesOptions, std::string> parse(const std::vector<std::string>& arguments);
     static std::string usage();
     /// A folder in the user's data location, or ./services-data when there is none.
     static std::filesystem::path defaultDataDir();
+    /// True when the address can only be reached from this machine (127.0.0.0/8, ::1, "localhost").
+    static bool isLoopbackAddress(const std::string& address);
 };
 
 } // namespace hallwise::services

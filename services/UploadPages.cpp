@@ -10,6 +10,15 @@ namespace hallwise::services {
 namespace {
 
 constexpr std::size_t longestName = 255;
+constexpr int payloadTooLarge = 413;
+constexpr int insufficientStorage = 507;
+
+// The upload page's "0", with the HTTP status that says why.
+PageAnswer refused(int status) {
+    PageAnswer answer = PageAnswer::text("0");
+    answer.status = status;
+    return answer;
+}
 
 std::optional<std::int64_t> idFrom(const std::string& text) {
     std::int64_t id = 0;
@@ -21,8 +30,9 @@ std::optional<std::int64_t> idFrom(const std::string& text) {
 
 } // namespace
 
-UploadPages::UploadPages(UploadStore& store)
-    : m_store(store) {}
+UploadPages::UploadPages(UploadStore& store, std::int64_t sizeLimit)
+    : m_store(store)
+    , m_sizeLimit(sizeLimit) {}
 
 void UploadPages::registerOn(PageRouter& router) {
     router.add(HostRole::ServiceHost, "POST", "/eventPlanner/login.php",
@@ -37,9 +47,19 @@ PageAnswer UploadPages::upload(const PageRequest& request) const {
     const FormPart* file = request.field("myFile");
     if (!file || !file->isFile() || file->fileName->size() > longestName)
         return PageAnswer::text("0");
-    const bool stored =
-        m_store.store(request.text("UID").value_or(""), *file->fileName, file->content).has_value();
-    return PageAnswer::text(stored ? "1" : "0");
+    if (static_cast<std::int64_t>(file->content.size()) > m_sizeLimit)
+        return refused(payloadTooLarge);
+    const UploadStore::Stored stored =
+        m_store.store(request.text("UID").value_or(""), *file->fileName, file->content);
+    switch (stored.outcome) {
+    case UploadStore::Stored::Outcome::Stored:
+        return PageAnswer::text("1");
+    case UploadStore::Stored::Outcome::OverQuota:
+        return refused(insufficientStorage);
+    case UploadStore::Stored::Outcome::Failed:
+        break;
+    }
+    return PageAnswer::text("0");
 }
 
 PageAnswer UploadPages::list() const {

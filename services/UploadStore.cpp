@@ -30,7 +30,8 @@ std::int64_t secondsSince1970() {
 
 } // namespace
 
-std::unique_ptr<UploadStore> UploadStore::open(const std::filesystem::path& file, std::string* error) {
+std::unique_ptr<UploadStore> UploadStore::open(const std::filesystem::path& file, std::int64_t quota,
+                                               std::string* error) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     const bool opened = sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr) == SQLITE_OK;
@@ -41,29 +42,35 @@ std::unique_ptr<UploadStore> UploadStore::open(const std::filesystem::path& file
         return nullptr;
     }
     sqlite3_busy_timeout(db, 5000);
-    return std::unique_ptr<UploadStore>(new UploadStore(db));
+    return std::unique_ptr<UploadStore>(new UploadStore(db, quota));
 }
 
-UploadStore::UploadStore(sqlite3* db)
-    : m_db(db) {}
+UploadStore::UploadStore(sqlite3* db, std::int64_t quota)
+    : m_db(db)
+    , m_quota(quota) {}
 
 UploadStore::~UploadStore() {
     sqlite3_close(m_db);
 }
 
-std::optional<std::int64_t> UploadStore::store(std::string_view uid, std::string_view fileName,
-                                               std::string_view bytes) {
+UploadStore::Stored UploadStore::store(std::string_view uid, std::string_view fileName,
+                                       std::string_view bytes) {
     std::lock_guard lock(m_mutex);
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    if (size > m_quota - storedBytes())
+        return {Stored::Outcome::OverQuota};
     SqlStatement insert(
         m_db, "INSERT INTO uploads (time, uid, file_name, size, bytes) VALUES (?1, ?2, ?3, ?4, ?5)");
-    insert.bind(1, secondsSince1970())
-        .bind(2, uid)
-        .bind(3, fileName)
-        .bind(4, static_cast<std::int64_t>(bytes.size()))
-        .bindBlob(5, bytes);
+    insert.bind(1, secondsSince1970()).bind(2, uid).bind(3, fileName).bind(4, size).bindBlob(5, bytes);
     if (!insert.execute())
-        return std::nullopt;
-    return sqlite3_last_insert_rowid(m_db);
+        return {Stored::Outcome::Failed};
+    return {Stored::Outcome::Stored, sqlite3_last_insert_rowid(m_db)};
+}
+
+// Called with the mutex held.
+std::int64_t UploadStore::storedBytes() const {
+    SqlStatement sum(m_db, "SELECT COALESCE(SUM(size), 0) FROM uploads");
+    return sum.nextRow() ? sum.integerColumn(0) : m_quota;
 }
 
 std::vector<UploadRecord> UploadStore::list() const {

@@ -24,26 +24,38 @@ struct UploadRecord {
 };
 
 /// The print uploads received by the service host, in their own SQLite file: one row per upload with the
-/// bytes as a blob. One connection behind a mutex, prepared statements only.
+/// bytes as a blob, all of them together within a quota. One connection behind a mutex, prepared
+/// statements only.
 class UploadStore {
 public:
-    /// Opens or creates the file and its table; nothing (and the reason) on failure.
-    static std::unique_ptr<UploadStore> open(const std::filesystem::path& file, std::string* error);
+    /// What became of an upload.
+    struct Stored {
+        enum class Outcome { Stored, OverQuota, Failed };
+        Outcome outcome = Outcome::Failed;
+        /// The new upload's id when stored.
+        std::int64_t id = 0;
+    };
+
+    /// Opens or creates the file and its table; nothing (and the reason) on failure. `quota` is the most
+    /// bytes all uploads together may hold.
+    static std::unique_ptr<UploadStore> open(const std::filesystem::path& file, std::int64_t quota,
+                                             std::string* error);
     ~UploadStore();
     UploadStore(const UploadStore&) = delete;
     UploadStore& operator=(const UploadStore&) = delete;
 
-    /// The new upload's id, or nothing when it could not be stored.
-    std::optional<std::int64_t> store(std::string_view uid, std::string_view fileName,
-                                      std::string_view bytes);
+    /// Keeps the upload unless it would take the store past its quota.
+    Stored store(std::string_view uid, std::string_view fileName, std::string_view bytes);
     /// Every upload, oldest first.
     std::vector<UploadRecord> list() const;
     std::optional<std::string> bytes(std::int64_t id) const;
 
 private:
-    explicit UploadStore(sqlite3* db);
+    UploadStore(sqlite3* db, std::int64_t quota);
+    std::int64_t storedBytes() const;
 
     sqlite3* m_db;
+    std::int64_t m_quota;
     mutable std::mutex m_mutex;
 };
 

@@ -19,6 +19,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!ServicesOptions::isLoopbackAddress(options.listenAddress)) {
+        std::cerr << "hallwise-services: warning: listening on " << options.listenAddress
+                  << ", beyond this machine: anyone who reaches it can post to every page and upload\n";
+    }
+
     // Block the stop signals in every thread (the servers' threads inherit the mask) and take them here.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

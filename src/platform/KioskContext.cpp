@@ -20,14 +20,15 @@ HostDirectory hostsOf(const SettingsStore& settings) {
 } // namespace
 
 KioskContext::KioskContext(const QString& dataDir, const QString& resourcesDir, Transport& transport,
-                           int maxConcurrentDownloads)
+                           int maxConcurrentDownloads, std::unique_ptr<ImageCodec> codec)
     : m_dataDir(dataDir)
     , m_settings(dataDir)
     , m_bundle(resourcesDir)
-    , m_content(QDir(dataDir).filePath("Documents"), m_codec)
+    , m_codec(codec ? std::move(codec) : std::make_unique<QtImageCodec>())
+    , m_content(QDir(dataDir).filePath("Documents"), *m_codec)
     , m_identity(seeded(m_settings, m_bundle), dataDir)
     , m_connection(transport, hostsOf(m_settings))
-    , m_navMenu(m_settings, m_content, m_bundle, m_codec, m_identity, hostsOf(m_settings))
+    , m_navMenu(m_settings, m_content, m_bundle, *m_codec, m_identity, hostsOf(m_settings))
     , m_maxConcurrentDownloads(maxConcurrentDownloads) {}
 
 QString KioskContext::temporaryFolder() const {
@@ -37,7 +38,7 @@ QString KioskContext::temporaryFolder() const {
 ContentUpdater& KioskContext::updater(BusyView* busyView, Alerts* alerts) {
     if (!m_updater) {
         m_updater = std::make_unique<ContentUpdater>(
-            ContentUpdater::Environment{m_settings, m_content, m_bundle, m_codec, m_identity, m_connection,
+            ContentUpdater::Environment{m_settings, m_content, m_bundle, *m_codec, m_identity, m_connection,
                                         m_dispatcher, m_scheduler, m_navMenu, busyView, alerts},
             m_maxConcurrentDownloads);
     }

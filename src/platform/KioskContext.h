@@ -20,8 +20,10 @@ namespace hallwise {
 /// tools and the tests that run a kiosk without a screen.
 class KioskContext {
 public:
+    /// Pictures go through `codec` when one is given (benchmarks compare codecs), else through QtImageCodec.
     KioskContext(const QString& dataDir, const QString& resourcesDir, Transport& transport,
-                 int maxConcurrentDownloads = ContentUpdater::defaultDownloadConcurrency);
+                 int maxConcurrentDownloads = ContentUpdater::defaultDownloadConcurrency,
+                 std::unique_ptr<ImageCodec> codec = nullptr);
 
     SettingsStore& settings() { return m_settings; }
     const ApplicationBundle& bundle() const { return m_bundle; }
@@ -29,7 +31,7 @@ public:
     ApplicationIdentity& identity() { return m_identity; }
     const ServerConnection& connection() const { return m_connection; }
     NavMenu& navMenu() { return m_navMenu; }
-    const ImageCodec& codec() const { return m_codec; }
+    const ImageCodec& codec() const { return *m_codec; }
     Scheduler& scheduler() { return m_scheduler; }
     Dispatcher& dispatcher() { return m_dispatcher; }
     /// The data folder's temporary folder (print files and receipts).
@@ -41,7 +43,7 @@ private:
     QString m_dataDir;
     SettingsStore m_settings;
     ApplicationBundle m_bundle;
-    QtImageCodec m_codec;
+    std::unique_ptr<ImageCodec> m_codec;
     ContentStore m_content;
     ApplicationIdentity m_identity;
     ServerConnection m_connection;

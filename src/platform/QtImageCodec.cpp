@@ -1,6 +1,7 @@
 #include "QtImageCodec.h"
 
 #include "ImageConversion.h"
+#include "foundation/PictureFormat.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -20,28 +21,56 @@ qint64 pixelCount(QSize size) {
     return qint64(size.width()) * size.height();
 }
 
+// The size a picture is decoded at: its own when it fits the bound, else scaled down to fit it.
+QSize fittedSize(QSize size, QSize bound) {
+    if (size.width() <= bound.width() && size.height() <= bound.height())
+        return size;
+    return size.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
 } // namespace
 
-QtImageCodec::QtImageCodec(qint64 maxPixels)
-    : m_maxPixels(maxPixels) {}
+QtImageCodec::QtImageCodec()
+    : QtImageCodec(Limits{}) {}
+
+QtImageCodec::QtImageCodec(Limits limits)
+    : m_limits(limits)
+    , m_decodeSlots(std::max(1, limits.concurrentDecodes)) {}
 
 std::optional<Image> QtImageCodec::decode(const QByteArray& bytes) const {
+    const auto format = pictureFormatOf(bytes);
+    if (!format) {
+        qCWarning(lcImage) << "refused" << bytes.size() << "bytes that are no PNG or JPEG picture";
+        return std::nullopt;
+    }
+    m_decodeSlots.acquire();
+    const QSemaphoreReleaser slot(m_decodeSlots);
+    return decodeBounded(bytes, *format == PictureFormat::Png ? "png" : "jpeg");
+}
+
+std::optional<Image> QtImageCodec::decodeBounded(const QByteArray& bytes, const char* format) const {
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(bytes); // shares the bytes, copies nothing
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
     reader.setAutoTransform(true);
-    // The header's size is checked before any pixel memory is taken; a format that cannot tell it is refused.
+    reader.setAllocationLimit(decodeAllocationLimitMiB);
+    // The header's size is checked before any pixel memory is taken.
     const QSize size = reader.size();
     if (!size.isValid())
         return std::nullopt;
-    if (pixelCount(size) > m_maxPixels) {
+    if (pixelCount(size) > m_limits.maxPixels) {
         qCWarning(lcImage) << "refused a picture of" << size.width() << "x" << size.height() << "pixels";
         return std::nullopt;
     }
+    const QSize target = fittedSize(size, m_limits.largestDecoded);
+    if (target != size)
+        reader.setScaledSize(target);
     QImage decoded;
-    if (!reader.read(&decoded) || pixelCount(decoded.size()) > m_maxPixels)
+    if (!reader.read(&decoded)) {
+        qCWarning(lcImage) << "could not decode a" << format << "picture:" << reader.errorString();
         return std::nullopt;
+    }
     return ImageConversion::toImage(decoded);
 }
 

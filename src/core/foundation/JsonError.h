@@ -20,6 +20,7 @@ enum class JsonErrorCode : int {
     EndOfInput = 11,      // input ended early
     NoInput = 12,         // absent input
     InvalidUtf8 = 13,     // string bytes that are not UTF-8
+    TooManyValues = 14,   // more values than the reader's limit
 };
 
 /// One record of a JSON error trace: domain, code, description and the record that preceded it.

@@ -22,6 +22,9 @@ public:
     /// Forwarded to the parser and the writer; read back from the parser.
     unsigned maxDepth() const { return m_parser.maxDepth(); }
     void setMaxDepth(unsigned maxDepth);
+    /// The reader's limit on the values one text may hold (LumJsonParser::setMaxValues).
+    std::size_t maxValues() const { return m_parser.maxValues(); }
+    void setMaxValues(std::size_t maxValues) { m_parser.setMaxValues(maxValues); }
     bool humanReadable() const { return m_writer.humanReadable(); }
     void setHumanReadable(bool humanReadable) { m_writer.setHumanReadable(humanReadable); }
     bool sortKeys() const { return m_writer.sortKeys(); }

@@ -45,6 +45,7 @@ std::optional<Value> LumJsonParser::objectWithString(std::optional<std::string_v
 
 std::optional<Value> LumJsonParser::fragmentWithString(std::optional<std::string_view> text) {
     beginConversion();
+    m_valueCount = 0;
     if (!text) {
         m_begin = m_cursor = m_end = nullptr;
         addError(JsonErrorCode::NoInput, "Input was 'nil'");
@@ -73,6 +74,8 @@ template <typename Place> bool LumJsonParser::readValue(Place&& place, std::uint
     skipSpace();
     if (atEnd())
         return failAt(m_cursor, JsonErrorCode::EndOfInput, "Unexpected end of string");
+    if (m_maxValues != 0 && ++m_valueCount > m_maxValues)
+        return failAt(m_cursor, JsonErrorCode::TooManyValues, "Too many values");
     switch (*m_cursor) {
     case '"': {
         std::string_view text;

@@ -16,8 +16,19 @@ namespace hallwise {
 
 /// Strict recursive-descent reader of UTF-8 JSON text into values. Numbers keep their exact text; a
 /// missing comma between values is tolerated; anything else wrong fails with records in the error trace.
+/// The number of values one text may hold is limited, so that the memory a read takes stays bounded
+/// however a text is made (a text of tiny values would otherwise cost some 25 times its size).
 class LumJsonParser : public LumJsonBase {
 public:
+    /// Half a million values (some 40 MB at most): far above any answer or content the kiosk reads, whose
+    /// real records carry more than ten bytes of text per value.
+    static constexpr std::size_t defaultMaxValues = 500'000;
+
+    /// Most values (scalars and containers, at every depth) one conversion builds; more fail with
+    /// code 14 "Too many values". 0 removes the limit.
+    std::size_t maxValues() const { return m_maxValues; }
+    void setMaxValues(std::size_t maxValues) { m_maxValues = maxValues; }
+
     /// Reads text whose top level is an object or an array; nothing on failure (see errorTrace()).
     std::optional<Value> objectWithString(std::optional<std::string_view> text);
     /// Reads any single value, scalars included; nothing on failure (see errorTrace()).
@@ -51,6 +62,8 @@ private:
     static constexpr std::size_t maxSizeHint = 64;
     std::uint32_t& sizeHint(std::uint64_t context, bool array);
 
+    std::size_t m_maxValues = defaultMaxValues;
+    std::size_t m_valueCount = 0;
     const char* m_begin = nullptr;
     const char* m_cursor = nullptr;
     const char* m_end = nullptr;

@@ -4,6 +4,7 @@
 #include "foundation/JsonConvenience.h"
 #include "foundation/TextConversion.h"
 #include "menu/MenuLog.h"
+#include "net/AnswerLimits.h"
 #include "net/ServerConnection.h"
 
 namespace hallwise {
@@ -13,16 +14,17 @@ namespace {
 struct Endpoints {
     std::string_view check;
     std::string_view submit;
+    std::size_t checkAnswerLimit;
 };
 
 constexpr Endpoints endpoints(ContentKind kind) {
     switch (kind) {
     case ContentKind::MainMenu:
-        return {"/menu/menuDLAuto.php", "/menu/menuInputAuto.php"};
+        return {"/menu/menuDLAuto.php", "/menu/menuInputAuto.php", AnswerLimits::mainMenuCheck};
     case ContentKind::Settings:
-        return {"/menu/settingsDLAuto.php", "/menu/settingsInputAuto.php"};
+        return {"/menu/settingsDLAuto.php", "/menu/settingsInputAuto.php", AnswerLimits::settingsCheck};
     case ContentKind::FoodMenu:
-        return {"/foodMenu/menuDLAuto.php", "/foodMenu/menuInputAuto.php"};
+        return {"/foodMenu/menuDLAuto.php", "/foodMenu/menuInputAuto.php", AnswerLimits::foodMenuCheck};
     }
     return {};
 }
@@ -63,7 +65,9 @@ AutoData::CheckResult AutoData::check(ContentKind kind) const {
         FormField::text("UpdateTime", updateTimeString(kind)),
         FormField::text("MenuName", menuName()),
     };
-    const auto answer = m_connection.postForm(HostRole::CheckOutHost, endpoints(kind).check, fields);
+    const Endpoints endpoint = endpoints(kind);
+    const auto answer = m_connection.postForm(HostRole::CheckOutHost, endpoint.check, fields,
+                                              {.answerLimit = endpoint.checkAnswerLimit});
     if (!answer)
         return {std::nullopt, answer.failure()};
     auto record = firstRecord(answer.value());
@@ -84,7 +88,8 @@ int AutoData::submit(ContentKind kind, const Value& content) const {
         FormField::text("content", *text),
         FormField::text("MenuName", menuName()),
     };
-    const auto answer = m_connection.postForm(HostRole::CheckOutHost, endpoints(kind).submit, fields);
+    const auto answer = m_connection.postForm(HostRole::CheckOutHost, endpoints(kind).submit, fields,
+                                              {.answerLimit = AnswerLimits::statusAnswer});
     return answer ? TextConversion::intValue(answer.value()) : 0;
 }
 

@@ -11,6 +11,7 @@
 #include "menu/MenuLog.h"
 #include "menu/NavMenu.h"
 #include "menu/PictureNaming.h"
+#include "net/AnswerLimits.h"
 #include "net/ServerConnection.h"
 #include "runtime/Alerts.h"
 #include "runtime/BusyView.h"
@@ -434,34 +435,20 @@ void ContentUpdater::fetchFoodPictureNow(const QString& name, const QString& sav
 }
 
 // Runs on a queue thread (or the main thread for the synchronous food picture); touches only the content
-// store, the codec and the counters. A food picture with a target name is saved as PNG under the fetched
-// name and then converted, unless it is fetched now: then it is saved as PNG under the target name.
+// store, the codec and the counters. A ".png" picture with a target name is kept under its own name and
+// then converted; a food picture fetched now is saved as PNG under its target name at once.
 void ContentUpdater::runDownload(const Download& download) {
-    if (!download.url) {
+    const bool converts = download.convertTo && PictureNaming::hasPngEnding(download.name);
+    const QString keptName = converts ? download.name : download.convertTo.value_or(download.name);
+    const Fetched fetched = fetchAndKeep(download, keptName);
+    if (fetched == Fetched::Unanswered) {
         ++m_failed;
         ++m_unanswered;
         return;
     }
-    const auto bytes = m_env.connection.downloadFrom(*download.url);
-    if (!bytes) {
-        ++m_failed;
-        ++m_unanswered;
-        return;
-    }
-    const QByteArray data = QByteArray::fromStdString(bytes.value().data);
-    bool saved = false;
-    if (download.folder == PictureFolder::Menu) {
-        saved = m_env.content.writeFile(download.name, data);
-        if (saved && download.convertTo)
-            saved = m_env.content.convertPNGfile(download.name, *download.convertTo);
-    } else {
-        const bool convert = download.convertTo && PictureNaming::hasPngEnding(download.name);
-        const QString target = download.convertTo && !convert ? *download.convertTo : download.name;
-        const auto image = m_env.codec.decode(data);
-        saved = image && m_env.content.saveRequestImage(*image, target, ImageEncoding::PreferencePng);
-        if (saved && convert)
-            saved = m_env.content.convertPNGfile(download.name, *download.convertTo);
-    }
+    // The downloaded bytes and the decoded picture are gone by now: the conversion reads the kept file.
+    const bool saved = fetched == Fetched::Kept &&
+                       (!converts || m_env.content.convertPNGfile(download.name, *download.convertTo));
     if (!saved) {
         ++m_failed;
         qCWarning(lcMenu) << "could not keep the picture" << download.name;
@@ -469,6 +456,23 @@ void ContentUpdater::runDownload(const Download& download) {
     }
     ++m_fetched;
     logStep("yes");
+}
+
+// A menu picture is kept as the bytes it came as, a food picture decoded and saved as PNG.
+ContentUpdater::Fetched ContentUpdater::fetchAndKeep(const Download& download, const QString& name) {
+    if (!download.url)
+        return Fetched::Unanswered;
+    const auto answer = m_env.connection.downloadFrom(*download.url, AnswerLimits::picture);
+    if (!answer)
+        return Fetched::Unanswered;
+    const std::string& body = answer.value().data;
+    // A view of the answer's bytes rather than a copy of them.
+    const QByteArray bytes = QByteArray::fromRawData(body.data(), qsizetype(body.size()));
+    if (download.folder == PictureFolder::Menu)
+        return m_env.content.writeFile(name, bytes) ? Fetched::Kept : Fetched::NotKept;
+    const auto image = m_env.codec.decode(bytes);
+    const bool saved = image && m_env.content.saveRequestImage(*image, name, ImageEncoding::PreferencePng);
+    return saved ? Fetched::Kept : Fetched::NotKept;
 }
 
 void ContentUpdater::onQueueDrained() {

@@ -128,6 +128,7 @@ public:
 
 private:
     enum class PictureFolder { Menu, Food };
+    enum class Fetched { Kept, NotKept, Unanswered };
     struct Download;
 
     bool applyMainMenu(const Dictionary& record);
@@ -142,6 +143,7 @@ private:
     void queueDownload(PictureFolder folder, const QString& name, std::optional<QString> convertTo);
     void fetchFoodPictureNow(const QString& name, const QString& saveAs);
     void runDownload(const Download& download);
+    Fetched fetchAndKeep(const Download& download, const QString& name);
     std::optional<std::string> pictureUrl(PictureFolder folder, const QString& name) const;
     OperationQueue& queueDL();
     void onQueueDrained();

@@ -10,6 +10,7 @@
 #include "menu/MenuLog.h"
 #include "menu/PopViewAddress.h"
 #include "menu/PrintPageLayout.h"
+#include "net/AnswerLimits.h"
 #include "net/ServerConnection.h"
 #include "runtime/Alerts.h"
 
@@ -215,8 +216,8 @@ bool PopViewController::uploadPrintFile(const Image& picture) {
         FormField::text("UID", m_env.identity.getDeviceID()),
         FormField::file("myFile", uploadFileName, pdf.toStdString()),
     };
-    const NetResult<std::string> answer =
-        m_env.connection.postForm(HostRole::ServiceHost, uploadPath, fields);
+    const NetResult<std::string> answer = m_env.connection.postForm(
+        HostRole::ServiceHost, uploadPath, fields, {.answerLimit = AnswerLimits::statusAnswer});
     if (!answer.ok())
         qCWarning(lcMenu) << "print: the upload failed";
     else

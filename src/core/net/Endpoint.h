@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerLimits.h"
 #include "HostRole.h"
 
 #include <cstddef>
@@ -19,7 +20,7 @@ struct Endpoint {
     std::string_view method; // "POST" or "GET"
     std::string_view path;
     DeviceIdField deviceId = DeviceIdField::None;
-    std::size_t answerLimit = 64 * 1024;
+    std::size_t answerLimit = AnswerLimits::statusAnswer;
 
     /// The path with its "{}" replaced by the segment (a path without "{}" is returned as it is).
     std::string pathWith(std::string_view segment = {}) const;

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "AnswerLimits.h"
 #include "Endpoint.h"
 
 #include <array>
 
 namespace hallwise::Endpoints {
 
-/// Answer sizes: an acknowledgement or a single record, and a list of records.
-inline constexpr std::size_t smallAnswer = 64 * 1024;
-inline constexpr std::size_t listAnswer = 4 * 1024 * 1024;
+inline constexpr std::size_t smallAnswer = AnswerLimits::statusAnswer;
+inline constexpr std::size_t listAnswer = AnswerLimits::boardList;
 
 // Guest service requests, the services board and its detail.
 inline constexpr Endpoint bellDeskRequest{HostRole::ServiceHost, "POST", "/form.php", DeviceIdField::A888,

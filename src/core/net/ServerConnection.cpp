@@ -91,17 +91,19 @@ NetResult<std::string> ServerConnection::post(const Endpoint& endpoint, const st
     return postForm(endpoint.role, endpoint.pathWith(segment), fields, options);
 }
 
-NetResult<Bytes> ServerConnection::download(HostRole role, std::string_view path) const {
+NetResult<Bytes> ServerConnection::download(HostRole role, std::string_view path,
+                                            std::size_t answerLimit) const {
     NetResult<std::string> url = resolve(m_hosts, role, path, "GET");
     if (!url)
         return url.failure();
-    return downloadFrom(url.value());
+    return downloadFrom(url.value(), answerLimit);
 }
 
-NetResult<Bytes> ServerConnection::downloadFrom(const std::string& url) const {
+NetResult<Bytes> ServerConnection::downloadFrom(const std::string& url, std::size_t answerLimit) const {
     TransportRequest request;
     request.method = "GET";
     request.url = url;
+    request.answerLimit = answerLimit;
     TransportResult result = m_transport.send(request);
     if (!result) {
         logFailure(request.method, loggableUrl(request.url), result.failure());

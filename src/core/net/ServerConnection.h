@@ -43,8 +43,10 @@ public:
     /// limit.
     NetResult<std::string> post(const Endpoint& endpoint, const std::vector<FormField>& fields,
                                 std::string_view segment = {}, FormStyle style = FormStyle::Standard) const;
-    NetResult<Bytes> download(HostRole role, std::string_view path) const;
-    NetResult<Bytes> downloadFrom(const std::string& url) const;
+    /// A GET whose answer may be at most `answerLimit` bytes (larger ones fail as too large).
+    NetResult<Bytes> download(HostRole role, std::string_view path,
+                              std::size_t answerLimit = defaultAnswerLimit) const;
+    NetResult<Bytes> downloadFrom(const std::string& url, std::size_t answerLimit = defaultAnswerLimit) const;
 
     const HostDirectory& hosts() const { return m_hosts; }
 

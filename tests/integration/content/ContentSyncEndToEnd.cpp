@@ -1,6 +1,7 @@
 #include "CurlTransport.h"
 #include "EventLoopWait.h"
 #include "KioskContext.h"
+#include "PictureBombs.h"
 #include "QtImageCodec.h"
 #include "RecordingAlerts.h"
 #include "RecordingBusyView.h"
@@ -12,6 +13,8 @@
 #include "foundation/SettingsKeys.h"
 #include "menu/AutoData.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -261,4 +264,39 @@ TEST_F(ContentSyncEndToEnd, DecliningTheUpdateKeepsTheDevicesContent) {
     EXPECT_TRUE(kiosk->busyView.shownMessages().isEmpty());
     EXPECT_EQ(storedMenu(*kiosk), before);
     EXPECT_EQ(kiosk->kiosk.identity().getMainMenuUpdateTime(), time);
+}
+
+TEST_F(ContentSyncEndToEnd, PictureBombsAreKeptAtTheScreenSizeAndADisguisedSvgIsRefused) {
+    // The hotel's menu names four 5700 x 5700 PNGs of some 100 KB, fetched several at once, and an SVG
+    // under a ".png" name.
+    services::SiteDatabase& database = simulator->database();
+    Array menu =
+        JSONValue(database.latestContent(demoSite, services::ContentKind::MainMenu)->content)->toArray();
+    const QByteArray bomb = test::PictureBombs::png(5700, 5700);
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "bomb" + std::to_string(i + 1) + ".png";
+        menu[std::size_t(i)].toDictionary().insert("Image", name);
+        ASSERT_TRUE(database.storePicture(demoSite, services::PictureArea::Menu, name, bomb.toStdString()));
+    }
+    menu[4].toDictionary().insert("Image", "poster.png");
+    ASSERT_TRUE(database.storePicture(demoSite, services::PictureArea::Menu, "poster.png",
+                                      test::PictureBombs::svg(6000, 6000).toStdString()));
+    ASSERT_TRUE(database.storeContent(demoSite, services::ContentKind::MainMenu,
+                                      *JSONRepresentation(Value(menu)), "test"));
+
+    firstStart();
+    auto kiosk = start();
+    const ContentStore& content = kiosk->kiosk.content();
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("bomb%1.jpg").arg(i + 1);
+        SCOPED_TRACE(name.toStdString());
+        QByteArray bytes = content.readFile(name).value_or(QByteArray());
+        EXPECT_TRUE(bytes.startsWith("\xFF\xD8\xFF"));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(QImageReader(&buffer).size(), QSize(768, 768));
+    }
+    EXPECT_EQ(storedMenu(*kiosk)[4]["Image"], Value("poster.jpg"));
+    EXPECT_FALSE(content.checkIfFileExists("poster.jpg"));
+    EXPECT_FALSE(content.returnRequestedImage("poster.png"));
 }

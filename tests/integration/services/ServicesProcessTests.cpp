@@ -1,4 +1,5 @@
 #include "CurlTransport.h"
+#include "ServicesOptions.h"
 #include "TestPaths.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
@@ -87,6 +88,7 @@ TEST_F(ServicesProcess, PrintsTheSiteServesTheDemoSiteAndStopsCleanlyOnSigterm) 
     EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_process.exitCode(), 0);
     EXPECT_TRUE(m_process.readAllStandardOutput().isEmpty()) << "stdout carries the site line only";
+    EXPECT_FALSE(m_process.readAllStandardError().contains("warning")) << "on loopback by default";
 }
 
 TEST_F(ServicesProcess, BasePortPutsTheRolesOnConsecutivePortsInRoleOrder) {
@@ -112,4 +114,27 @@ TEST_F(ServicesProcess, RefusesUnknownOptionsWithUsage) {
     ASSERT_TRUE(m_process.waitForFinished(10000));
     EXPECT_EQ(m_process.exitCode(), 2);
     EXPECT_TRUE(m_process.readAllStandardError().contains("Usage: hallwise-services"));
+}
+
+TEST_F(ServicesProcess, WarnsWhenTheListenAddressReachesBeyondThisMachine) {
+    // 192.0.2.1 is set aside for documentation: no machine has it, so the start fails after the warning.
+    m_process.start(servicesExecutable(), {"--listen", "192.0.2.1", "--data", m_dir.path()});
+    ASSERT_TRUE(m_process.waitForFinished(10000));
+    EXPECT_EQ(m_process.exitCode(), 1);
+    EXPECT_TRUE(m_process.readAllStandardError().contains(
+        "hallwise-services: warning: listening on 192.0.2.1, beyond this machine"));
+}
+
+TEST(ServicesOptionsTest, OnlyLoopbackAddressesStayOnThisMachine) {
+    const struct {
+        const char* address;
+        bool loopback;
+    } cases[] = {
+        {"127.0.0.1", true},     {"127.8.9.10", true}, {"localhost", true},
+        {"::1", true},           {"0.0.0.0", false},   {"::", false},
+        {"192.168.1.20", false}, {"10.0.0.1", false},  {"128.0.0.1", false},
+        {"kiosk.hotel", false},  {"", false},          {"127.0.0.1.5", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(services::ServicesOptions::isLoopbackAddress(c.address), c.loopback) << c.address;
 }

@@ -6,6 +6,7 @@
 #include "ServicesApp.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
+#include "foundation/MultipartForm.h"
 #include "menu/PopViewController.h"
 #include "net/ServerConnection.h"
 
@@ -27,9 +28,9 @@ namespace {
 
 class UploadPagesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(ServicesOptions()); }
+    void start(ServicesOptions options) {
         ASSERT_TRUE(m_dir.isValid());
-        ServicesOptions options;
         options.dataDir = m_dir.path().toStdString();
         m_app = std::make_unique<ServicesApp>(options, RequestLog([this](const std::string& line) {
                                                   std::lock_guard lock(m_logMutex);
@@ -50,6 +51,18 @@ protected:
         const auto answer = m_connection.postFormTo(serviceUrl("/eventPlanner/login.php"), fields);
         EXPECT_TRUE(answer.ok());
         return answer.ok() ? answer.value() : std::string();
+    }
+    // The whole HTTP answer of an upload, status included (the kiosk's access point reads only the body).
+    HttpAnswer postForStatus(const std::vector<FormField>& fields) {
+        EncodedForm form = MultipartForm::encode(fields, FormStyle::Standard);
+        TransportRequest request;
+        request.method = "POST";
+        request.url = serviceUrl("/eventPlanner/login.php");
+        request.headers = {{"Content-Type", form.contentType}};
+        request.body = std::move(form.body);
+        TransportResult result = m_transport.send(request);
+        EXPECT_TRUE(result.ok());
+        return result.ok() ? result.value() : HttpAnswer{};
     }
     std::string get(const std::string& path) const {
         const auto answer = m_connection.downloadFrom(serviceUrl(path));
@@ -99,6 +112,33 @@ TEST_F(UploadPagesTest, KeepsTheUploadedBytesAndListsThem) {
     EXPECT_EQ(get("/eventPlanner/uploads/" + first.find("id")->description().value_or("")), pdf);
 }
 
+TEST_F(UploadPagesTest, UploadsAboveTheirLimitOrPastTheQuotaAreRefusedWithAnHttpError) {
+    m_app->stop();
+    ServicesOptions options;
+    options.uploadLimit = 1000;
+    options.uploadQuota = 2500;
+    start(options);
+    const struct {
+        const char* name;
+        std::size_t size;
+        int status;
+        const char* answer;
+    } cases[] = {
+        {"at the upload limit", 1000, 200, "1"},    {"one byte above it", 1001, 413, "0"},
+        {"again at the limit", 1000, 200, "1"},     {"more than the quota has left", 501, 507, "0"},
+        {"what the quota has left", 500, 200, "1"}, {"anything once it is used up", 1, 507, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpAnswer answer =
+            postForStatus({FormField::text("UID", "device-7"),
+                           FormField::file("myFile", "printOut.pdf", std::string(c.size, 'p'))});
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(answer.body, c.answer);
+    }
+    EXPECT_EQ(listing().size(), 3u);
+}
+
 TEST_F(UploadPagesTest, RefusesAFormWithoutTheFile) {
     struct Case {
         const char* name;
@@ -118,8 +158,8 @@ TEST_F(UploadPagesTest, RefusesAFormWithoutTheFile) {
 TEST_F(UploadPagesTest, UnknownUploadsAreNotFound) {
     for (const char* id : {"1", "x", "-1", "99999999999999999999"}) {
         const auto answer = m_connection.downloadFrom(serviceUrl(std::string("/eventPlanner/uploads/") + id));
-        ASSERT_TRUE(answer.ok());
-        EXPECT_EQ(answer.value().data.find("%PDF"), std::string::npos);
+        ASSERT_FALSE(answer.ok()) << id;
+        EXPECT_EQ(answer.failure().kind, TransportErrorKind::HttpError);
     }
 }
 

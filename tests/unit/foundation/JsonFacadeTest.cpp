@@ -29,6 +29,13 @@ TEST(JsonFacadeTest, ForwardsSettingsToParserAndWriter) {
     EXPECT_FALSE(json.stringWithObject(Array{Array{Array{}}}).has_value());
     EXPECT_EQ(json.errorTrace().front().code(), JsonErrorCode::TooDeep);
 
+    EXPECT_EQ(json.maxValues(), LumJsonParser::defaultMaxValues);
+    json.setMaxValues(3);
+    EXPECT_EQ(json.maxValues(), 3u);
+    EXPECT_TRUE(json.objectWithString("[[1]]").has_value());
+    EXPECT_FALSE(json.objectWithString("[1,2,3]").has_value());
+    EXPECT_EQ(json.errorTrace().front().code(), JsonErrorCode::TooManyValues);
+
     json.setHumanReadable(true);
     json.setSortKeys(true);
     EXPECT_TRUE(json.humanReadable());
@@ -123,6 +130,15 @@ TEST(JsonConvenienceTest, FailuresGiveNothingAndLogTheTrace) {
          "\"Nested too "
          "deep\",\n    Error Domain=org.kelvara.JSON.ErrorDomain Code=3 \"Expected value while parsing "
          "array\","},
+        {[] {
+             std::string zeros = "[0";
+             for (std::size_t i = 0; i < LumJsonParser::defaultMaxValues; ++i)
+                 zeros += ",0";
+             return !JSONValue(zeros + "]");
+         },
+         "-JSONValue failed. Error trace is: (\n    Error Domain=org.kelvara.JSON.ErrorDomain Code=14 \"Too "
+         "many "
+         "values\","},
     };
     for (const auto& c : cases) {
         test::LogCapture log;

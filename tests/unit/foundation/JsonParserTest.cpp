@@ -243,6 +243,49 @@ TEST(JsonParserTest, DepthLimit) {
     EXPECT_EQ(LumJsonParser().maxDepth(), 512u);
 }
 
+// A JSON array of `count` zeros: count + 1 values in two bytes each.
+std::string zeros(std::size_t count) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < count; ++i)
+        text += i ? ",0" : "0";
+    return text + "]";
+}
+
+TEST(JsonParserTest, ValueLimit) {
+    struct Case {
+        std::size_t maxValues;
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {4, "[1,2,3]", true},
+        {3, "[1,2,3]", false},
+        {2, "{\"key\":\"value\"}", true}, // keys are no values
+        {3, "{\"a\":[true],\"b\":null}", false},
+        {1, "\"text\"", true},
+        {LumJsonParser::defaultMaxValues, zeros(LumJsonParser::defaultMaxValues - 1), true},
+        {LumJsonParser::defaultMaxValues, zeros(LumJsonParser::defaultMaxValues), false},
+        {0, zeros(LumJsonParser::defaultMaxValues), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        LumJsonParser parser;
+        if (c.maxValues != LumJsonParser::defaultMaxValues)
+            parser.setMaxValues(c.maxValues);
+        EXPECT_EQ(parser.fragmentWithString(c.text).has_value(), c.accepted) << "limit " << c.maxValues;
+        if (!c.accepted) {
+            ASSERT_FALSE(parser.errorTrace().empty());
+            EXPECT_EQ(parser.errorTrace().front().code(), JsonErrorCode::TooManyValues);
+            EXPECT_EQ(parser.errorTrace().front().description(), "Too many values");
+        }
+    }
+    // The count starts again at each conversion.
+    LumJsonParser parser;
+    parser.setMaxValues(3);
+    EXPECT_TRUE(parser.objectWithString("[1,2]").has_value());
+    EXPECT_TRUE(parser.objectWithString("[1,2]").has_value());
+}
+
 TEST(JsonParserTest, NumbersKeepTheirExactText) {
     LumJsonParser parser;
     const auto value =

@@ -5,6 +5,7 @@
 #include "foundation/MultipartForm.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
+#include "net/AnswerLimits.h"
 #include "net/ServerConnection.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,14 @@ TEST_F(AutoDataTest, ChecksPostTheDeviceTheStoredTimeAndTheSite) {
         ContentKind kind;
         std::string_view timeKey;
         const char* url;
+        std::size_t answerLimit;
     } cases[] = {
-        {ContentKind::MainMenu, SettingsKeys::MainMenuUpdateTime,
-         "https://checkout.test/menu/menuDLAuto.php"},
+        {ContentKind::MainMenu, SettingsKeys::MainMenuUpdateTime, "https://checkout.test/menu/menuDLAuto.php",
+         2 * 1024 * 1024},
         {ContentKind::Settings, SettingsKeys::SettingsUpdateTime,
-         "https://checkout.test/menu/settingsDLAuto.php"},
+         "https://checkout.test/menu/settingsDLAuto.php", 256 * 1024},
         {ContentKind::FoodMenu, SettingsKeys::FoodMenuUpdateTime,
-         "https://checkout.test/foodMenu/menuDLAuto.php"},
+         "https://checkout.test/foodMenu/menuDLAuto.php", 4 * 1024 * 1024},
     };
     int time = 40;
     for (const auto& c : cases) {
@@ -54,6 +56,7 @@ TEST_F(AutoDataTest, ChecksPostTheDeviceTheStoredTimeAndTheSite) {
         const TransportRequest request = transport.lastRequest();
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.url, c.url);
+        EXPECT_EQ(request.answerLimit, c.answerLimit);
         EXPECT_EQ(request.body, expectedBody({FormField::text("UDID", identity.getDeviceID()),
                                               FormField::text("UpdateTime", std::to_string(time)),
                                               FormField::text("MenuName", "Site 1")}));
@@ -77,7 +80,6 @@ TEST_F(AutoDataTest, BadAnswersGiveNoRecord) {
         {"first element a number", R"([6,{"UpdateTime":6}])"},
         {"first element a list", R"([[{"UpdateTime":6}]])"},
         {"huge nesting", std::string(5000, '[')},
-        {"huge text", "[\"" + std::string(4 * 1024 * 1024, 'x') + "\"]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,6 +88,13 @@ TEST_F(AutoDataTest, BadAnswersGiveNoRecord) {
         EXPECT_FALSE(result.record);
         EXPECT_FALSE(result.failure);
     }
+    // An answer past the check's limit is not read at all.
+    transport.queueAnswer(200, "[\"" + std::string(4 * 1024 * 1024, 'x') + "\"]");
+    const AutoData::CheckResult huge = autoData.check(ContentKind::Settings);
+    EXPECT_FALSE(huge.record);
+    ASSERT_TRUE(huge.failure);
+    EXPECT_EQ(huge.failure->kind, TransportErrorKind::TooLarge);
+
     transport.queueFailure(TransportErrorKind::TimedOut);
     const AutoData::CheckResult failed = autoData.check(ContentKind::MainMenu);
     EXPECT_FALSE(failed.record);
@@ -98,6 +107,7 @@ TEST_F(AutoDataTest, SubmitsPostTheContentAsJsonAndReadTheAnswersInteger) {
     transport.queueAnswer(200, "12\n");
     EXPECT_EQ(autoData.submitMainMenuData(menu), 12);
     EXPECT_EQ(transport.lastRequest().url, "https://checkout.test/menu/menuInputAuto.php");
+    EXPECT_EQ(transport.lastRequest().answerLimit, AnswerLimits::statusAnswer);
     EXPECT_EQ(transport.lastRequest().body,
               expectedBody({FormField::text("UDID", identity.getDeviceID()),
                             FormField::text("content", R"([{"SimpleTitle":"Spa"}])"),

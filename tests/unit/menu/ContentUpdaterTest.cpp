@@ -2,6 +2,7 @@
 #include "KioskStores.h"
 #include "ManualDispatcher.h"
 #include "ManualScheduler.h"
+#include "PictureBombs.h"
 #include "QtImageCodec.h"
 #include "RecordingAlerts.h"
 #include "RecordingBusyView.h"
@@ -15,9 +16,12 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "menu/NavMenu.h"
+#include "net/AnswerLimits.h"
 #include "net/ServerConnection.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,14 @@ bool isJpeg(const std::optional<QByteArray>& bytes) {
 
 bool isPng(const std::optional<QByteArray>& bytes) {
     return bytes && bytes->startsWith("\x89PNG");
+}
+
+// The size a stored picture file says it has, read from its header alone.
+QSize storedSize(const std::optional<QByteArray>& bytes) {
+    QByteArray data = bytes.value_or(QByteArray());
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
 }
 
 // One kiosk on a temporary data folder, its servers answered by URL, threads and time driven by hand.
@@ -455,6 +467,51 @@ TEST(ContentUpdaterTest, PicturesThatFailOrAreNoImagesStoreNothingUsable) {
     EXPECT_EQ(kiosk.lastSummary.picturesUnanswered, 2) << "the time-out and the 404";
     EXPECT_FALSE(kiosk.busy.isShown());
     EXPECT_EQ(kiosk.stored(SettingsKeys::FoodMenuUpdateTime), Value(2));
+}
+
+TEST(ContentUpdaterTest, LargePicturesAreKeptAtTheScreenSizeAndDisguisedOnesRefused) {
+    Kiosk kiosk;
+    kiosk.serve(ContentKind::MainMenu, Value(6),
+                Value(menuWithPictures({Value("bomb.png"), Value("logo.png"), Value("raw.jpg")})));
+    kiosk.serve(
+        ContentKind::FoodMenu, Value(2),
+        Value(Array{Array{Dictionary{{"SubFood", Array{Dictionary{{"Image", "soup.png"}},
+                                                       Dictionary{{"Image", "arrayAllFoods_cake.jpg"}},
+                                                       Dictionary{{"Image", "arrayAllFoods_tea.jpg"}}}}}},
+                    Array{}, Array{}}));
+    const std::string bomb = test::PictureBombs::png(5700, 5700).toStdString();
+    const std::string svg = test::PictureBombs::svg(6000, 6000).toStdString();
+    kiosk.transport.route(menuPictureUrl("bomb.png"), bomb);
+    kiosk.transport.route(menuPictureUrl("logo.png"), svg);
+    kiosk.transport.route(menuPictureUrl("raw.jpg"), bomb);
+    kiosk.transport.route(foodPictureUrl("soup.png"), bomb);
+    kiosk.transport.route(foodPictureUrl("arrayAllFoods_cake.jpg"), bomb);
+    kiosk.transport.route(foodPictureUrl("arrayAllFoods_tea.jpg"), svg);
+    kiosk.start();
+
+    const QSize screen(768, 768); // 5700 x 5700 fitted into 1024 x 768
+    EXPECT_TRUE(isJpeg(kiosk.file("bomb.jpg")));
+    EXPECT_EQ(storedSize(kiosk.file("bomb.jpg")), screen);
+    EXPECT_EQ(kiosk.file("raw.jpg"), QByteArray::fromStdString(bomb))
+        << "menu pictures are kept as they came";
+    ASSERT_TRUE(kiosk.content.returnRequestedImage("raw.jpg"));
+    EXPECT_EQ(kiosk.content.returnRequestedImage("raw.jpg")->width(), 768);
+    EXPECT_TRUE(isPng(kiosk.file("arrayAllFoods_cake.jpg")));
+    EXPECT_EQ(storedSize(kiosk.file("arrayAllFoods_cake.jpg")), screen);
+    EXPECT_EQ(storedSize(kiosk.file("arrayAllFoods_soup.jpg")), screen);
+
+    // The SVGs are no pictures: nothing is converted or saved from them, nothing reads as one.
+    EXPECT_FALSE(kiosk.content.checkIfFileExists("logo.jpg"));
+    EXPECT_FALSE(kiosk.content.returnRequestedImage("logo.png"));
+    EXPECT_FALSE(kiosk.content.checkIfFileExists("arrayAllFoods_tea.jpg"));
+    EXPECT_EQ(kiosk.lastSummary.picturesFetched, 4);
+    EXPECT_EQ(kiosk.lastSummary.picturesFailed, 2);
+
+    for (const TransportRequest& request : kiosk.transport.requests()) {
+        if (request.method == "GET") {
+            EXPECT_EQ(request.answerLimit, AnswerLimits::picture) << request.url;
+        }
+    }
 }
 
 TEST(ContentUpdaterTest, HostilePictureNamesAreNeitherFetchedNorWritten) {

@@ -1,4 +1,5 @@
 #include "QtImageCodec.h"
+#include "PictureBombs.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -6,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <thread>
+#include <vector>
+
 using namespace hallwise;
+using hallwise::test::PictureBombs;
 
 namespace {
 
@@ -43,6 +49,12 @@ QByteArray pngClaimingSize(quint32 width, quint32 height) {
     qToBigEndian(height, png.data() + 20);
     qToBigEndian(crc32(png.mid(12, 17)), png.data() + 29);
     return png;
+}
+
+QImage filled(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(40, 90, 160));
+    return image;
 }
 
 } // namespace
@@ -103,7 +115,7 @@ TEST(QtImageCodecTest, BytesThatAreNoPictureDecodeToNothing) {
 }
 
 TEST(QtImageCodecTest, RefusesPicturesAboveThePixelLimit) {
-    const QtImageCodec codec(100);
+    const QtImageCodec codec({.maxPixels = 100});
     EXPECT_TRUE(codec.decode(writtenByQImage(gradient(10, 10), "png")).has_value());
     EXPECT_FALSE(codec.decode(writtenByQImage(gradient(11, 10), "png")).has_value());
     EXPECT_FALSE(codec.decode(writtenByQImage(gradient(101, 1), "jpeg")).has_value());
@@ -115,4 +127,69 @@ TEST(QtImageCodecTest, HeaderClaimingAHugePictureIsRefused) {
     EXPECT_FALSE(codec.decode(pngClaimingSize(7000, 7000)).has_value());
     EXPECT_FALSE(codec.decode(pngClaimingSize(1, 0x7fffffff)).has_value());
     EXPECT_FALSE(codec.decode(pngClaimingSize(0x7fffffff, 0x7fffffff)).has_value());
+}
+
+TEST(QtImageCodecTest, LargePicturesAreDecodedScaledDownToFitTheScreen) {
+    const QtImageCodec codec;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QSize decoded;
+    } cases[] = {
+        {"a 5700 x 5700 PNG of 100 KB", PictureBombs::png(5700, 5700), {768, 768}},
+        {"a wide PNG", PictureBombs::png(4000, 1000), {1024, 256}},
+        {"a tall PNG", PictureBombs::png(300, 3000), {76, 768}},
+        {"an interlaced PNG", PictureBombs::png(2000, 1500, true), {1024, 768}},
+        {"a JPEG", writtenByQImage(filled(3000, 2000), "jpeg"), {1024, 682}},
+        {"a PNG of the screen's size", writtenByQImage(filled(1024, 768), "png"), {1024, 768}},
+        {"a small PNG", PictureBombs::png(200, 100), {200, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto image = codec.decode(c.bytes);
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(QSize(image->width(), image->height()), c.decoded);
+    }
+    const auto bomb = codec.decode(PictureBombs::png(5700, 5700));
+    ASSERT_TRUE(bomb.has_value());
+    EXPECT_EQ(bomb->pixel(0, 0), 0xff808080u);
+    EXPECT_EQ(bomb->pixel(767, 767), 0xff808080u);
+}
+
+TEST(QtImageCodecTest, InterlacedPngThatWouldNeedItsFullSizeInMemoryIsRefused) {
+    // Qt decodes an interlaced PNG whole before scaling it; 5700 x 5700 would take 124 MiB.
+    EXPECT_FALSE(QtImageCodec().decode(PictureBombs::png(5700, 5700, true)).has_value());
+}
+
+TEST(QtImageCodecTest, OnlyPngAndJpegBytesArePictures) {
+    const QByteArray bmp = writtenByQImage(gradient(8, 8), "bmp");
+    ASSERT_FALSE(QImage::fromData(bmp).isNull()) << "Qt itself reads the BMP";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"an SVG asking for 6000 x 6000", PictureBombs::svg(6000, 6000)},
+        {"a BMP", bmp},
+        {"a GIF", QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==")},
+        {"text", "spa.png"},
+        {"a PNG behind one byte", " " + writtenByQImage(gradient(8, 8), "png")},
+    };
+    const QtImageCodec codec;
+    for (const auto& c : cases)
+        EXPECT_FALSE(codec.decode(c.bytes).has_value()) << c.name;
+}
+
+TEST(QtImageCodecTest, SeveralBombsDecodedAtOnceAllComeOutAtTheBoundedSize) {
+    const QtImageCodec codec;
+    const QByteArray bomb = PictureBombs::png(5700, 5700);
+    std::vector<std::optional<Image>> decoded(4);
+    {
+        std::vector<std::jthread> threads;
+        for (auto& result : decoded)
+            threads.emplace_back([&codec, &bomb, &result] { result = codec.decode(bomb); });
+    }
+    for (const auto& image : decoded) {
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(QSize(image->width(), image->height()), QSize(768, 768));
+    }
 }

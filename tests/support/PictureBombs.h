@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace hallwise::test {
+
+/// Pictures that are small as files and huge once decoded, and a picture that is no PNG or JPEG.
+class PictureBombs {
+public:
+    /// A PNG of width x height pixels of one grey, compressed row by row without ever holding the pixels
+    /// (a 5700 x 5700 one is some 100 KB); Adam7-interlaced on request.
+    static QByteArray png(int width, int height, bool interlaced = false);
+    /// An SVG document that asks to be drawn at width x height pixels.
+    static QByteArray svg(int width, int height);
+};
+
+} // namespace hallwise::test
