@@ -485,13 +485,17 @@ TEST_F(PopViewGuiTest, PageThatCannotLoadStaysBlankAndWhite) {
     load({}, missing);
     ASSERT_TRUE(test::processEventsUntil([&] { return loadEnded(missing); }, 20s));
     EXPECT_EQ(pageScript("document.body ? document.body.innerText : ''").toString(), "");
-    const QImage page = pagePicture();
-    ASSERT_FALSE(page.isNull());
-    int notWhite = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            notWhite += page.pixelColor(x, y) == QColor(Qt::white) ? 0 : 1;
-    EXPECT_EQ(notWhite, 0) << "of " << page.width() * page.height() << " pixels";
+    // The engine draws the view's first frame on its own time.
+    int notWhite = -1;
+    EXPECT_TRUE(test::processEventsUntil([&] {
+        const QImage page = pagePicture();
+        notWhite = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                notWhite += page.pixelColor(x, y) == QColor(Qt::white) ? 0 : 1;
+        return !page.isNull() && notWhite == 0;
+    })) << notWhite
+        << " pixels are not white";
     screenshot("popview-failed");
 }
 
