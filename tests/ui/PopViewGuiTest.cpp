@@ -59,11 +59,22 @@ const QString pageAddress = QStringLiteral("http://127.0.0.1:9/site/spa.html");
 const QByteArray webViewProbe = R"qml(
 import QtQuick
 import QtWebEngine
-Connections {
-    function onLoadingChanged(loadInfo) { probe.loads = probe.loads.concat([loadInfo.url + " " + loadInfo.status]) }
-    function onFileDialogRequested(request) { probe.dialogs += 1; probe.shown += request.accepted ? 0 : 1 }
-    function onContextMenuRequested(request) { probe.menus += 1; probe.shown += request.accepted ? 0 : 1 }
-    function onNewWindowRequested(request) { probe.windows += 1 }
+QtObject {
+    required property QtObject view
+    property Connections pageEvents: Connections {
+        target: view
+        function onLoadingChanged(loadInfo) { probe.loads = probe.loads.concat([loadInfo.url + " " + loadInfo.status]) }
+        function onFileDialogRequested(request) { probe.dialogs += 1; probe.shown += request.accepted ? 0 : 1 }
+        function onContextMenuRequested(request) { probe.menus += 1; probe.shown += request.accepted ? 0 : 1 }
+        function onNewWindowRequested(request) { probe.windows += 1 }
+    }
+    property Connections profileEvents: Connections {
+        target: view.profile
+        function onDownloadRequested(download) {
+            probe.downloads += 1;
+            probe.shown += download.state === WebEngineDownloadRequest.DownloadCancelled ? 0 : 1;
+        }
+    }
 }
 )qml";
 
@@ -121,13 +132,13 @@ protected:
     }
     /// Starts recording what the web view does (see webViewProbe).
     void watch(QQuickItem* webView) {
-        for (const char* name : {"dialogs", "menus", "shown", "windows"})
+        for (const char* name : {"dialogs", "menus", "downloads", "shown", "windows"})
             probe.insert(name, 0);
         probe.insert("loads", QStringList());
         QQmlComponent component(&engine);
         component.setData(webViewProbe, QUrl("qrc:/qml/WebViewProbe.qml"));
         watcher.reset(
-            component.createWithInitialProperties({{"target", QVariant::fromValue<QObject*>(webView)}}));
+            component.createWithInitialProperties({{"view", QVariant::fromValue<QObject*>(webView)}}));
         ASSERT_NE(watcher, nullptr) << component.errorString().toStdString();
     }
     bool loadEnded(const QString& url) const {
@@ -344,6 +355,7 @@ const QByteArray pageWithWaysOut = R"html(<html><head><meta charset="utf-8"></he
 <p><a id="app" href="roomservice://menu">Room service</a></p>
 <p><input id="file" type="file" style="width: 240px; height: 40px"></p>
 <p id="text">Nothing here leaves the kiosk.</p>
+<p><a id="download" href="data:text/plain,Room%2012" download="guest.txt">Save</a></p>
 <a id="printLink" href="printprint://">print</a>
 </body></html>)html";
 
@@ -386,6 +398,8 @@ TEST_F(PopViewGuiTest, NoWayOutOfTheKioskFromAGuestPage) {
          [&] { return probed("dialogs") == 1; }},
         {"context menu", [&] { sendMouse(elementCentre("text"), Qt::RightButton); },
          [&] { return probed("menus") == 1; }},
+        {"download", [&] { pageScript("document.getElementById('download').click(); true"); },
+         [&] { return probed("downloads") == 1; }},
     };
     for (const Attempt& attempt : attempts) {
         SCOPED_TRACE(attempt.name);
@@ -398,7 +412,7 @@ TEST_F(PopViewGuiTest, NoWayOutOfTheKioskFromAGuestPage) {
     ASSERT_TRUE(waitForPrintOutcome(1));
     EXPECT_EQ(alerts.alerts().back().message, "Thank You, Print job submitted");
     EXPECT_TRUE(desktop.opened().isEmpty()) << desktop.opened().join(", ").toStdString();
-    EXPECT_EQ(probed("shown"), 0) << "dialogs or menus left to be shown";
+    EXPECT_EQ(probed("shown"), 0) << "dialogs, menus or downloads let through";
     EXPECT_EQ(probed("windows"), 0);
 }
 
