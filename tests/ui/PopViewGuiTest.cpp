@@ -60,7 +60,7 @@ const QByteArray webViewProbe = R"qml(
 import QtQuick
 import QtWebEngine
 QtObject {
-    required property QtObject view
+    property QtObject view
     property Connections pageEvents: Connections {
         target: view
         function onLoadingChanged(loadInfo) { probe.loads = probe.loads.concat([loadInfo.url + " " + loadInfo.status]) }
@@ -69,7 +69,7 @@ QtObject {
         function onNewWindowRequested(request) { probe.windows += 1 }
     }
     property Connections profileEvents: Connections {
-        target: view.profile
+        target: view ? view.profile : null
         function onDownloadRequested(download) {
             probe.downloads += 1;
             probe.shown += download.state === WebEngineDownloadRequest.DownloadCancelled ? 0 : 1;
