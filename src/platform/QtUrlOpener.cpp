@@ -1,5 +1,7 @@
 #include "QtUrlOpener.h"
 
+#include "menu/OutsideAddress.h"
+
 #include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -11,12 +13,13 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcUrlOpener, "hallwise.platform.urlopener")
 
+// Local content (files, data, scripts) is never handed over, whoever asks.
 bool isUsable(const QUrl& url) {
-    return url.isValid() && !url.isEmpty() && !url.scheme().isEmpty();
+    return !url.isEmpty() && OutsideAddress::mayHandOver(url);
 }
 
 bool isAlwaysHandled(const QString& scheme) {
-    static const QStringList schemes{"http", "https", "file", "mailto"};
+    static const QStringList schemes{"http", "https", "mailto"};
     return schemes.contains(scheme);
 }
 

@@ -8,8 +8,9 @@
 
 namespace hallwise {
 
-/// Opens addresses with the desktop's URL handlers. Web, file and mail addresses always have one; for
-/// any other scheme the desktop's MIME database is asked whether a handler is registered.
+/// Opens addresses with the desktop's URL handlers. Web and mail addresses always have one; for any other
+/// scheme the desktop's MIME database is asked whether a handler is registered. Addresses of local content
+/// (files, data, scripts) are never opened.
 class QtUrlOpener : public UrlOpener {
 public:
     static constexpr std::chrono::milliseconds defaultTimeout{2000};

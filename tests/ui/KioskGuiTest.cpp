@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -69,6 +70,14 @@ QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
             return found;
     }
     return nullptr;
+}
+
+// Every visual descendant of the item.
+void collectItems(QQuickItem* root, QList<QQuickItem*>& items) {
+    for (QQuickItem* child : root->childItems()) {
+        items.append(child);
+        collectItems(child, items);
+    }
 }
 
 class KioskGuiTest : public ::testing::Test {
@@ -146,6 +155,23 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     ASSERT_NE(main->popViewController(), nullptr);
     processEventsFor(2s);
     screenshot("05-content-page");
+    // Texts from the server (titles, menu entries, alerts) never render as rich text: no text of the
+    // kiosk's own QML files does (the on-screen keyboard's are its own).
+    auto* kioskWindow = qobject_cast<QQuickWindow*>(kiosk->window());
+    ASSERT_NE(kioskWindow, nullptr);
+    QList<QQuickItem*> items;
+    collectItems(kioskWindow->contentItem(), items);
+    int texts = 0;
+    for (QQuickItem* text : items) {
+        const QQmlContext* context = qmlContext(text);
+        if (!text->inherits("QQuickText") || !context ||
+            !context->baseUrl().toString().startsWith("qrc:/qml/"))
+            continue;
+        ++texts;
+        SCOPED_TRACE(text->property("text").toString().toStdString());
+        EXPECT_EQ(text->property("textFormat").toInt(), 0); // Text.PlainText
+    }
+    EXPECT_GT(texts, 10);
 
     // Printing renders the page into a PDF and sends it to the service host's upload page.
     auto* viewer = qobject_cast<PopViewController*>(main->popViewController());

@@ -2,9 +2,12 @@
 
 #include "EventLoopWait.h"
 #include "PopViewParts.h"
+#include "RecordingDesktopUrlHandler.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -13,9 +16,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTest>
+#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <unistd.h>
@@ -44,6 +50,34 @@ const QByteArray pageWithPrintButton = R"html(<html><head><meta charset="utf-8">
 <a id="link" href="printprint://">print link</a>
 </body></html>)html";
 
+// The page's base: a web address of this machine on which nothing listens (the page itself is the cached
+// copy), so the page has a web origin and every load from the network fails at once.
+const QString pageAddress = QStringLiteral("http://127.0.0.1:9/site/spa.html");
+
+// Watches a web view for the test: each load's address and status, and the dialogs, menus and windows the
+// page asked for, with those the view left to be shown (requests it did not accept).
+const QByteArray webViewProbe = R"qml(
+import QtQuick
+import QtWebEngine
+QtObject {
+    property QtObject view
+    property Connections pageEvents: Connections {
+        target: view
+        function onLoadingChanged(loadInfo) { probe.loads = probe.loads.concat([loadInfo.url + " " + loadInfo.status]) }
+        function onFileDialogRequested(request) { probe.dialogs += 1; probe.shown += request.accepted ? 0 : 1 }
+        function onContextMenuRequested(request) { probe.menus += 1; probe.shown += request.accepted ? 0 : 1 }
+        function onNewWindowRequested(request) { probe.windows += 1 }
+    }
+    property Connections profileEvents: Connections {
+        target: view ? view.profile : null
+        function onDownloadRequested(download) {
+            probe.downloads += 1;
+            probe.shown += download.state === WebEngineDownloadRequest.DownloadCancelled ? 0 : 1;
+        }
+    }
+}
+)qml";
+
 // The viewer's interface file in a 1024 x 768 window, over a real controller whose uploads go to a
 // recording transport.
 class PopViewGuiTest : public ::testing::Test, protected test::PopViewParts {
@@ -62,18 +96,25 @@ protected:
         engine.rootContext()->setContextProperty("bundleUrl",
                                                  QUrl::fromLocalFile(HALLWISE_BUNDLE_DIR).toString() + "/");
         engine.rootContext()->setContextProperty("probe", &probe);
-        ASSERT_TRUE(dir.writeFile("site/spa.html", pageWithPrintButton));
+        settings.setObject("1", "useCachedWebPages");
+        setPage(pageWithPrintButton);
         window.resize(1024, 768);
         window.setColor(QColor("#555555"));
     }
     void TearDown() override {
+        watcher.reset();
         root.reset();
         qInstallMessageHandler(previousHandler);
         EXPECT_TRUE(qmlMessages.isEmpty()) << qmlMessages.join("\n").toStdString();
     }
 
-    void load(const QStringList& images = {}) {
-        controller.setStrContent(QUrl::fromLocalFile(dir.filePath("site/spa.html")).toString());
+    /// The page the viewer shows: its cached copy, with `pageAddress` as its base.
+    void setPage(const QByteArray& html) {
+        ASSERT_TRUE(webpages.createFolder());
+        ASSERT_TRUE(webpages.writeFile("1_0.html", html));
+    }
+    void load(const QStringList& images = {}, const QString& content = pageAddress) {
+        controller.setStrContent(content);
         controller.setArrayImages(images);
         controller.setLabelTitle("Spa & Wellness\r\nOpen daily");
         controller.setStrLocalFileName("1_0.html");
@@ -87,6 +128,60 @@ protected:
         root->setProperty("controller", QVariant::fromValue<QObject*>(&controller));
         window.show();
         ASSERT_TRUE(test::processEventsUntil([this] { return item("webViewContent") != nullptr; }));
+        watch(item("webViewContent"));
+    }
+    /// Starts recording what the web view does (see webViewProbe).
+    void watch(QQuickItem* webView) {
+        for (const char* name : {"dialogs", "menus", "downloads", "shown", "windows"})
+            probe.insert(name, 0);
+        probe.insert("loads", QStringList());
+        QQmlComponent component(&engine);
+        component.setData(webViewProbe, QUrl("qrc:/qml/WebViewProbe.qml"));
+        watcher.reset(
+            component.createWithInitialProperties({{"view", QVariant::fromValue<QObject*>(webView)}}));
+        ASSERT_NE(watcher, nullptr) << component.errorString().toStdString();
+    }
+    bool loadEnded(const QString& url) const {
+        const QStringList loads = probe.value("loads").toStringList();
+        return loads.contains(url + " 2") || loads.contains(url + " 1") || loads.contains(url + " 3");
+    }
+    int probed(const char* name) const { return probe.value(name).toInt(); }
+    /// The centre of an element of the normal page, in window coordinates.
+    QPointF elementCentre(const QString& id) {
+        const QString box =
+            pageScript("JSON.stringify(document.getElementById('" + id + "').getBoundingClientRect())")
+                .toString();
+        const QJsonObject rect = QJsonDocument::fromJson(box.toUtf8()).object();
+        const QPointF inPage(rect["x"].toDouble() + rect["width"].toDouble() / 2,
+                             rect["y"].toDouble() + rect["height"].toDouble() / 2);
+        return item("webViewContent")->mapToScene(inPage);
+    }
+    void sendMouse(QPointF at, Qt::MouseButton button) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, window.mapToGlobal(at), button,
+                              type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+        }
+    }
+    void sendWheel(QPointF at) {
+        QWheelEvent event(at, window.mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+    void sendTouch(QPointF at) {
+        static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+        QTest::touchEvent(&window, touchScreen).press(0, at.toPoint());
+        QTest::touchEvent(&window, touchScreen).release(0, at.toPoint());
+    }
+    QPointF centreOf(const char* name) const {
+        QQuickItem* target = item(name);
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    }
+    /// The part of the window the normal page covers, inside its rounded corners.
+    QImage pagePicture() {
+        QQuickItem* web = item("webViewContent");
+        const QRectF area = web->mapRectToScene(QRectF(0, 0, web->width(), web->height()));
+        return window.grabWindow().copy(area.toRect().adjusted(30, 30, -30, -30));
     }
     QQuickItem* item(const char* name) const {
         return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
@@ -127,6 +222,7 @@ protected:
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
+    std::unique_ptr<QObject> watcher;
 };
 
 TEST_F(PopViewGuiTest, PrintButtonsAreRewrittenAndTheirNavigationPrintsThePage) {
@@ -170,8 +266,8 @@ TEST_F(PopViewGuiTest, PrintButtonsAreRewrittenAndTheirNavigationPrintsThePage) 
 }
 
 TEST_F(PopViewGuiTest, LongPagePrintsAtItsFullContentHeight) {
-    ASSERT_TRUE(dir.writeFile("site/spa.html", "<html><body style=\"margin:0\"><div style=\"height:2000px; "
-                                               "background:#123456\">tall</div></body></html>"));
+    setPage("<html><body style=\"margin:0\"><div style=\"height:2000px; background:#123456\">tall</div>"
+            "</body></html>");
     load();
     ASSERT_TRUE(test::processEventsUntil(
         [this] {
@@ -198,7 +294,9 @@ TEST_F(PopViewGuiTest, StripShowsOneDotPerPictureAndTheCountDownItsSeconds) {
         QStringList images;
         int dots;
     };
-    const Case cases[] = {{{}, 0}, {{"img-golf.png", "img-show.png"}, 2}};
+    const Case cases[] = {{{}, 0},
+                          {{"img-golf.png", "img-show.png"}, 2},
+                          {{"img-golf.png", "../Documents/secret.png", "sub/img.png"}, 1}};
     for (const Case& c : cases) {
         load(c.images);
         QQuickItem* dots = item("pcImages");
@@ -235,6 +333,184 @@ TEST_F(PopViewGuiTest, ZoomShowsTheLargeViewAndBack) {
     screenshot("popview-zoomed");
     controller.zoomIn();
     EXPECT_TRUE(test::processEventsUntil([&] { return !largeView->isVisible(); }));
+}
+
+TEST_F(PopViewGuiTest, TextsAreShownAsPlainText) {
+    load();
+    controller.setLabelTitle("<img src=\"http://127.0.0.1:9/tracker.png\">Spa\r\n<b>Open</b> daily");
+    int texts = 0;
+    for (QQuickItem* text : root->findChildren<QQuickItem*>()) {
+        if (!text->inherits("QQuickText"))
+            continue;
+        ++texts;
+        SCOPED_TRACE(text->property("text").toString().toStdString());
+        EXPECT_EQ(text->property("textFormat").toInt(), 0); // Text.PlainText
+    }
+    EXPECT_GE(texts, 4);
+    EXPECT_TRUE(item("labelTitle")->property("text").toString().startsWith("<img src="));
+}
+
+const QByteArray pageWithWaysOut = R"html(<html><head><meta charset="utf-8"></head>
+<body style="background: white">
+<p><a id="app" href="roomservice://menu">Room service</a></p>
+<p><input id="file" type="file" style="width: 240px; height: 40px"></p>
+<p id="text">Nothing here leaves the kiosk.</p>
+<p><a id="download" href="data:text/plain,Room%2012" download="guest.txt">Save</a></p>
+<a id="printLink" href="printprint://">print</a>
+</body></html>)html";
+
+// Every way a page could hand an address to the desktop, or open a dialog or a window of its own, is
+// tried; none gets through, and the print address still prints.
+TEST_F(PopViewGuiTest, NoWayOutOfTheKioskFromAGuestPage) {
+    test::RecordingDesktopUrlHandler desktop(
+        {"mailto", "ssh", "roomservice", "tel", "file", "http", "https"});
+    setPage(pageWithWaysOut);
+    load();
+    ASSERT_TRUE(test::processEventsUntil([this] { return pageLoaded(); }, 20s));
+
+    struct Attempt {
+        const char* name;
+        std::function<void()> act;
+        // The engine has dealt with the attempt (the frame's attempt is seen through the print at the end).
+        std::function<bool()> dealtWith;
+    };
+    const Attempt attempts[] = {
+        {"location to a mail address", [&] { pageScript("location = 'mailto:desk@example.com'; true"); },
+         [&] { return loadEnded("mailto:desk@example.com"); }},
+        {"link to another application's scheme",
+         [&] { pageScript("document.getElementById('app').click(); true"); },
+         [&] { return loadEnded("roomservice://menu"); }},
+        {"frame with an ssh address",
+         [&] {
+             pageScript("var frame = document.createElement('iframe'); frame.src = 'ssh://host.example';"
+                        "document.body.appendChild(frame); true");
+         },
+         [] { return true; }},
+        {"new windows",
+         [&] {
+             EXPECT_EQ(pageScript("String(window.open('mailto:desk@example.com')) + ' ' + "
+                                  "String(window.open('http://127.0.0.1:9/other.html'))")
+                           .toString(),
+                       "null null");
+         },
+         [] { return true; }},
+        {"file input", [&] { sendMouse(elementCentre("file"), Qt::LeftButton); },
+         [&] { return probed("dialogs") == 1; }},
+        {"context menu", [&] { sendMouse(elementCentre("text"), Qt::RightButton); },
+         [&] { return probed("menus") == 1; }},
+        {"download", [&] { pageScript("document.getElementById('download').click(); true"); },
+         [&] { return probed("downloads") == 1; }},
+    };
+    for (const Attempt& attempt : attempts) {
+        SCOPED_TRACE(attempt.name);
+        attempt.act();
+        EXPECT_TRUE(test::processEventsUntil(attempt.dealtWith, 20s));
+    }
+
+    transport.queueAnswer(200, "1");
+    pageScript("document.getElementById('printLink').click(); true");
+    ASSERT_TRUE(waitForPrintOutcome(1));
+    EXPECT_EQ(alerts.alerts().back().message, "Thank You, Print job submitted");
+    EXPECT_TRUE(desktop.opened().isEmpty()) << desktop.opened().join(", ").toStdString();
+    EXPECT_EQ(probed("shown"), 0) << "dialogs, menus or downloads let through";
+    EXPECT_EQ(probed("windows"), 0);
+}
+
+// Cookies and storage of one guest's page are gone for the next page, and never shared with the portal.
+TEST_F(PopViewGuiTest, GuestPagesKeepNothingOnceClosedAndShareNothingWithThePortal) {
+    load();
+    ASSERT_TRUE(test::processEventsUntil([this] { return pageLoaded(); }, 20s));
+    auto* profile = item("webViewContent")->property("profile").value<QQuickWebEngineProfile*>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(profile->isOffTheRecord());
+    EXPECT_NE(profile, QQuickWebEngineProfile::defaultProfile()); // the portal's
+    EXPECT_EQ(item("largeWebViewContent")->property("profile").value<QQuickWebEngineProfile*>(), profile);
+    EXPECT_EQ(pageScript("localStorage.setItem('guest', 'Room 12'); document.cookie = 'guest=Room12';"
+                         "localStorage.getItem('guest') + '|' + document.cookie")
+                  .toString(),
+              "Room 12|guest=Room12");
+
+    controller.btnCloseClick();
+    watcher.reset();
+    root.reset();
+    load();
+    ASSERT_TRUE(test::processEventsUntil([this] { return pageLoaded(); }, 20s));
+    EXPECT_EQ(pageScript("String(localStorage.getItem('guest')) + '|' + document.cookie").toString(),
+              "null|");
+}
+
+// Touches, clicks and wheel turns on the page, normal or enlarged, restart the idle period.
+TEST_F(PopViewGuiTest, EveryTouchOnEitherPageRestartsTheIdleTimer) {
+    setPage("<html><body><p>Spa and wellness, open daily.</p></body></html>");
+    load();
+    ASSERT_TRUE(test::processEventsUntil([this] { return pageLoaded(); }, 20s));
+    enum class Input { Touch, Wheel, Click };
+    const struct {
+        const char* name;
+        const char* page;
+        Input input;
+    } cases[] = {
+        {"touch on the page", "webViewContent", Input::Touch},
+        {"wheel on the page", "webViewContent", Input::Wheel},
+        {"touch on the enlarged page", "largeWebViewContent", Input::Touch},
+        {"wheel on the enlarged page", "largeWebViewContent", Input::Wheel},
+        {"click on the enlarged page", "largeWebViewContent", Input::Click},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QString(c.page) == "largeWebViewContent" && !controller.zoomed()) {
+            controller.zoomOut();
+            ASSERT_TRUE(test::processEventsUntil(
+                [this] {
+                    QQuickItem* large = item("largeWebViewContent");
+                    return item("largeView")->opacity() == 1.0 && !large->property("loading").toBool() &&
+                           large->property("loadProgress").toInt() == 100;
+                },
+                20s));
+            scheduler.advance(1s); // the zoom's fade
+        }
+        scheduler.advance(100s);
+        const QPointF at = centreOf(c.page);
+        switch (c.input) {
+        case Input::Touch:
+            sendTouch(at);
+            break;
+        case Input::Wheel:
+            sendWheel(at);
+            break;
+        case Input::Click:
+            sendMouse(at, Qt::LeftButton);
+            break;
+        }
+        scheduler.advance(119s);
+        EXPECT_FALSE(controller.countDownShown());
+        scheduler.advance(1s);
+        EXPECT_TRUE(controller.countDownShown());
+        controller.cancelCountDown();
+        // The count-down takes every touch while it fades out.
+        ASSERT_TRUE(test::processEventsUntil([this] { return !item("viewCDMain")->isVisible(); }));
+    }
+}
+
+// A page that cannot be loaded leaves the page area blank and white: no error page, no Reload button.
+TEST_F(PopViewGuiTest, PageThatCannotLoadStaysBlankAndWhite) {
+    settings.setObject("0", "useCachedWebPages");
+    const QString missing = QStringLiteral("http://127.0.0.1:9/missing.html");
+    load({}, missing);
+    ASSERT_TRUE(test::processEventsUntil([&] { return loadEnded(missing); }, 20s));
+    EXPECT_EQ(pageScript("document.body ? document.body.innerText : ''").toString(), "");
+    // The engine draws the view's first frame on its own time.
+    int notWhite = -1;
+    EXPECT_TRUE(test::processEventsUntil([&] {
+        const QImage page = pagePicture();
+        notWhite = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                notWhite += page.pixelColor(x, y) == QColor(Qt::white) ? 0 : 1;
+        return !page.isNull() && notWhite == 0;
+    })) << notWhite
+        << " pixels are not white";
+    screenshot("popview-failed");
 }
 
 } // namespace

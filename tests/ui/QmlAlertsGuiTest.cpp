@@ -294,7 +294,21 @@ TEST_F(AlertHostTest, ShowsEachKindOfAlertAndAnswersThroughTheQueue) {
     EXPECT_FALSE(item("busyView")->isVisible());
 }
 
-using PortalScreenTest = QmlScreenTest;
+class PortalScreenTest : public QmlScreenTest {
+protected:
+    /// Waits until the portal's blank start page has loaded: a bookmark opened before that would race with
+    /// it (the start page's load could end after the bookmark's had begun, or replace it).
+    bool waitForBlankPage(const InternalPortalViewController& portal) {
+        return test::processEventsUntil(
+            [&] {
+                QQuickItem* webView = item("webView");
+                return webView && webView->property("url").toUrl() == portal.baseUrl() &&
+                       !webView->property("loading").toBool() &&
+                       webView->property("loadProgress").toInt() == 100 && !portal.pageLoading();
+            },
+            10s);
+    }
+};
 
 TEST_F(PortalScreenTest, BottomBarPlacesBookmarksAndLogoAndTheSpinnerFollowsTheController) {
     test::TempDataDir dir;
@@ -304,7 +318,7 @@ TEST_F(PortalScreenTest, BottomBarPlacesBookmarksAndLogoAndTheSpinnerFollowsTheC
     InternalPortalViewController portal(settings, opener, alerts,
                                         QUrl::fromLocalFile(HALLWISE_BUNDLE_DIR "/"));
     load("InternalPortalViewController { controller: root.first }", &portal);
-    EXPECT_TRUE(test::processEventsUntil([&portal] { return !portal.pageLoading(); }, 5s));
+    ASSERT_TRUE(waitForBlankPage(portal));
 
     const double barCentreY = 768 - 90 / 2.0;
     for (int number = 1; number <= 6; ++number) {
@@ -343,7 +357,7 @@ TEST_F(PortalScreenTest, ControlsReachTheControllerAndAFailedPageKeepsTheSpinner
     int dismissed = 0;
     QObject::connect(&portal, &InternalPortalViewController::dismissRequested, [&dismissed] { ++dismissed; });
     load("InternalPortalViewController { controller: root.first }", &portal);
-    EXPECT_TRUE(test::processEventsUntil([&portal] { return !portal.pageLoading(); }, 5s));
+    ASSERT_TRUE(waitForBlankPage(portal));
 
     const double barCentreY = 768 - 90 / 2.0;
     click({150, barCentreY});
@@ -354,11 +368,10 @@ TEST_F(PortalScreenTest, ControlsReachTheControllerAndAFailedPageKeepsTheSpinner
     EXPECT_EQ(portal.pageUrl(), QUrl("http://127.0.0.1:9/"));
     QQuickItem* webView = item("webView");
     ASSERT_NE(webView, nullptr);
-    EXPECT_TRUE(test::processEventsUntil([] { return menuLog.join("\n").contains("failed to load"); }, 10s));
-    test::processEventsFor(200ms);
+    ASSERT_TRUE(test::processEventsUntil([] { return menuLog.join("\n").contains("failed to load"); }, 10s));
     EXPECT_TRUE(portal.pageLoading());
     EXPECT_TRUE(item("spinner")->isVisible());
-    EXPECT_NE(webView->property("url").toUrl(), QUrl("http://127.0.0.1:9/")); // the page as it was
+    EXPECT_EQ(webView->property("url").toUrl(), portal.baseUrl()); // the page as it was
     screenshot("internalPortalFailed");
 
     QQuickItem* back = item("backControl");

@@ -2,18 +2,10 @@
 
 #include "foundation/SettingsStore.h"
 #include "menu/MenuLog.h"
+#include "menu/OutsideAddress.h"
+#include "menu/WebNavigationRule.h"
 
 namespace hallwise {
-
-namespace {
-
-/// A URL made from a setting the way the device would: nothing for empty or malformed text.
-QUrl urlFromSetting(const QString& setting) {
-    const QUrl url(setting, QUrl::StrictMode);
-    return setting.isEmpty() || !url.isValid() ? QUrl() : url;
-}
-
-} // namespace
 
 InternalPortalViewController::InternalPortalViewController(SettingsStore& settings, UrlOpener& urlOpener,
                                                            Alerts& alerts, QUrl bundleUrl, QObject* parent)
@@ -33,17 +25,18 @@ QString InternalPortalViewController::bookmarkKey(int number) {
 
 void InternalPortalViewController::launchRequest(const QString& key) {
     const QString setting = readSettingsData(key);
-    const QString lower = setting.toLower();
-    const bool outside = lower.contains(QLatin1String(mapServicePrefix)) ||
-                         lower.contains(QLatin1String(remoteDesktopScheme)) ||
-                         lower.contains(QLatin1String(reservationScheme));
-    if (outside) {
-        openOutside(urlFromSetting(setting));
-    } else if (lower.contains(QLatin1String(webPrefix))) {
-        showInPortal(urlFromSetting(setting));
+    const QUrl url = OutsideAddress::parse(setting);
+    if (OutsideAddress::opensOutside(setting)) {
+        openOutside(url);
+    } else if (OutsideAddress::isWebPage(setting)) {
+        showInPortal(url);
     } else {
-        openIfPossible(urlFromSetting(setting));
+        openIfPossible(url);
     }
+}
+
+bool InternalPortalViewController::allowsNavigation(const QUrl& url, bool requestedByView) const {
+    return WebNavigationRule::allows(url, WebNavigationRule::originOf(requestedByView));
 }
 
 void InternalPortalViewController::bookmarkBtnClick(int number) {
@@ -90,7 +83,7 @@ void InternalPortalViewController::openOutside(const QUrl& url) {
 }
 
 void InternalPortalViewController::openIfPossible(const QUrl& url) {
-    if (!url.isEmpty() && m_urlOpener.canOpenURL(url)) {
+    if (OutsideAddress::mayHandOver(url) && m_urlOpener.canOpenURL(url)) {
         m_urlOpener.openURL(url);
         return;
     }

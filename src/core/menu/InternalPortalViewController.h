@@ -25,11 +25,6 @@ class InternalPortalViewController : public QObject {
 
 public:
     static constexpr int bookmarkCount = 6;
-    /// Addresses of the public map service are opened by the device, not shown in the portal.
-    static constexpr const char* mapServicePrefix = "http://maps.example.com/";
-    static constexpr const char* remoteDesktopScheme = "citrixreceiver://";
-    static constexpr const char* reservationScheme = "reserve://";
-    static constexpr const char* webPrefix = "http://";
     static constexpr const char* alertTitle = "Hallwise Message";
     static constexpr const char* appNotFoundMessage = "Defined app not found on this iPad";
     static constexpr const char* alertButton = "OK";
@@ -49,6 +44,9 @@ public:
 
     /// Opens the bookmark kept under the settings key: in the portal, through the device, or an alert.
     Q_INVOKABLE void launchRequest(const QString& key);
+    /// Whether the portal's web view may go to the address: web addresses only, and the view's own loads
+    /// (`requestedByView`). Nothing a page asks for is handed to another application.
+    Q_INVOKABLE bool allowsNavigation(const QUrl& url, bool requestedByView) const;
     /// Bookmark button 1..6; other numbers do nothing.
     Q_INVOKABLE void bookmarkBtnClick(int number);
     Q_INVOKABLE void bookmark1BtnClick() { bookmarkBtnClick(1); }

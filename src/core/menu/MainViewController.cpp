@@ -8,6 +8,7 @@
 #include "menu/ContentUpdater.h"
 #include "menu/InternalPortalViewController.h"
 #include "menu/NavMenu.h"
+#include "menu/OutsideAddress.h"
 #include "menu/PopViewAddress.h"
 #include "menu/PopViewController.h"
 #include "runtime/Scheduler.h"
@@ -376,11 +377,10 @@ void MainViewController::selectSubMenuEntry(int index) {
     if (!entry)
         return;
     const QString content = text(*entry, "Content");
-    const QString lowered = content.toLower();
-    if (lowered.contains(QLatin1String(mapServicePrefix)) ||
-        lowered.contains(QLatin1String("citrixreceiver://")) ||
-        lowered.contains(QLatin1String("reserve://"))) {
-        m_env.urlOpener.openURL(QUrl(content));
+    if (OutsideAddress::opensOutside(content)) {
+        const QUrl url = OutsideAddress::parse(content);
+        if (OutsideAddress::mayHandOver(url))
+            m_env.urlOpener.openURL(url);
         return;
     }
     showPopView(QStringLiteral("%1\r\n%2").arg(text(*entry, "DetailTitle1"), text(*entry, "DetailTitle2")),

@@ -165,8 +165,6 @@ public:
     static constexpr int checkInTag = 9383;
     static constexpr int checkOutTag = 9483;
     static constexpr const char* defaultTopTitle = "Welcome to Hallwise";
-    /// The public map service whose pages open in the maps application instead of the content viewer.
-    static constexpr const char* mapServicePrefix = "http://maps.example.com/";
 
     /// What the main screen works with; every reference must outlive the controller.
     struct Environment {

@@ -1,5 +1,8 @@
 #include "menu/PopViewAddress.h"
 
+#include "menu/MenuLog.h"
+#include "menu/WebNavigationRule.h"
+
 #include <QStringDecoder>
 
 namespace hallwise {
@@ -17,6 +20,10 @@ PopViewAddress::PageSource PopViewAddress::pageSource(const std::optional<std::s
                                                       const QString& strLocalFileName,
                                                       const ContentStore& webpages) {
     const QUrl url(strContent);
+    if (!WebNavigationRule::isWebAddress(url)) {
+        qCWarning(lcMenu) << "content page refused: its address is no web address, scheme" << url.scheme();
+        return {};
+    }
     if (useCachedWebPages != "1")
         return {PageSource::Kind::Request, url, {}};
     const std::optional<QByteArray> bytes = webpages.readFile(strLocalFileName);

@@ -33,7 +33,8 @@ public:
     static bool isPrintRequest(const QUrl& url);
     /// The cached copy's name for an entry: "<menu item index>_<entry index>.html".
     static QString localFileName(int menuItemIndex, int entryIndex);
-    /// With the setting `useCachedWebPages` at "1" the cached copy named `strLocalFileName` in the
+    /// Nothing for a page whose address is no http or https address. Otherwise, with the setting
+    /// `useCachedWebPages` at "1", the cached copy named `strLocalFileName` in the
     /// "webpages" store, read with the encoding the file declares (nothing when it is missing or the name
     /// is not a plain file name of that folder); otherwise a request for `strContent`.
     static PageSource pageSource(const std::optional<std::string>& useCachedWebPages,

@@ -10,6 +10,7 @@
 #include "menu/MenuLog.h"
 #include "menu/PopViewAddress.h"
 #include "menu/PrintPageLayout.h"
+#include "menu/WebNavigationRule.h"
 #include "net/AnswerLimits.h"
 #include "net/ServerConnection.h"
 #include "runtime/Alerts.h"
@@ -43,9 +44,16 @@ void PopViewController::setStrContent(const QString& strContent) {
 }
 
 void PopViewController::setArrayImages(const QStringList& arrayImages) {
-    if (arrayImages == m_arrayImages)
+    QStringList usable;
+    for (const QString& name : arrayImages) {
+        if (ContentStore::isValidFileName(name))
+            usable.append(name);
+        else
+            qCWarning(lcMenu) << "picture strip: refused the picture name" << name;
+    }
+    if (usable == m_arrayImages)
         return;
-    m_arrayImages = arrayImages;
+    m_arrayImages = usable;
     emit arrayImagesChanged();
 }
 
@@ -150,6 +158,14 @@ bool PopViewController::isPrintRequest(const QUrl& url) const {
     return PopViewAddress::isPrintRequest(url);
 }
 
+bool PopViewController::allowsNavigation(const QUrl& url, bool requestedByView) const {
+    return WebNavigationRule::allows(url, WebNavigationRule::originOf(requestedByView));
+}
+
+QSize PopViewController::printGrabSize(const QSizeF& contentsSize, const QSizeF& viewSize) const {
+    return PrintPageLayout::grabSize(contentsSize, viewSize.toSize());
+}
+
 QString PopViewController::printScript() {
     return QStringLiteral(
         "Array.prototype.forEach.call(document.getElementsByTagName('input'), function (input) {"
@@ -206,12 +222,21 @@ bool PopViewController::uploadPrintFile(const Image& picture) {
         qCWarning(lcMenu) << "print: the print file cannot be written";
         return false;
     }
+    if (!postPrintFile(path, static_cast<int>(bands.size())))
+        return false;
+    if (!QFile::remove(path))
+        qCWarning(lcMenu) << "print: the sent print file cannot be removed";
+    return true;
+}
+
+bool PopViewController::postPrintFile(const QString& path, int pages) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcMenu) << "print: the print file cannot be read back";
         return false;
     }
     const QByteArray pdf = file.readAll();
+    file.close();
     const std::vector<FormField> fields{
         FormField::text("UID", m_env.identity.getDeviceID()),
         FormField::file("myFile", uploadFileName, pdf.toStdString()),
@@ -221,7 +246,7 @@ bool PopViewController::uploadPrintFile(const Image& picture) {
     if (!answer.ok())
         qCWarning(lcMenu) << "print: the upload failed";
     else
-        qCInfo(lcMenu) << "print: submitted" << bands.size() << "pages";
+        qCInfo(lcMenu) << "print: submitted" << pages << "pages";
     return answer.ok();
 }
 

@@ -5,6 +5,8 @@
 #include "runtime/Timer.h"
 
 #include <QObject>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -100,7 +102,8 @@ public:
 
     const QString& strContent() const { return m_strContent; }
     void setStrContent(const QString& strContent);
-    /// Picture names of the strip, shown from the application bundle.
+    /// Picture names of the strip, shown from the application bundle. Names the content store would refuse
+    /// (a slash, "..", NUL or control characters) are left out.
     const QStringList& arrayImages() const { return m_arrayImages; }
     void setArrayImages(const QStringList& arrayImages);
     const QString& labelTitle() const { return m_labelTitle; }
@@ -144,13 +147,19 @@ public:
     Q_INVOKABLE void scrollEnded(qreal offsetX, qreal stripWidth);
     /// True for the navigation that the page's rewritten print buttons make.
     Q_INVOKABLE bool isPrintRequest(const QUrl& url) const;
+    /// Whether a web view of the viewer may go to the address: web addresses only, and the view's own
+    /// loads (`requestedByView`). Nothing a page asks for is handed to another application.
+    Q_INVOKABLE bool allowsNavigation(const QUrl& url, bool requestedByView) const;
+    /// The size the normal web view is laid out and pictured at for printing.
+    Q_INVOKABLE QSize printGrabSize(const QSizeF& contentsSize, const QSizeF& viewSize) const;
     static QString printScript();
     /// Starts printing: the view is asked to render the page at its full content size.
     Q_INVOKABLE void printBtnClick();
     /// The view's rendering of the page (a picture the application can convert to `Image`); an unusable
     /// one ends the print job as failed.
     Q_INVOKABLE void pageRendered(const QVariant& picture);
-    /// Writes the picture as PDF pages, posts the file to the print service and shows the result.
+    /// Writes the picture as PDF pages, posts the file to the print service and shows the result. The file
+    /// is removed once it has been sent and kept when the upload failed.
     void printRenderedPage(const Image& picture);
     /// The print file's name for a local time: "yyMMdd_hhmmss.pdf" with the hour on the 12-hour clock.
     static QString printFileName(const QDateTime& localTime);
@@ -183,6 +192,7 @@ private:
     void setPrinting(bool printing);
     void showPage(PageKind kind, QUrl url, QString html);
     bool uploadPrintFile(const Image& picture);
+    bool postPrintFile(const QString& path, int pages);
     void finishPrinting(bool submitted);
 
     Environment m_env;

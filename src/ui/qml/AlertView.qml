@@ -74,6 +74,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 8
                 text: alertView.title
+                textFormat: Text.PlainText
                 color: "#f3e3c0"
                 font.pixelSize: 18
                 font.bold: true
@@ -90,6 +91,7 @@ Item {
             y: titleBar.height + 10
             width: parent.width - 24
             text: alertView.message
+            textFormat: Text.PlainText
             color: "#3c2a21"
             font.pixelSize: 16
             lineHeightMode: Text.FixedHeight
@@ -149,6 +151,7 @@ Item {
                     Text {
                         anchors.centerIn: parent
                         text: parent.modelData
+                        textFormat: Text.PlainText
                         color: "#3c2a21"
                         font.pixelSize: 17
                         font.bold: true

@@ -34,6 +34,7 @@ Item {
             y: 14
             width: parent.width
             text: busyView.title
+            textFormat: Text.PlainText
             color: "#3c2a21"
             font.pixelSize: 18
             font.bold: true
@@ -63,6 +64,7 @@ Item {
             y: spinner.y + Math.max(spinner.height, 48) + 12
             width: parent.width - 24
             text: busyView.message
+            textFormat: Text.PlainText
             color: "#3c2a21"
             font.pixelSize: 16
             wrapMode: Text.Wrap

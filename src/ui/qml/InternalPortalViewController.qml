@@ -39,6 +39,7 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: "\u2039 Back"
+                textFormat: Text.PlainText
                 color: "#3c2a21"
                 font.pixelSize: 17
                 font.bold: true
@@ -61,13 +62,13 @@ Item {
         width: parent.width - 40
         height: parent.height - portal.barHeight - topStrip.height - 12
 
-        WebEngineView {
+        // A page that cannot be loaded leaves the page shown before.
+        KioskWebView {
             id: webView
 
             objectName: "webView"
+            controller: portal.controller
             anchors.fill: parent
-            // A page that cannot be loaded leaves the page shown before.
-            settings.errorPageEnabled: false
             onLoadingChanged: loadInfo => {
                 if (loadInfo.status === WebEngineView.LoadStartedStatus)
                     portal.controller.loadingStarted();
@@ -187,12 +188,10 @@ Item {
         target: portal.controller
     }
 
-    // The blank start page, with the bundle as its base so that its background picture is found.
-    function showBlankPage() {
+    // The blank start page, with the bundle as its base so that its background picture is found. It is
+    // loaded once: the controller is set when the screen is made.
+    Component.onCompleted: {
         if (portal.controller)
             webView.loadHtml(portal.controller.blankPageHtml, portal.controller.baseUrl);
     }
-
-    onControllerChanged: showBlankPage()
-    Component.onCompleted: showBlankPage()
 }

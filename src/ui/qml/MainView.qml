@@ -136,6 +136,7 @@ Item {
                     width: entryPicture.implicitWidth - 24
                     height: entryPicture.implicitHeight
                     text: controller.entryTitles[entry.index] ?? ""
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 18; font.bold: true
                     horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
@@ -146,6 +147,7 @@ Item {
                     width: entryPicture.implicitWidth - 24
                     height: entryPicture.implicitHeight
                     text: controller.entryTitles[entry.index] ?? ""
+                    textFormat: Text.PlainText
                     color: entry.black ? "black" : root.darkGrey
                     font.pixelSize: 18; font.bold: true
                     horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
@@ -197,6 +199,7 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: 14; anchors.rightMargin: 10
                 text: row.modelData
+                textFormat: Text.PlainText
                 color: row.highlighted ? "black" : "white"
                 font.pixelSize: 15; font.bold: true
                 verticalAlignment: Text.AlignVCenter
@@ -354,6 +357,7 @@ Item {
                         anchors.top: modeIcon.bottom
                         anchors.horizontalCenter: modeIcon.horizontalCenter
                         text: parent.modelData.text
+                        textFormat: Text.PlainText
                         font.pixelSize: 12
                         color: Qt.rgba(0.749, 0.533, 0.353, 1)
                     }

@@ -7,6 +7,35 @@ import QtWebEngine
 Item {
     id: root
 
+    // A web view of the guest's page: white; the start of a load of the print address prints (the engine
+    // never launches that scheme); every load restarts the idle timer.
+    component GuestWebView: KioskWebView {
+        backgroundColor: "white"
+        onLoadingChanged: loadInfo => {
+            controller.pageTouched();
+            if (loadInfo.status === WebEngineView.LoadStartedStatus && controller.isPrintRequest(loadInfo.url))
+                controller.printBtnClick();
+            else if (loadInfo.status === WebEngineView.LoadSucceededStatus)
+                runJavaScript(controller.printScript);
+        }
+    }
+
+    // Every touch, click or wheel turn on a page restarts the idle timer; the event goes on to the page.
+    component PageTouches: MouseArea {
+        required property QtObject controller
+
+        anchors.fill: parent
+        propagateComposedEvents: true
+        onPressed: mouse => {
+            controller.pageTouched();
+            mouse.accepted = false;
+        }
+        onWheel: wheel => {
+            controller.pageTouched();
+            wheel.accepted = false;
+        }
+    }
+
     /// The PopViewController; the host sets it once the file is loaded.
     property QtObject controller: null
     readonly property color ink: "#3c2a21"
@@ -52,21 +81,6 @@ Item {
                     webView.loadHtml("", "about:blank");
             }
 
-            function loadingChanged(webView, loadInfo) {
-                controller.pageTouched();
-                if (loadInfo.status === WebEngineView.LoadSucceededStatus)
-                    webView.runJavaScript(controller.printScript);
-            }
-
-            function navigationRequested(request) {
-                if (!controller.isPrintRequest(request.url))
-                    return;
-                // Nothing can load "printprint://"; printing is what it asks for. Unknown schemes are let
-                // through to this point (also without a user gesture) so that it can be seen here.
-                request.reject();
-                controller.printBtnClick();
-            }
-
             anchors.fill: parent
             Component.onCompleted: {
                 load(webViewContent);
@@ -83,10 +97,10 @@ Item {
                 }
 
                 function onRenderRequested() {
-                    // The content is never smaller than the view (it may not be measured yet).
-                    const size = webViewContent.contentsSize;
-                    webViewContent.width = Math.max(normalPage.width, Math.ceil(size.width));
-                    webViewContent.height = Math.max(normalPage.height, Math.ceil(size.height));
+                    const size = view.controller.printGrabSize(webViewContent.contentsSize,
+                                                               Qt.size(normalPage.width, normalPage.height));
+                    webViewContent.width = size.width;
+                    webViewContent.height = size.height;
                     printGrab.start();
                 }
             }
@@ -100,6 +114,7 @@ Item {
                 width: 780
                 height: 64
                 text: view.controller.labelTitle.replace(/\r\n/g, "\n")
+                textFormat: Text.PlainText
                 color: root.ink
                 font.pixelSize: 24
                 font.bold: true
@@ -126,16 +141,14 @@ Item {
                 width: 584
                 height: 548
 
-                WebEngineView {
+                GuestWebView {
                     id: webViewContent
 
                     objectName: "webViewContent"
-                    settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
+                    controller: view.controller
+                    profile: guestProfile
                     width: normalPage.width
                     height: normalPage.height
-                    backgroundColor: "transparent"
-                    onLoadingChanged: loadInfo => view.loadingChanged(webViewContent, loadInfo)
-                    onNavigationRequested: request => view.navigationRequested(request)
                 }
 
                 CornerMask {
@@ -145,14 +158,9 @@ Item {
                     backdropOrigin: Qt.point(normalPage.x, normalPage.y)
                 }
 
-                // Every touch on the page restarts the idle timer; the touch itself goes on to the page.
-                MouseArea {
-                    anchors.fill: parent
-                    propagateComposedEvents: true
-                    onPressed: mouse => {
-                        view.controller.pageTouched();
-                        mouse.accepted = false;
-                    }
+                PageTouches {
+                    objectName: "normalPageTouches"
+                    controller: view.controller
                 }
             }
 
@@ -243,15 +251,13 @@ Item {
                     NumberAnimation { duration: view.controller.zoomFadeMs }
                 }
 
-                WebEngineView {
+                GuestWebView {
                     id: largeWebViewContent
 
                     objectName: "largeWebViewContent"
-                    settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
+                    controller: view.controller
+                    profile: guestProfile
                     anchors.fill: parent
-                    backgroundColor: "transparent"
-                    onLoadingChanged: loadInfo => view.loadingChanged(largeWebViewContent, loadInfo)
-                    onNavigationRequested: request => view.navigationRequested(request)
                 }
 
                 CornerMask {
@@ -259,6 +265,11 @@ Item {
                     radius: root.cornerRadius
                     backdrop: root.picture("popview-bg.png")
                     backdropOrigin: Qt.point(largeView.x, largeView.y)
+                }
+
+                PageTouches {
+                    objectName: "largePageTouches"
+                    controller: view.controller
                 }
 
                 ImageButton {
@@ -289,6 +300,15 @@ Item {
                 }
             }
 
+            // The page's own profile, never the portal's: off the record, so its cookies, storage and cache are
+            // kept in memory only and go with this viewer when the page closes. Downloads are refused.
+            WebEngineProfile {
+                id: guestProfile
+
+                offTheRecord: true
+                onDownloadRequested: download => download.cancel()
+            }
+
             // The idle count-down.
             Item {
                 id: viewCDMain
@@ -315,6 +335,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 36
                         text: "Closing in"
+                        textFormat: Text.PlainText
                         color: "#e9d9b0"
                         font.pixelSize: 18
                     }
@@ -326,6 +347,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 62
                         text: view.controller.lblCDSeconds
+                        textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 44
                         font.bold: true
@@ -343,6 +365,7 @@ Item {
                         Text {
                             anchors.centerIn: parent
                             text: "Continue"
+                            textFormat: Text.PlainText
                             color: root.ink
                             font.pixelSize: 18
                             font.bold: true

@@ -50,8 +50,8 @@ const LaunchCase launchCases[] = {
     {"HttpsInstalled", "https://secure.example/", "https", Outcome::CheckedAndOpened, true},
     {"HttpsWithoutHandler", "https://secure.example/", {}, Outcome::AppNotFound, true},
     {"RemoteDesktopNotInstalled", "citrixreceiver://desk.example", {}, Outcome::OpenedUnchecked, false},
-    {"RemoteDesktopInCapitals", "CitrixReceiver://desk.example/Room12", "citrixreceiver", Outcome::OpenedUnchecked,
-     false},
+    {"RemoteDesktopInCapitals", "CitrixReceiver://desk.example/Room12", "citrixreceiver",
+     Outcome::OpenedUnchecked, false},
     {"Reservation", "reserve://table/4", {}, Outcome::OpenedUnchecked, false},
     {"MapService", "http://maps.example.com/?q=hotel", {}, Outcome::OpenedUnchecked, false},
     {"MapServiceInCapitals", "HTTP://MAPS.EXAMPLE.COM/Place", {}, Outcome::OpenedUnchecked, false},
@@ -60,6 +60,16 @@ const LaunchCase launchCases[] = {
     {"Absent", std::nullopt, {}, Outcome::AppNotFound, false},
     {"Empty", "", {}, Outcome::AppNotFound, false},
     {"NoValidUrl", "room service://menu", "room service", Outcome::AppNotFound, false},
+    // Decided on the parsed address: local content is never handed over, whatever it names.
+    {"FileNamingReservation", "file:///x#reserve://", "file", Outcome::AppNotFound, false},
+    {"ScriptNamingRemoteDesktop", "javascript:alert('citrixreceiver://')", "javascript", Outcome::AppNotFound,
+     false},
+    {"DataNamingWeb", "data:text/html,http://x", "data", Outcome::AppNotFound, false},
+    {"WebNamingMapService",
+     "http://evil.example/?next=http://maps.example.com/",
+     {},
+     Outcome::InPortal,
+     false},
 };
 
 TEST_F(InternalPortalViewControllerTest, LaunchRulesInOrder) {

@@ -364,6 +364,11 @@ TEST_F(MainViewControllerTest, SelectionOpensOtherApplicationsOrTheContentPage) 
         {"RESERVE://Book?Party=4", true, "Party=4"},
         {"http://content.example.com/ec/demo/Reserve-4.html", false, ""},
         {"https://maps.google.com/x", false, ""},
+        // Another application's name inside an address of local content opens nothing outside, and the
+        // viewer shows nothing of it.
+        {"file:///x#reserve://", false, ""},
+        {"javascript:alert('citrixreceiver://')", false, ""},
+        {"http://evil.example/?next=http://maps.example.com/", false, ""},
     };
     Array entries;
     for (const Row& row : rows)
@@ -396,6 +401,7 @@ TEST_F(MainViewControllerTest, SelectionOpensOtherApplicationsOrTheContentPage) 
         EXPECT_EQ(viewer->strContent(), content);
         EXPECT_EQ(viewer->arrayImages(), QStringList({"a.jpg", "b.jpg"}));
         EXPECT_EQ(viewer->strLocalFileName(), QStringLiteral("0_%1.html").arg(index));
+        EXPECT_EQ(viewer->pageIsRequest(), content.startsWith("http"));
     }
 }
 

@@ -193,6 +193,24 @@ TEST_F(PopViewEntryTest, PictureStripHasOnePagePerPicture) {
     }
 }
 
+// Picture names come from the server and become addresses in the view: names the content store would
+// refuse never reach it.
+TEST_F(PopViewEntryTest, PictureStripLeavesOutNamesTheContentStoreRefuses) {
+    const QStringList names{"a.png",
+                            "../Documents/secret.png",
+                            "sub/b.png",
+                            "c\\d.png",
+                            "..",
+                            "",
+                            QStringLiteral("tab\there.png"),
+                            QString::fromUtf16(u"nul\u0000.png", 8),
+                            "line\n.png",
+                            "ok.jpg"};
+    showEntry(QStringLiteral("https://hotel.example/a.html"), names);
+    EXPECT_EQ(controller.arrayImages(), QStringList({"a.png", "ok.jpg"}));
+    EXPECT_EQ(controller.pageCount(), 2);
+}
+
 TEST_F(PopViewEntryTest, StripPageIsTheTruncatedOffsetOverTheWidth) {
     showEntry(QStringLiteral("https://hotel.example/a.html"), {"a.png", "b.png", "c.png"});
     struct Case {
@@ -315,11 +333,33 @@ TEST_F(PopViewPrintTest, UploadsTheDeviceIdThenThePdfAsPrintOut) {
     const std::string pdf = upload.pdf();
     ASSERT_TRUE(pdf.starts_with("%PDF")) << pdf.substr(0, 20);
     EXPECT_EQ(pdfPageCount(pdf), 2);
-    const QStringList files = temporaryFiles();
-    ASSERT_EQ(files.size(), 1);
-    QFile written(QDir(dir.temporaryPath()).filePath(files.front()));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll().toStdString(), pdf);
+}
+
+// A sent print file is removed from the temporary folder; one whose upload failed stays there.
+TEST_F(PopViewPrintTest, SentFileIsRemovedAndAnUnsentOneKept) {
+    const struct {
+        const char* name;
+        bool transportFails;
+        bool kept;
+    } cases[] = {{"sent", false, false}, {"no connection", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir.temporaryPath()).removeRecursively();
+        if (c.transportFails)
+            transport.queueFailure(TransportErrorKind::NoConnection);
+        else
+            transport.queueAnswer(200, "1");
+        controller.printBtnClick();
+        controller.pageRendered(QVariant::fromValue(Image::filled(300, 500, 0xff336699)));
+        const QStringList files = temporaryFiles();
+        ASSERT_EQ(files.size(), c.kept ? 1 : 0) << files.join(", ").toStdString();
+        if (!c.kept)
+            continue;
+        EXPECT_EQ(files.front(), PopViewController::printFileName(scheduler.currentDateTime().toLocalTime()));
+        QFile written(QDir(dir.temporaryPath()).filePath(files.front()));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll().toStdString(), lastUpload().pdf());
+    }
 }
 
 TEST_F(PopViewPrintTest, ShowsTheOutcomeAndRestartsTheIdleTimer) {
@@ -351,7 +391,7 @@ TEST_F(PopViewPrintTest, ShowsTheOutcomeAndRestartsTheIdleTimer) {
         EXPECT_FALSE(controller.printing());
         EXPECT_TRUE(controller.isIdleTimerActive());
     }
-    EXPECT_EQ(temporaryFiles().size(), 1) << "prints in the same second share one file name";
+    EXPECT_EQ(temporaryFiles().size(), 1) << "only the unsent file is kept";
 }
 
 /// A transport that notes whether the idle timer ran while the upload was out.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace hallwise {
@@ -61,6 +62,37 @@ TEST(PrintPageLayoutTest, EndlessPageStopsAtThePageLimit) {
     const std::vector<QRect> wide = PrintPageLayout::sourceRects(maxInt, maxInt);
     ASSERT_EQ(wide.size(), 1u);
     EXPECT_EQ(wide.front(), QRect(0, 0, maxInt, maxInt));
+}
+
+// The print grab is sized before any picture is made: a page that reports a huge (or no) content size
+// is pictured at a bounded size, never below the view's.
+TEST(PrintPageLayoutTest, GrabSizeIsTheContentSizeWithinBounds) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        QSizeF content;
+        QSize view;
+        QSize grab;
+    } cases[] = {
+        {"not measured yet", {0, 0}, {584, 548}, {584, 548}},
+        {"smaller than the view", {300.2, 200}, {584, 548}, {584, 548}},
+        {"long page, fractional height", {584, 2000.3}, {584, 548}, {584, 2001}},
+        {"wide and long", {1000, 1700}, {584, 548}, {1000, 1700}},
+        {"endless page: the pixel budget", {584, 1e9}, {584, 548}, {584, 57456}},
+        {"endless narrow page: the page limit", {100, 1e9}, {100, 100}, {100, 500 * 129}},
+        {"endless width", {1e7, 1000}, {584, 548}, {2048, 1000}},
+        {"endless both ways", {inf, inf}, {584, 548}, {2048, 16384}},
+        {"no numbers", {std::nan(""), -5}, {584, 548}, {584, 548}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QSize grab = PrintPageLayout::grabSize(c.content, c.view);
+        EXPECT_EQ(grab, c.grab);
+        EXPECT_LE(qint64{grab.width()} * grab.height(),
+                  std::max(PrintPageLayout::maxGrabPixels, qint64{c.view.width()} * c.view.height()));
+        EXPECT_LE(PrintPageLayout::sourceRects(grab.width(), grab.height()).size(),
+                  std::size_t{PrintPageLayout::maxPages});
+    }
 }
 
 } // namespace

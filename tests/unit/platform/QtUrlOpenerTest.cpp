@@ -43,7 +43,10 @@ TEST_F(QtUrlOpenerTest, CanOpenByScheme) {
     const Case cases[] = {
         {"http://example.com/", true, false},
         {"HTTPS://example.com/", true, false},
-        {"file:///tmp/x.pdf", true, false},
+        {"file:///tmp/x.pdf", false, false},
+        {"file:///tmp/x#reserve://", false, false},
+        {"data:text/html,hi", false, false},
+        {"JavaScript:alert(1)", false, false},
         {"mailto:desk@example.com", true, false},
         {"roomservice://menu", true, true},
         {"RoomService://menu", true, true},
@@ -74,6 +77,9 @@ TEST_F(QtUrlOpenerTest, MissingOrHangingQueryMeansNoHandler) {
 TEST_F(QtUrlOpenerTest, UnusableAddressesAreNotOpened) {
     EXPECT_FALSE(opener.openURL(QUrl()));
     EXPECT_FALSE(opener.openURL(QUrl("relative/path")));
+    // Local content never leaves the kiosk, not even to the desktop's file or script handlers.
+    EXPECT_FALSE(opener.openURL(QUrl("file:///etc/passwd")));
+    EXPECT_FALSE(opener.openURL(QUrl("javascript:alert(1)")));
 }
 
 } // namespace
