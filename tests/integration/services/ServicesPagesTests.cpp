@@ -267,7 +267,11 @@ TEST_F(ServicesPages, UnknownPicturesGetA404Page) {
          {"/menu/images/" + site + "/missing.png", std::string("/menu/images/No-Site/spa.png"),
           "/foodMenu/images/" + site + "/spa.png", "/menu/images/" + site}) {
         EXPECT_EQ(statusOf(HostRole::CheckOutHost, "GET", path), 404) << path;
-        EXPECT_NE(download(path).find("404 Not Found"), std::string::npos) << path;
+        httplib::Client client("127.0.0.1", m_app->server().port(HostRole::CheckOutHost));
+        const auto page = client.Get(path);
+        ASSERT_TRUE(page) << path;
+        EXPECT_NE(page->body.find("404 Not Found"), std::string::npos) << path;
+        EXPECT_FALSE(m_connection->download(HostRole::CheckOutHost, path).ok()) << "a 404 is a failed download";
     }
 }
 

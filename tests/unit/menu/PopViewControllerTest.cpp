@@ -371,7 +371,7 @@ TEST_F(PopViewPrintTest, ShowsTheOutcomeAndRestartsTheIdleTimer) {
     };
     const Case cases[] = {
         {"answered", false, 200, QStringLiteral("Thank You, Print job submitted")},
-        {"answered with an error status", false, 500, QStringLiteral("Thank You, Print job submitted")},
+        {"refused with an error status", false, 500, QStringLiteral("There was a network error\n\nPlease try again")},
         {"no connection", true, 0, QStringLiteral("There was a network error\n\nPlease try again")},
     };
     for (const Case& c : cases) {
@@ -391,7 +391,7 @@ TEST_F(PopViewPrintTest, ShowsTheOutcomeAndRestartsTheIdleTimer) {
         EXPECT_FALSE(controller.printing());
         EXPECT_TRUE(controller.isIdleTimerActive());
     }
-    EXPECT_EQ(temporaryFiles().size(), 1) << "only the unsent file is kept";
+    EXPECT_EQ(temporaryFiles().size(), 1) << "an unsent file is kept (both failures fall in the same second)";
 }
 
 /// A transport that notes whether the idle timer ran while the upload was out.
