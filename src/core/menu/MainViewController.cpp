@@ -508,6 +508,14 @@ bool MainViewController::openFeature(const char* name, const Value& argument) {
     return m_host->show(QLatin1String(name), argument);
 }
 
+bool MainViewController::showScreen(std::string_view name, const Value& argument) {
+    return m_host->show(QString::fromUtf8(name.data(), qsizetype(name.size())), argument);
+}
+
+void MainViewController::hideScreen(std::string_view name) {
+    m_host->hide(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
 bool MainViewController::isMenuOpen() const {
     return m_topMenuBarIsVisible || m_subMenuShown;
 }

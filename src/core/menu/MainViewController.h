@@ -5,6 +5,7 @@
 #include "foundation/FlowCoverViewDelegate.h"
 #include "foundation/Value.h"
 #include "menu/FeatureScreenHost.h"
+#include "screens/ScreenNavigator.h"
 #include "staff/StaffAccess.h"
 #include "staff/StaffAccessView.h"
 #include "staff/StaffLevel.h"
@@ -43,6 +44,7 @@ class UrlOpener;
 class MainViewController : public QObject,
                            public FlowCoverViewDelegate,
                            public StaffAccessView,
+                           public ScreenNavigator,
                            private FeatureScreenHost::Stage {
     Q_OBJECT
     // Top bar.
@@ -261,6 +263,10 @@ public:
     void hideHallwiseScreen(const QString& topBarText) override;
     void setTopBarText(const QString& text) override;
     void closeCurrentFeature() override;
+
+    // Feature screens open and close each other through the main screen.
+    bool showScreen(std::string_view name, const Value& argument = Value()) override;
+    void hideScreen(std::string_view name) override;
 
     // Property readers.
     QString lblTopBar() const { return m_lblTopBar; }

@@ -632,6 +632,25 @@ TEST_F(MainViewControllerTest, SubMenuTableFrameFollowsTheEntries) {
     EXPECT_EQ(build().subMenuTableRect(measured, 5, 5), QRectF(10, 225, 292, 260));
 }
 
+// Screens open and close each other by name, with an argument, through the main screen.
+TEST_F(MainViewControllerTest, ScreensOpenAndCloseEachOtherByName) {
+    startAsGuest();
+    MainViewController& main = *controller;
+    ScreenNavigator& navigator = main;
+    FakeScreen board;
+    EXPECT_FALSE(navigator.showScreen(FeatureScreen::Names::serviceStatus, Value("HouseKeeping")));
+    main.registerFeatureScreen(board.screen(FeatureScreen::Names::serviceStatus, "ServicesStatusView"));
+
+    EXPECT_TRUE(navigator.showScreen(FeatureScreen::Names::serviceStatus, Value("HouseKeeping")));
+    EXPECT_EQ(board.made(), 1);
+    EXPECT_EQ(board.arguments().back(), Value("HouseKeeping"));
+    EXPECT_TRUE(main.featureScreens().isShown(FeatureScreen::Names::serviceStatus));
+    navigator.hideScreen(FeatureScreen::Names::houseClean); // not the one shown: nothing
+    EXPECT_TRUE(main.featureScreens().isShown(FeatureScreen::Names::serviceStatus));
+    navigator.hideScreen(FeatureScreen::Names::serviceStatus);
+    EXPECT_FALSE(main.featureScreens().shown());
+}
+
 TEST_F(MainViewControllerTest, FeatureScreenOpensOnceChangesTheTopBarAndCloses) {
     startAsGuest();
     MainViewController& main = *controller;
