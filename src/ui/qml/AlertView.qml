@@ -2,6 +2,7 @@
 // and one or two gold buttons. With a text entry it shows a white field inside the card: at (12, 90),
 // 260 wide, for the prompts; at (15, 90), 255 wide, with a "Done" key, for the staff password.
 import QtQuick
+import "kit"
 
 Item {
     id: alertView
@@ -138,31 +139,14 @@ Item {
             Repeater {
                 model: alertView.buttons
 
-                Rectangle {
+                KioskButton {
                     required property int index
                     required property string modelData
 
                     width: (card.width - 24 - (alertView.buttons.length - 1) * buttonRow.spacing)
                            / Math.max(1, alertView.buttons.length)
-                    height: 40
-                    radius: 8
-                    color: tap.pressed ? "#a8823a" : "#c9a24a"
-
-                    Text {
-                        anchors.centerIn: parent
-                        text: parent.modelData
-                        textFormat: Text.PlainText
-                        color: "#3c2a21"
-                        font.pixelSize: 17
-                        font.bold: true
-                    }
-
-                    MouseArea {
-                        id: tap
-
-                        anchors.fill: parent
-                        onClicked: alertView.chosen(parent.index, field.text)
-                    }
+                    text: modelData
+                    onClicked: alertView.chosen(index, field.text)
                 }
             }
         }

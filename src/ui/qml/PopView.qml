@@ -3,6 +3,7 @@
 // controls, the large view with the second web view, and the idle count-down. Rules live in the controller.
 import QtQuick
 import QtWebEngine
+import "kit"
 
 Item {
     id: root
@@ -353,30 +354,16 @@ Item {
                         font.bold: true
                     }
 
-                    Rectangle {
+                    KioskButton {
                         objectName: "continueControl"
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: parent.height - height - 30
                         width: 150
                         height: 38
                         radius: 19
-                        color: continueTap.pressed ? "#a8823a" : "#c9a24a"
-
-                        Text {
-                            anchors.centerIn: parent
-                            text: "Continue"
-                            textFormat: Text.PlainText
-                            color: root.ink
-                            font.pixelSize: 18
-                            font.bold: true
-                        }
-
-                        MouseArea {
-                            id: continueTap
-
-                            anchors.fill: parent
-                            onClicked: view.controller.cancelCountDown()
-                        }
+                        text: "Continue"
+                        fontSize: 18
+                        onClicked: view.controller.cancelCountDown()
                     }
                 }
             }
