@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 
+#include "foundation/OwnerOnly.h"
 #include "menu/InternalPortalViewController.h"
 #include "menu/PopViewController.h"
 #include "net/SiteConfiguration.h"
@@ -85,7 +86,7 @@ bool PortivaAppDelegate::prepareDataFolder(QString& error) {
     }
     if (m_dataDir.isEmpty())
         m_dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QDir().mkpath(m_dataDir)) {
+    if (!OwnerOnly::makeFolder(m_dataDir)) {
         error = "cannot create the data folder " + m_dataDir;
         return false;
     }

@@ -1,12 +1,11 @@
 #include "foundation/SettingsStore.h"
 
 #include "foundation/FileLock.h"
+#include "foundation/OwnerOnly.h"
 #include "foundation/PasswordHash.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsLog.h"
 #include "foundation/ValueArchive.h"
-
-#include <QDir>
 
 #include <algorithm>
 
@@ -14,14 +13,15 @@ namespace hallwise {
 
 namespace {
 
-// What a secret key keeps: the hash of the value's text form. Never logs the value.
-std::optional<Value> hashedSecret(const Value& value, std::string_view key) {
+// What a secret key keeps: a hash of the value's text form, made by the given hasher. Never logs the value.
+template <typename Hasher>
+std::optional<Value> hashedSecret(const Value& value, std::string_view key, const Hasher& hasher) {
     const auto plain = value.description();
     if (!plain) {
         qCWarning(lcSettings) << "refusing a value without text form for" << QByteArrayView(key);
         return std::nullopt;
     }
-    auto hash = PasswordHash::hash(*plain);
+    auto hash = hasher(*plain);
     if (!hash) {
         qCWarning(lcSettings) << "cannot hash the value for" << QByteArrayView(key);
         return std::nullopt;
@@ -39,8 +39,9 @@ void apply(Dictionary& values, const std::string& key, const std::optional<Value
 } // namespace
 
 SettingsStore::SettingsStore(const QString& dataFolder)
-    : m_file(dataFolder) {
-    if (!QDir().mkpath(dataFolder))
+    : m_file(dataFolder)
+    , m_registeredHashes(dataFolder) {
+    if (!OwnerOnly::makeFolder(dataFolder))
         qCWarning(lcSettings) << "cannot create data folder" << dataFolder;
     std::lock_guard lock(m_mutex);
     reloadLocked();
@@ -56,7 +57,9 @@ void SettingsStore::registerDefaults(const Dictionary& defaults) {
     for (const auto& [key, value] : defaults) {
         if (!isSecretKey(key)) {
             prepared.insert(key, value);
-        } else if (auto hashed = hashedSecret(value, key)) {
+        } else if (auto hashed = hashedSecret(value, key, [&](const std::string& plain) {
+                       return m_registeredHashes.hashFor(key, plain);
+                   })) {
             prepared.insert(key, std::move(*hashed));
         }
     }
@@ -88,13 +91,13 @@ std::int64_t SettingsStore::integerForKey(std::string_view key) const {
 }
 
 bool SettingsStore::setObject(const Value& value, std::string_view key) {
-    if (!ValueArchive::fitsDepth(value)) {
+    if (!ValueArchive::fitsDepth(value, SettingsFile::maxValueDepth)) {
         qCWarning(lcSettings) << "refusing a value nested too deeply for" << QByteArrayView(key);
         return false;
     }
     if (!isSecretKey(key))
         return write(key, value);
-    auto hashed = hashedSecret(value, key); // hashed before locking: it takes a while
+    auto hashed = hashedSecret(value, key, PasswordHash::hash); // before locking: it takes a while
     return hashed && write(key, std::move(hashed));
 }
 
@@ -117,15 +120,23 @@ bool SettingsStore::synchronize() {
 }
 
 // Read-modify-write under the folder lock: the file is always re-read first, so changes other processes
-// made in between are kept.
+// made in between are kept. Without the lock or that read the changes are refused, not kept for later:
+// they were made against a view that may lack what the file holds (a default written because its key
+// looked absent would later replace the stored value).
 bool SettingsStore::flushLocked() {
     FileLock folderLock(m_file.lockPath());
-    Dictionary disk = m_file.load();
-    Dictionary values = disk;
+    std::optional<Dictionary> disk;
+    if (folderLock.isLocked())
+        disk = m_file.load();
+    if (!disk) {
+        m_pending.clear();
+        return false;
+    }
+    Dictionary values = *disk;
     for (const auto& [key, change] : m_pending)
         apply(values, key, change);
     if (!m_file.save(values)) {
-        m_disk = std::move(disk);
+        m_disk = std::move(*disk);
         return false;
     }
     m_disk = std::move(values);
@@ -138,9 +149,11 @@ void SettingsStore::refreshLocked() const {
         reloadLocked();
 }
 
+// Keeps the last view when the file cannot be read; the next access tries again.
 void SettingsStore::reloadLocked() const {
     FileLock folderLock(m_file.lockPath());
-    m_disk = m_file.load();
+    if (auto values = m_file.load())
+        m_disk = std::move(*values);
 }
 
 const Value* SettingsStore::findLocked(std::string_view key) const {

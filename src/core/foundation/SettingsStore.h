@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/RegisteredSecretHashes.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/Value.h"
 
@@ -21,12 +22,14 @@ namespace hallwise {
 /// passwords are kept only as salted hashes.
 class SettingsStore {
 public:
-    /// Creates the folder if needed and loads the stored values (a corrupt file is set aside).
+    /// Creates the folder if needed (owner-only) and loads the stored values. A damaged file is set aside;
+    /// one that cannot be read is left alone and read again at the next access.
     explicit SettingsStore(const QString& dataFolder);
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    /// Adds to the registration layer (a key given again takes the new value). Secret keys are hashed.
+    /// Adds to the registration layer (a key given again takes the new value). Secret keys are hashed,
+    /// once per default value: the hash is kept in the data folder for the next start.
     void registerDefaults(const Dictionary& defaults);
     Dictionary registeredDefaults() const;
 
@@ -39,8 +42,10 @@ public:
     std::int64_t integerForKey(std::string_view key) const;
 
     /// Stores the value persistently and synchronizes. A secret key stores the hash of the value's text
-    /// form. False when it could not be written (the value stays in memory and is retried by the next
-    /// write or synchronize) or was refused (a secret without text form, a value nested too deeply).
+    /// form. False when the file could not be read first (the change is dropped, never written over
+    /// values it could not see), could not be saved (the value stays in memory and is retried by the next
+    /// write or synchronize), or the value was refused (a secret without text form, a value nested deeper
+    /// than SettingsFile::maxValueDepth).
     bool setObject(const Value& value, std::string_view key);
     /// Removes the persistent value (the registered one shows again) and synchronizes.
     bool removeObject(std::string_view key);
@@ -80,6 +85,7 @@ private:
     mutable Dictionary m_disk;                            // the file as last read or written
     std::map<std::string, Change, std::less<>> m_pending; // changes not yet on disk
     Dictionary m_registered;
+    RegisteredSecretHashes m_registeredHashes;
 };
 
 } // namespace hallwise

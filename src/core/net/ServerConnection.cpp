@@ -1,5 +1,6 @@
 #include "ServerConnection.h"
 
+#include "foundation/Loggable.h"
 #include "foundation/Utf8.h"
 
 #include <QLoggingCategory>
@@ -11,19 +12,12 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcConnection, "hallwise.net.connection")
 
-// Queries can carry guest data (e-mail addresses), so only the part before '?' is logged.
-std::string_view loggableUrl(std::string_view url) {
-    return url.substr(0, url.find('?'));
-}
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-void logFailure(std::string_view method, std::string_view target, const TransportFailure& failure) {
-    qCWarning(lcConnection).noquote()
-        << text(method) << text(target) << "failed:" << text(transportErrorKindName(failure.kind))
-        << text(failure.message);
+// Queries can carry guests' data (e-mail addresses) and addresses a user name and password.
+void logFailure(std::string_view method, std::string_view url, const TransportFailure& failure) {
+    const std::string line = Loggable::text(method) + " " + Loggable::address(url) +
+                             " failed: " + std::string(transportErrorKindName(failure.kind)) + " " +
+                             Loggable::text(failure.message);
+    qCWarning(lcConnection).noquote() << QString::fromStdString(line);
 }
 
 // The role's URL for the path; a role without a URL is logged and returned as the failure.
@@ -31,7 +25,7 @@ NetResult<std::string> resolve(const HostDirectory& hosts, HostRole role, std::s
                                std::string_view method) {
     NetResult<std::string> url = hosts.urlFor(role, path);
     if (!url)
-        logFailure(method, loggableUrl(path), url.failure());
+        logFailure(method, path, url.failure());
     return url;
 }
 
@@ -63,7 +57,7 @@ NetResult<std::string> ServerConnection::postFormTo(const std::string& url,
     request.answerLimit = options.answerLimit;
     TransportResult result = m_transport.send(request);
     if (!result) {
-        logFailure(request.method, loggableUrl(request.url), result.failure());
+        logFailure(request.method, request.url, result.failure());
         return result.failure();
     }
     return Utf8::repaired(result.value().body);
@@ -82,7 +76,7 @@ NetResult<Bytes> ServerConnection::downloadFrom(const std::string& url) const {
     request.url = url;
     TransportResult result = m_transport.send(request);
     if (!result) {
-        logFailure(request.method, loggableUrl(request.url), result.failure());
+        logFailure(request.method, request.url, result.failure());
         return result.failure();
     }
     return Bytes{std::move(result.value().body)};

@@ -315,6 +315,7 @@ TEST_F(PopViewPrintTest, UploadsTheDeviceIdThenThePdfAsPrintOut) {
     const std::string pdf = upload.pdf();
     ASSERT_TRUE(pdf.starts_with("%PDF")) << pdf.substr(0, 20);
     EXPECT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_EQ(test::accessMode(dir.temporaryPath()), 0700) << "guests' print files are the kiosk's alone";
     const QStringList files = temporaryFiles();
     ASSERT_EQ(files.size(), 1);
     QFile written(QDir(dir.temporaryPath()).filePath(files.front()));
