@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <thread>
+
 namespace hallwise {
 
 namespace {
@@ -60,7 +62,7 @@ bool PortivaAppDelegate::didFinishLaunchingWithOptions(QString& error) {
             return false;
         m_demoSite = *site;
     }
-    QThread::sleep(launchWaitSeconds);
+    waitForLaunch();
     QElapsedTimer phase;
     phase.start();
     initUserDefaults();
@@ -75,6 +77,16 @@ bool PortivaAppDelegate::didFinishLaunchingWithOptions(QString& error) {
     qCInfo(lcApp) << "started: settings" << settingsMs << "ms, main screen and window" << windowMs
                   << "ms, main screen start" << phase.elapsed() << "ms";
     return true;
+}
+
+// The specified wait, during which the default staff passwords' hashes that the data folder does not
+// keep yet are made (once per device or changed default), so that no start hashes after the wait.
+void PortivaAppDelegate::waitForLaunch() {
+    std::thread hashing([dataDir = m_dataDir, resources = bundleFolder()] {
+        KioskContext::prepareDefaultHashes(dataDir, resources);
+    });
+    QThread::sleep(launchWaitSeconds);
+    hashing.join();
 }
 
 bool PortivaAppDelegate::prepareDataFolder(QString& error) {

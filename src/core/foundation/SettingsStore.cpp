@@ -13,22 +13,6 @@ namespace hallwise {
 
 namespace {
 
-// What a secret key keeps: a hash of the value's text form, made by the given hasher. Never logs the value.
-template <typename Hasher>
-std::optional<Value> hashedSecret(const Value& value, std::string_view key, const Hasher& hasher) {
-    const auto plain = value.description();
-    if (!plain) {
-        qCWarning(lcSettings) << "refusing a value without text form for" << QByteArrayView(key);
-        return std::nullopt;
-    }
-    auto hash = hasher(*plain);
-    if (!hash) {
-        qCWarning(lcSettings) << "cannot hash the value for" << QByteArrayView(key);
-        return std::nullopt;
-    }
-    return Value(std::move(*hash));
-}
-
 void apply(Dictionary& values, const std::string& key, const std::optional<Value>& change) {
     if (change)
         values.insert(key, *change);
@@ -40,7 +24,7 @@ void apply(Dictionary& values, const std::string& key, const std::optional<Value
 
 SettingsStore::SettingsStore(const QString& dataFolder)
     : m_file(dataFolder)
-    , m_registeredHashes(dataFolder) {
+    , m_defaultHashes(dataFolder) {
     if (!OwnerOnly::makeFolder(dataFolder))
         qCWarning(lcSettings) << "cannot create data folder" << dataFolder;
     std::lock_guard lock(m_mutex);
@@ -53,18 +37,13 @@ bool SettingsStore::isSecretKey(std::string_view key) {
 }
 
 void SettingsStore::registerDefaults(const Dictionary& defaults) {
-    Dictionary prepared;
+    Dictionary registered;
     for (const auto& [key, value] : defaults) {
-        if (!isSecretKey(key)) {
-            prepared.insert(key, value);
-        } else if (auto hashed = hashedSecret(value, key, [&](const std::string& plain) {
-                       return m_registeredHashes.hashFor(key, plain);
-                   })) {
-            prepared.insert(key, std::move(*hashed));
-        }
+        if (auto stored = prepared(value, key, defaultHasher(key)))
+            registered.insert(key, std::move(*stored));
     }
     std::lock_guard lock(m_mutex);
-    for (auto& [key, value] : prepared)
+    for (auto& [key, value] : registered)
         m_registered.insert(key, std::move(value));
 }
 
@@ -91,23 +70,59 @@ std::int64_t SettingsStore::integerForKey(std::string_view key) const {
 }
 
 bool SettingsStore::setObject(const Value& value, std::string_view key) {
+    auto stored = prepared(value, key, PasswordHash::hash); // before locking: hashing takes a while
+    return stored && write({{std::string(key), std::move(stored)}});
+}
+
+bool SettingsStore::writeDefaults(const Dictionary& defaults) {
+    std::vector<std::pair<std::string, Change>> changes;
+    for (const auto& [key, value] : defaults) {
+        auto stored = prepared(value, key, defaultHasher(key));
+        if (!stored)
+            return false;
+        changes.emplace_back(key, std::move(stored));
+    }
+    return write(std::move(changes));
+}
+
+SettingsStore::Hasher SettingsStore::defaultHasher(std::string_view key) const {
+    return [this, key = std::string(key)](std::string_view plain) {
+        return m_defaultHashes.hashFor(key, plain);
+    };
+}
+
+// A secret is kept as the hash of its text form; the value itself is never logged.
+std::optional<Value> SettingsStore::prepared(const Value& value, std::string_view key, const Hasher& hasher) {
     if (!ValueArchive::fitsDepth(value, SettingsFile::maxValueDepth)) {
         qCWarning(lcSettings) << "refusing a value nested too deeply for" << QByteArrayView(key);
-        return false;
+        return std::nullopt;
     }
     if (!isSecretKey(key))
-        return write(key, value);
-    auto hashed = hashedSecret(value, key, PasswordHash::hash); // before locking: it takes a while
-    return hashed && write(key, std::move(hashed));
+        return value;
+    const auto plain = value.description();
+    if (!plain) {
+        qCWarning(lcSettings) << "refusing a value without text form for" << QByteArrayView(key);
+        return std::nullopt;
+    }
+    auto hash = hasher(*plain);
+    if (!hash) {
+        qCWarning(lcSettings) << "cannot hash the value for" << QByteArrayView(key);
+        return std::nullopt;
+    }
+    return Value(std::move(*hash));
 }
 
 bool SettingsStore::removeObject(std::string_view key) {
-    return write(key, std::nullopt);
+    return write({{std::string(key), std::nullopt}});
 }
 
-bool SettingsStore::write(std::string_view key, Change change) {
+bool SettingsStore::write(std::vector<std::pair<std::string, Change>> changes) {
     std::lock_guard lock(m_mutex);
-    m_pending.insert_or_assign(std::string(key), std::move(change));
+    for (auto& [key, change] : changes) {
+        if (auto earlier = pendingLocked(key); earlier != m_pending.end())
+            m_pending.erase(earlier);
+        m_pending.emplace_back(std::move(key), std::move(change));
+    }
     return flushLocked();
 }
 
@@ -157,11 +172,17 @@ void SettingsStore::reloadLocked() const {
 }
 
 const Value* SettingsStore::findLocked(std::string_view key) const {
-    if (auto pending = m_pending.find(key); pending != m_pending.end())
+    if (auto pending = pendingLocked(key); pending != m_pending.end())
         return pending->second ? &*pending->second : nullptr;
     if (const Value* stored = m_disk.find(key))
         return stored;
     return m_registered.find(key);
+}
+
+std::vector<std::pair<std::string, SettingsStore::Change>>::const_iterator
+SettingsStore::pendingLocked(std::string_view key) const {
+    return std::find_if(m_pending.begin(), m_pending.end(),
+                        [key](const auto& entry) { return entry.first == key; });
 }
 
 Dictionary SettingsStore::persistentLocked() const {

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "foundation/RegisteredSecretHashes.h"
+#include "foundation/DefaultSecretHashes.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/Value.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hallwise {
@@ -28,8 +29,8 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    /// Adds to the registration layer (a key given again takes the new value). Secret keys are hashed,
-    /// once per default value: the hash is kept in the data folder for the next start.
+    /// Adds to the registration layer (a key given again takes the new value). Secret keys are hashed
+    /// once per default value: the hash is kept in the data folder (DefaultSecretHashes) for later starts.
     void registerDefaults(const Dictionary& defaults);
     Dictionary registeredDefaults() const;
 
@@ -47,6 +48,10 @@ public:
     /// write or synchronize), or the value was refused (a secret without text form, a value nested deeper
     /// than SettingsFile::maxValueDepth).
     bool setObject(const Value& value, std::string_view key);
+    /// setObject for several of the program's own defaults at once, in their order, with one synchronize
+    /// (all or none reach the disk). A secret's hash is the one kept for that default
+    /// (DefaultSecretHashes), so that writing it costs no new hash when it was prepared.
+    bool writeDefaults(const Dictionary& defaults);
     /// Removes the persistent value (the registered one shows again) and synchronizes.
     bool removeObject(std::string_view key);
     /// Writes pending changes, then picks up changes other processes made. False when a write failed.
@@ -73,19 +78,26 @@ public:
 private:
     using Change = std::optional<Value>; // nothing: removal
 
-    bool write(std::string_view key, Change change);
+    using Hasher = std::function<std::optional<std::string>(std::string_view plain)>;
+
+    /// The value as it is stored under the key (a secret hashed by the hasher); nothing when refused.
+    static std::optional<Value> prepared(const Value& value, std::string_view key, const Hasher& hasher);
+    /// Hashes a default of the key through the kept hashes of defaults.
+    Hasher defaultHasher(std::string_view key) const;
+    bool write(std::vector<std::pair<std::string, Change>> changes);
     bool flushLocked();
     void refreshLocked() const;
     void reloadLocked() const;
     Dictionary persistentLocked() const;
     const Value* findLocked(std::string_view key) const;
+    std::vector<std::pair<std::string, Change>>::const_iterator pendingLocked(std::string_view key) const;
 
     mutable std::mutex m_mutex;
     mutable SettingsFile m_file;
-    mutable Dictionary m_disk;                            // the file as last read or written
-    std::map<std::string, Change, std::less<>> m_pending; // changes not yet on disk
+    mutable Dictionary m_disk;                             // the file as last read or written
+    std::vector<std::pair<std::string, Change>> m_pending; // changes not yet on disk, in order made
     Dictionary m_registered;
-    RegisteredSecretHashes m_registeredHashes;
+    DefaultSecretHashes m_defaultHashes;
 };
 
 } // namespace hallwise

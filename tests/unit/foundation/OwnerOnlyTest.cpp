@@ -4,7 +4,7 @@
 #include "TempDataDir.h"
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/ContentStore.h"
-#include "foundation/RegisteredSecretHashes.h"
+#include "foundation/DefaultSecretHashes.h"
 #include "foundation/SettingsStore.h"
 
 #include <QDir>
@@ -39,7 +39,7 @@ TEST(OwnerOnlyTest, NewDataFolderAndEverythingInItAreTheOwnersAlone) {
         {"the data folder", kiosk.path(), 0700},
         {"the settings file", kiosk.filePath(SettingsFile::fileName), 0600},
         {"its lock file", kiosk.filePath(SettingsFile::lockFileName), 0600},
-        {"the registered password hashes", kiosk.filePath(RegisteredSecretHashes::fileName), 0600},
+        {"the registered password hashes", kiosk.filePath(DefaultSecretHashes::fileName), 0600},
         {"the device identifier", kiosk.filePath(ApplicationIdentity::deviceIdFileName), 0600},
         {"Documents", kiosk.filePath("Documents"), 0700},
         {"its foodMenu folder", kiosk.filePath("Documents/foodMenu"), 0700},

@@ -1,5 +1,5 @@
 #include "foundation/SettingsStore.h"
-#include "foundation/RegisteredSecretHashes.h"
+#include "foundation/DefaultSecretHashes.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ValueArchive.h"
 
@@ -299,10 +299,29 @@ TEST_F(SettingsStoreTest, RegisteredPasswordIsHashedOncePerDefault) {
     EXPECT_NE(changed, first);
     EXPECT_FALSE(open()->verifyPassword("MasterPassword", "mossgate!"));
     EXPECT_EQ(registeredHash("lanternfish"), changed);
-    const QByteArray kept = m_dir.readFile(RegisteredSecretHashes::fileName);
+    const QByteArray kept = m_dir.readFile(DefaultSecretHashes::fileName);
     EXPECT_FALSE(kept.isEmpty());
     EXPECT_FALSE(kept.contains("lanternfish"));
     EXPECT_FALSE(kept.contains("mossgate"));
+}
+
+// The program's own defaults go to disk together, in their order, and a default password prepared
+// earlier (during the launch wait) is written with its kept hash: no hashing at the write.
+TEST_F(SettingsStoreTest, DefaultsAreWrittenTogetherWithTheirPreparedHashes) {
+    const DefaultSecretHashes kept(m_dir.path());
+    kept.prepare(Dictionary{{"ConciergePassword", "7"}, {"MenuName", "not a secret"}});
+    {
+        auto store = open();
+        ASSERT_TRUE(
+            store->writeDefaults(Dictionary{{"CheckoutHotelName", "demo"}, {"ConciergePassword", "7"}}));
+        EXPECT_FALSE(store->writeDefaults(Dictionary{{"Portal1", "http://portal.example.com/"},
+                                                     {"AdminPassword", Value(Array{"no text form"})}}));
+    }
+    auto reopened = open();
+    EXPECT_EQ(reopened->keys(), (std::vector<std::string>{"CheckoutHotelName", "ConciergePassword"}));
+    EXPECT_EQ(reopened->stringForKey("ConciergePassword"), kept.hashFor("ConciergePassword", "7"));
+    EXPECT_TRUE(reopened->verifyPassword("ConciergePassword", "7"));
+    EXPECT_FALSE(m_dir.readFile(DefaultSecretHashes::fileName).contains("not a secret"));
 }
 
 TEST_F(SettingsStoreTest, DamagedOrForeignRegisteredHashesAreMadeAgain) {
@@ -311,7 +330,7 @@ TEST_F(SettingsStoreTest, DamagedOrForeignRegisteredHashesAreMadeAgain) {
         store->registerDefaults(Dictionary{{"MasterPassword", "mossgate!"}});
         return store->stringForKey("MasterPassword").value_or(std::string());
     }();
-    const QByteArray valid = m_dir.readFile(RegisteredSecretHashes::fileName);
+    const QByteArray valid = m_dir.readFile(DefaultSecretHashes::fileName);
     QByteArray otherHash = valid;
     otherHash.replace(QByteArray::fromStdString(made.substr(made.size() - 8)), "AAAAAAAA"); // hash changed
     const struct {
@@ -320,7 +339,7 @@ TEST_F(SettingsStoreTest, DamagedOrForeignRegisteredHashesAreMadeAgain) {
     } cases[] = {{"garbage", "not an archive"}, {"hash that its fingerprint does not match", otherHash}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(m_dir.writeFile(RegisteredSecretHashes::fileName, c.bytes));
+        ASSERT_TRUE(m_dir.writeFile(DefaultSecretHashes::fileName, c.bytes));
         auto store = open();
         store->registerDefaults(Dictionary{{"MasterPassword", "mossgate!"}});
         EXPECT_TRUE(store->verifyPassword("MasterPassword", "mossgate!"));

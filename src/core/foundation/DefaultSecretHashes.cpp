@@ -1,7 +1,8 @@
-#include "foundation/RegisteredSecretHashes.h"
+#include "foundation/DefaultSecretHashes.h"
 
 #include "foundation/AtomicFile.h"
 #include "foundation/PasswordHash.h"
+#include "foundation/SettingsKeys.h"
 #include "foundation/SettingsLog.h"
 #include "foundation/Value.h"
 #include "foundation/ValueArchive.h"
@@ -18,8 +19,8 @@ constexpr std::string_view hashField = "hash";
 constexpr std::string_view fingerprintField = "fingerprint";
 constexpr qint64 maxFileSize = 64 * 1024;
 
-// Ties a hash to the password it was made from without a second slow hash: the hash text carries a
-// random salt, and the password it stands for is the bundle's default, which the bundle holds anyway.
+// Ties a hash to the default it was made from without a second slow hash: the hash text carries a
+// random salt, and a default password is no secret from whoever can read the application.
 Bytes fingerprint(std::string_view hash, std::string_view password) {
     QCryptographicHash sum(QCryptographicHash::Sha256);
     sum.addData(QByteArrayView(hash.data(), qsizetype(hash.size())));
@@ -30,11 +31,11 @@ Bytes fingerprint(std::string_view hash, std::string_view password) {
 
 } // namespace
 
-RegisteredSecretHashes::RegisteredSecretHashes(const QString& folder)
+DefaultSecretHashes::DefaultSecretHashes(const QString& folder)
     : m_path(QDir(folder).filePath(fileName)) {}
 
-std::optional<std::string> RegisteredSecretHashes::hashFor(std::string_view key,
-                                                           std::string_view password) const {
+std::optional<std::string> DefaultSecretHashes::hashFor(std::string_view key,
+                                                        std::string_view password) const {
     Dictionary kept = keptHashes();
     if (const Value* entry = kept.find(key)) {
         const std::string* hash = (*entry)[hashField].asString();
@@ -54,8 +55,16 @@ std::optional<std::string> RegisteredSecretHashes::hashFor(std::string_view key,
     return hash;
 }
 
+void DefaultSecretHashes::prepare(const Dictionary& defaults) const {
+    for (std::string_view key : SettingsKeys::secretKeys) {
+        const Value* value = defaults.find(key);
+        if (const auto plain = value ? value->description() : std::nullopt)
+            hashFor(key, *plain);
+    }
+}
+
 // Whatever cannot be read counts as nothing kept: it only costs a new hash.
-Dictionary RegisteredSecretHashes::keptHashes() const {
+Dictionary DefaultSecretHashes::keptHashes() const {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileSize)
         return {};
