@@ -1,5 +1,7 @@
 #include "RequestLog.h"
 
+#include "foundation/Loggable.h"
+
 #include <QLoggingCategory>
 
 #include <utility>
@@ -9,16 +11,6 @@ namespace hallwise::services {
 namespace {
 
 Q_LOGGING_CATEGORY(lcRequests, "hallwise.services.requests")
-
-// Paths come from the network: control characters would let a request forge log lines.
-std::string printable(const std::string& text) {
-    std::string clean;
-    clean.reserve(text.size());
-    for (const char c : text) {
-        clean += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
-    }
-    return clean;
-}
 
 } // namespace
 
@@ -33,13 +25,14 @@ void RequestLog::record(const Exchange& exchange) const {
 }
 
 std::string RequestLog::lineFor(const Exchange& exchange) {
-    std::string line = std::string(hostRoleSettingsKey(exchange.role)) + " " + printable(exchange.method) +
-                       " " + printable(exchange.path);
+    // Everything here comes from the network: a request line may even carry an absolute address.
+    std::string line = std::string(hostRoleSettingsKey(exchange.role)) + " " +
+                       Loggable::text(exchange.method) + " " + Loggable::address(exchange.path);
     if (exchange.fields) {
         line += " [";
         const char* separator = "";
         for (const FormPart& part : *exchange.fields) {
-            line += separator + printable(part.name) + (part.isFile() ? "(file)" : "") + "=" +
+            line += separator + Loggable::text(part.name) + (part.isFile() ? "(file)" : "") + "=" +
                     std::to_string(part.content.size()) + "B";
             separator = " ";
         }

@@ -9,8 +9,9 @@
 
 namespace hallwise::services {
 
-/// One line per exchange: role, method, path, the form's field names with their sizes, status and answer
-/// size. Field values are never written, so no password or other secret can reach the log.
+/// One line per exchange: role, method, path (an absolute address without user name, password and
+/// query), the form's field names with their sizes, status and answer size, control characters escaped.
+/// Field values are never written, so no password or other secret can reach the log.
 class RequestLog {
 public:
     struct Exchange {

@@ -6,6 +6,7 @@
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
 #include "foundation/LumJSON.h"
+#include "foundation/OwnerOnly.h"
 #include "foundation/SettingsStore.h"
 #include "menu/AutoData.h"
 #include "menu/ContentSync.h"
@@ -167,7 +168,13 @@ int AdminTool::settings(const QStringList& args) {
         (action == "set" && operands.size() == 2);
     if (!arityOk)
         return usage();
-    if (!QDir(dataDir).exists()) {
+    // Writing sets up a new kiosk's folder, as the kiosk and sync do; reading needs one that exists.
+    const bool writes = action == "set" || action == "import";
+    if (writes && !OwnerOnly::makeFolder(dataDir)) {
+        m_err << "cannot create the data folder: " << dataDir.toStdString() << "\n";
+        return 1;
+    }
+    if (!writes && !QDir(dataDir).exists()) {
         m_err << "no such data folder: " << dataDir.toStdString() << "\n";
         return 1;
     }

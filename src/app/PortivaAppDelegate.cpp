@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 
+#include "foundation/OwnerOnly.h"
 #include "menu/InternalPortalViewController.h"
 #include "menu/PopViewController.h"
 #include "net/SiteConfiguration.h"
@@ -19,6 +20,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
+
+#include <thread>
 
 namespace hallwise {
 
@@ -60,7 +63,7 @@ bool PortivaAppDelegate::didFinishLaunchingWithOptions(QString& error) {
             return false;
         m_demoSite = *site;
     }
-    QThread::sleep(launchWaitSeconds);
+    waitForLaunch();
     QElapsedTimer phase;
     phase.start();
     initUserDefaults();
@@ -77,6 +80,16 @@ bool PortivaAppDelegate::didFinishLaunchingWithOptions(QString& error) {
     return true;
 }
 
+// The specified wait, during which the default staff passwords' hashes that the data folder does not
+// keep yet are made (once per device or changed default), so that no start hashes after the wait.
+void PortivaAppDelegate::waitForLaunch() {
+    std::thread hashing([dataDir = m_dataDir, resources = bundleFolder()] {
+        KioskContext::prepareDefaultHashes(dataDir, resources);
+    });
+    QThread::sleep(launchWaitSeconds);
+    hashing.join();
+}
+
 bool PortivaAppDelegate::prepareDataFolder(QString& error) {
     m_dataDir = m_options.dataDir;
     if (m_dataDir.isEmpty() && m_options.demo) {
@@ -86,7 +99,7 @@ bool PortivaAppDelegate::prepareDataFolder(QString& error) {
     }
     if (m_dataDir.isEmpty())
         m_dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QDir().mkpath(m_dataDir)) {
+    if (!OwnerOnly::makeFolder(m_dataDir)) {
         error = "cannot create the data folder " + m_dataDir;
         return false;
     }

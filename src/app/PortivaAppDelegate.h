@@ -49,6 +49,7 @@ public:
 
 private:
     bool prepareDataFolder(QString& error);
+    void waitForLaunch();
     bool applySite(QString& error);
     void initUserDefaults();
     void makeMainViewController();

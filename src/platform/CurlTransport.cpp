@@ -1,5 +1,7 @@
 #include "CurlTransport.h"
 
+#include "foundation/Loggable.h"
+
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QString>
@@ -141,10 +143,6 @@ HeaderList headerList(const HttpHeaders& headers) {
     return HeaderList(list);
 }
 
-QString loggable(const std::string& url) {
-    return QString::fromStdString(url.substr(0, url.find('?')));
-}
-
 } // namespace
 
 CurlTransport::CurlTransport(std::chrono::milliseconds connectTimeout)
@@ -189,14 +187,16 @@ TransportResult CurlTransport::send(const TransportRequest& request) {
     if (code != CURLE_OK) {
         const TransportFailure failure{kindOf(code, reception.tooLarge),
                                        errorText[0] != '\0' ? errorText : curl_easy_strerror(code)};
-        qCWarning(lcTransport).noquote() << request.method.c_str() << loggable(request.url) << "failed after"
-                                         << clock.elapsed() << "ms:" << failure.message.c_str();
+        qCWarning(lcTransport).noquote()
+            << Loggable::text(request.method).c_str() << Loggable::address(request.url).c_str()
+            << "failed after" << clock.elapsed() << "ms:" << Loggable::text(failure.message).c_str();
         return failure;
     }
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     reception.answer.status = static_cast<int>(status);
-    qCDebug(lcTransport).noquote() << request.method.c_str() << loggable(request.url) << "->" << status
+    qCDebug(lcTransport).noquote() << Loggable::text(request.method).c_str()
+                                   << Loggable::address(request.url).c_str() << "->" << status
                                    << reception.answer.body.size() << "bytes in" << clock.elapsed() << "ms";
     return std::move(reception.answer);
 }

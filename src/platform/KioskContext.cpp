@@ -1,6 +1,8 @@
 #include "KioskContext.h"
 
+#include "foundation/DefaultSecretHashes.h"
 #include "foundation/SettingsBundle.h"
+#include "foundation/SettingsDefaults.h"
 
 #include <QDir>
 
@@ -30,6 +32,17 @@ KioskContext::KioskContext(const QString& dataDir, const QString& resourcesDir, 
     , m_connection(transport, hostsOf(m_settings))
     , m_navMenu(m_settings, m_content, m_bundle, *m_codec, m_identity, hostsOf(m_settings))
     , m_maxConcurrentDownloads(maxConcurrentDownloads) {}
+
+void KioskContext::prepareDefaultHashes(const QString& dataDir, const QString& resourcesDir) {
+    Dictionary defaults;
+    for (const SettingsDefaults::Row& row : SettingsDefaults::textDefaults)
+        defaults.insert(std::string(row.key), Value(std::string(row.value)));
+    // A registered default hides the program's own, which is then never written.
+    const ApplicationBundle bundle(resourcesDir);
+    for (const auto& [key, value] : SettingsBundle(bundle.settingsBundlePath()).defaults())
+        defaults.insert(key, value);
+    DefaultSecretHashes(dataDir).prepare(defaults);
+}
 
 QString KioskContext::temporaryFolder() const {
     return QDir(m_dataDir).filePath("tmp");

@@ -34,6 +34,10 @@ public:
     const ImageCodec& codec() const { return *m_codec; }
     Scheduler& scheduler() { return m_scheduler; }
     Dispatcher& dispatcher() { return m_dispatcher; }
+    /// Makes the hashes of the default staff passwords (the settings bundle's and the program's own) that
+    /// the data folder does not keep yet, ahead of the start that uses them.
+    static void prepareDefaultHashes(const QString& dataDir, const QString& resourcesDir);
+
     /// The data folder's temporary folder (print files and receipts).
     QString temporaryFolder() const;
     /// Made on first use, so that a screen's busy view and alerts can be given first.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace hallwise::test {
 
 TempDataDir::TempDataDir() {
@@ -24,6 +26,13 @@ bool TempDataDir::writeFile(const QString& relativePath, const QByteArray& bytes
 QByteArray TempDataDir::readFile(const QString& relativePath) const {
     QFile file(filePath(relativePath));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int accessMode(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
 }
 
 } // namespace hallwise::test

@@ -28,4 +28,7 @@ private:
     QTemporaryDir m_dir;
 };
 
+/// The permission bits of a file or folder (as 0600), or -1 when it does not exist.
+int accessMode(const QString& path);
+
 } // namespace hallwise::test

@@ -3,6 +3,7 @@
 #include "foundation/ApplicationBundle.h"
 #include "foundation/AtomicFile.h"
 #include "foundation/FileLock.h"
+#include "foundation/OwnerOnly.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsLog.h"
@@ -43,7 +44,7 @@ std::string ApplicationIdentity::getDeviceID() const {
 
 // Under the data folder's lock, so that processes starting together agree on one identifier.
 std::string ApplicationIdentity::loadOrCreateDeviceID() const {
-    QDir().mkpath(m_dataFolder);
+    OwnerOnly::makeFolder(m_dataFolder);
     const QDir folder(m_dataFolder);
     FileLock folderLock(folder.filePath(SettingsFile::lockFileName));
     const QString path = folder.filePath(deviceIdFileName);

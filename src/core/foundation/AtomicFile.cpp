@@ -1,5 +1,7 @@
 #include "foundation/AtomicFile.h"
 
+#include "foundation/OwnerOnly.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -12,7 +14,8 @@ namespace hallwise {
 
 bool AtomicFile::write(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // The temporary file's mode is the one the target gets; an earlier file's looser mode is not kept.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OwnerOnly::filePermissions))
         return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

@@ -1,6 +1,7 @@
 #include "foundation/ContentStore.h"
 
 #include "foundation/AtomicFile.h"
+#include "foundation/OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@ ContentStore ContentStore::webpagesStore() const {
 }
 
 bool ContentStore::createFolder() const {
-    return QDir().mkpath(m_folderPath);
+    return OwnerOnly::makeFolder(m_folderPath);
 }
 
 bool ContentStore::isValidFileName(const QString& name) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hallwise {
@@ -20,6 +21,7 @@ FileLock::FileLock(const QString& path) {
         qCWarning(lcSettings) << "cannot open lock file" << path << std::strerror(errno);
         return;
     }
+    ::fchmod(fd, S_IRUSR | S_IWUSR); // a lock file left by an earlier version may be readable by all
     int rc;
     do {
         rc = ::flock(fd, LOCK_EX);

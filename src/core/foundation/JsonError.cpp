@@ -1,5 +1,7 @@
 #include "foundation/JsonError.h"
 
+#include "foundation/Loggable.h"
+
 namespace hallwise {
 
 JsonError::JsonError(JsonErrorCode code, std::string description, std::shared_ptr<const JsonError> underlying)
@@ -9,7 +11,7 @@ JsonError::JsonError(JsonErrorCode code, std::string description, std::shared_pt
 
 std::string JsonError::toString() const {
     return std::string("Error Domain=") + domain + " Code=" + std::to_string(static_cast<int>(m_code)) +
-           " \"" + m_description + "\"";
+           " \"" + Loggable::text(m_description) + "\"";
 }
 
 } // namespace hallwise

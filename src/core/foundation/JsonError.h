@@ -35,7 +35,8 @@ public:
     /// The error that was already in the trace when this one was recorded, if any.
     const JsonError* underlying() const { return m_underlying.get(); }
 
-    /// One-line form for diagnostics: domain, code and description.
+    /// One-line form for diagnostics: domain, code and description, whose server text (an object key)
+    /// has its control characters escaped.
     std::string toString() const;
 
 private:

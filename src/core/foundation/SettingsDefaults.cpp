@@ -38,10 +38,13 @@ SettingsDefaults::SettingsDefaults(SettingsStore& settings, const ContentStore& 
     , m_codec(codec) {}
 
 void SettingsDefaults::setupSettings() {
+    Dictionary missing;
     for (const Row& row : textDefaults) {
         if (!m_settings.readSettingsData(row.key))
-            m_settings.writeSettingsData(Value(row.value), row.key);
+            missing.insert(std::string(row.key), Value(std::string(row.value)));
     }
+    if (!missing.empty())
+        m_settings.writeDefaults(missing);
     // The name is stored only once the picture is there, so a failed save is tried again next start.
     if (!m_settings.readSettingsData(SettingsKeys::BackgroundImage) && saveDefaultBackground())
         m_settings.writeSettingsData(Value(storedBackground), SettingsKeys::BackgroundImage);

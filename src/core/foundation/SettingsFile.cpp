@@ -32,12 +32,8 @@ std::int64_t nanoseconds(const timespec& t) {
     return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// Reads a whole file of at most maxSize bytes; nothing (with errno set) on failure or when too large.
-std::optional<std::string> readAll(int fd, std::int64_t size, std::int64_t maxSize) {
-    if (size > maxSize) {
-        errno = EFBIG;
-        return std::nullopt;
-    }
+// Reads a whole file of the given size; nothing (with errno set) on failure.
+std::optional<std::string> readAll(int fd, std::int64_t size) {
     std::string bytes(static_cast<std::size_t>(size), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -70,35 +66,44 @@ bool SettingsFile::changedOnDisk() const {
     return currentStamp() != m_seen;
 }
 
-Dictionary SettingsFile::load() {
+std::optional<Dictionary> SettingsFile::load() {
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             m_seen = Stamp{};
-            return {};
+            return Dictionary{};
         }
-        setAside(std::strerror(errno));
-        return {};
+        return unreadable(std::strerror(errno));
     }
     struct stat st {};
     std::optional<std::string> bytes;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        bytes = readAll(fd, st.st_size, maxFileSize);
-    else
-        errno = EINVAL;
-    const int readError = errno;
+    const char* readProblem = nullptr;
+    if (::fstat(fd, &st) != 0)
+        readProblem = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        readProblem = "not a regular file";
+    else if (st.st_size <= maxFileSize && !(bytes = readAll(fd, st.st_size)))
+        readProblem = std::strerror(errno);
     ::close(fd);
+    if (readProblem)
+        return unreadable(readProblem);
     if (!bytes) {
-        setAside(std::strerror(readError));
-        return {};
+        setAside("larger than any settings file");
+        return Dictionary{};
     }
     auto values = deserialize(*bytes);
     if (!values) {
         setAside("not a valid settings file");
-        return {};
+        return Dictionary{};
     }
     m_seen = Stamp{true, st.st_dev, st.st_ino, st.st_size, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
-    return std::move(*values);
+    return values;
+}
+
+std::optional<Dictionary> SettingsFile::unreadable(const char* reason) const {
+    qCWarning(lcSettings) << "cannot read the settings file" << m_path << "(" << reason
+                          << "); it is left as it is and nothing is written over it";
+    return std::nullopt;
 }
 
 bool SettingsFile::save(const Dictionary& values) {
@@ -139,10 +144,10 @@ void SettingsFile::setAside(const char* reason) {
     for (int n = 2; QFile::exists(target); ++n)
         target = m_path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
     if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) == 0)
-        qCWarning(lcSettings) << "settings file" << m_path << "is unreadable (" << reason << "); kept as"
+        qCWarning(lcSettings) << "settings file" << m_path << "is damaged (" << reason << "); kept as"
                               << target << "and starting from the defaults";
     else
-        qCWarning(lcSettings) << "settings file" << m_path << "is unreadable (" << reason
+        qCWarning(lcSettings) << "settings file" << m_path << "is damaged (" << reason
                               << ") and cannot be set aside:" << std::strerror(errno)
                               << "; starting from the defaults";
     m_seen = currentStamp();

@@ -1,22 +1,29 @@
 #pragma once
 
 #include "foundation/Value.h"
+#include "foundation/ValueArchive.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace hallwise {
 
 /// The settings store's file in a data folder: a header and a checksum around a ValueArchive of the
-/// persistent dictionary. Replaced atomically and durably; a corrupt or unreadable file is set aside
-/// (kept for inspection) and reads as empty. Callers hold the folder's FileLock around load and save.
+/// persistent dictionary. Replaced atomically and durably, readable by its owner only. A damaged file
+/// (bad header, checksum or archive) is set aside (kept for inspection) and reads as empty; a file that
+/// cannot be opened or read is left alone. Callers hold the folder's FileLock around load and save.
 class SettingsFile {
 public:
     static constexpr const char* fileName = "settings.store";
     static constexpr const char* lockFileName = "settings.lock";
     /// Larger files are not ours to load; larger dictionaries are not saved.
     static constexpr std::int64_t maxFileSize = 64 * 1024 * 1024;
+    /// Deepest nesting of a stored value: the file's dictionary holds it, one level above.
+    static constexpr int maxValueDepth = ValueArchive::maxDepth - 1;
 
     explicit SettingsFile(const QString& folder);
 
@@ -25,8 +32,10 @@ public:
 
     /// Whether the file on disk is another one than the one last loaded or saved.
     bool changedOnDisk() const;
-    /// The stored dictionary; empty when the file is missing or was set aside.
-    Dictionary load();
+    /// The stored dictionary; empty when the file is missing or damaged (then set aside). Nothing when
+    /// it could not be opened or read (too many open files, a folder in its place, an I/O error): the
+    /// file may hold values, so nothing may be written over it on the strength of this read.
+    std::optional<Dictionary> load();
     bool save(const Dictionary& values);
 
     /// The file's bytes for a dictionary, and the dictionary of a file's bytes (nothing when corrupt).
@@ -44,6 +53,7 @@ private:
 
     Stamp currentStamp() const;
     void setAside(const char* reason);
+    std::optional<Dictionary> unreadable(const char* reason) const;
 
     QString m_path;
     QString m_lockPath;

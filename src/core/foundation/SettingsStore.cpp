@@ -1,33 +1,17 @@
 #include "foundation/SettingsStore.h"
 
 #include "foundation/FileLock.h"
+#include "foundation/OwnerOnly.h"
 #include "foundation/PasswordHash.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsLog.h"
 #include "foundation/ValueArchive.h"
-
-#include <QDir>
 
 #include <algorithm>
 
 namespace hallwise {
 
 namespace {
-
-// What a secret key keeps: the hash of the value's text form. Never logs the value.
-std::optional<Value> hashedSecret(const Value& value, std::string_view key) {
-    const auto plain = value.description();
-    if (!plain) {
-        qCWarning(lcSettings) << "refusing a value without text form for" << QByteArrayView(key);
-        return std::nullopt;
-    }
-    auto hash = PasswordHash::hash(*plain);
-    if (!hash) {
-        qCWarning(lcSettings) << "cannot hash the value for" << QByteArrayView(key);
-        return std::nullopt;
-    }
-    return Value(std::move(*hash));
-}
 
 void apply(Dictionary& values, const std::string& key, const std::optional<Value>& change) {
     if (change)
@@ -39,8 +23,9 @@ void apply(Dictionary& values, const std::string& key, const std::optional<Value
 } // namespace
 
 SettingsStore::SettingsStore(const QString& dataFolder)
-    : m_file(dataFolder) {
-    if (!QDir().mkpath(dataFolder))
+    : m_file(dataFolder)
+    , m_defaultHashes(dataFolder) {
+    if (!OwnerOnly::makeFolder(dataFolder))
         qCWarning(lcSettings) << "cannot create data folder" << dataFolder;
     std::lock_guard lock(m_mutex);
     reloadLocked();
@@ -52,16 +37,13 @@ bool SettingsStore::isSecretKey(std::string_view key) {
 }
 
 void SettingsStore::registerDefaults(const Dictionary& defaults) {
-    Dictionary prepared;
+    Dictionary registered;
     for (const auto& [key, value] : defaults) {
-        if (!isSecretKey(key)) {
-            prepared.insert(key, value);
-        } else if (auto hashed = hashedSecret(value, key)) {
-            prepared.insert(key, std::move(*hashed));
-        }
+        if (auto stored = prepared(value, key, defaultHasher(key)))
+            registered.insert(key, std::move(*stored));
     }
     std::lock_guard lock(m_mutex);
-    for (auto& [key, value] : prepared)
+    for (auto& [key, value] : registered)
         m_registered.insert(key, std::move(value));
 }
 
@@ -88,23 +70,59 @@ std::int64_t SettingsStore::integerForKey(std::string_view key) const {
 }
 
 bool SettingsStore::setObject(const Value& value, std::string_view key) {
-    if (!ValueArchive::fitsDepth(value)) {
+    auto stored = prepared(value, key, PasswordHash::hash); // before locking: hashing takes a while
+    return stored && write({{std::string(key), std::move(stored)}});
+}
+
+bool SettingsStore::writeDefaults(const Dictionary& defaults) {
+    std::vector<std::pair<std::string, Change>> changes;
+    for (const auto& [key, value] : defaults) {
+        auto stored = prepared(value, key, defaultHasher(key));
+        if (!stored)
+            return false;
+        changes.emplace_back(key, std::move(stored));
+    }
+    return write(std::move(changes));
+}
+
+SettingsStore::Hasher SettingsStore::defaultHasher(std::string_view key) const {
+    return [this, key = std::string(key)](std::string_view plain) {
+        return m_defaultHashes.hashFor(key, plain);
+    };
+}
+
+// A secret is kept as the hash of its text form; the value itself is never logged.
+std::optional<Value> SettingsStore::prepared(const Value& value, std::string_view key, const Hasher& hasher) {
+    if (!ValueArchive::fitsDepth(value, SettingsFile::maxValueDepth)) {
         qCWarning(lcSettings) << "refusing a value nested too deeply for" << QByteArrayView(key);
-        return false;
+        return std::nullopt;
     }
     if (!isSecretKey(key))
-        return write(key, value);
-    auto hashed = hashedSecret(value, key); // hashed before locking: it takes a while
-    return hashed && write(key, std::move(hashed));
+        return value;
+    const auto plain = value.description();
+    if (!plain) {
+        qCWarning(lcSettings) << "refusing a value without text form for" << QByteArrayView(key);
+        return std::nullopt;
+    }
+    auto hash = hasher(*plain);
+    if (!hash) {
+        qCWarning(lcSettings) << "cannot hash the value for" << QByteArrayView(key);
+        return std::nullopt;
+    }
+    return Value(std::move(*hash));
 }
 
 bool SettingsStore::removeObject(std::string_view key) {
-    return write(key, std::nullopt);
+    return write({{std::string(key), std::nullopt}});
 }
 
-bool SettingsStore::write(std::string_view key, Change change) {
+bool SettingsStore::write(std::vector<std::pair<std::string, Change>> changes) {
     std::lock_guard lock(m_mutex);
-    m_pending.insert_or_assign(std::string(key), std::move(change));
+    for (auto& [key, change] : changes) {
+        if (auto earlier = pendingLocked(key); earlier != m_pending.end())
+            m_pending.erase(earlier);
+        m_pending.emplace_back(std::move(key), std::move(change));
+    }
     return flushLocked();
 }
 
@@ -117,15 +135,23 @@ bool SettingsStore::synchronize() {
 }
 
 // Read-modify-write under the folder lock: the file is always re-read first, so changes other processes
-// made in between are kept.
+// made in between are kept. Without the lock or that read the changes are refused, not kept for later:
+// they were made against a view that may lack what the file holds (a default written because its key
+// looked absent would later replace the stored value).
 bool SettingsStore::flushLocked() {
     FileLock folderLock(m_file.lockPath());
-    Dictionary disk = m_file.load();
-    Dictionary values = disk;
+    std::optional<Dictionary> disk;
+    if (folderLock.isLocked())
+        disk = m_file.load();
+    if (!disk) {
+        m_pending.clear();
+        return false;
+    }
+    Dictionary values = *disk;
     for (const auto& [key, change] : m_pending)
         apply(values, key, change);
     if (!m_file.save(values)) {
-        m_disk = std::move(disk);
+        m_disk = std::move(*disk);
         return false;
     }
     m_disk = std::move(values);
@@ -138,17 +164,25 @@ void SettingsStore::refreshLocked() const {
         reloadLocked();
 }
 
+// Keeps the last view when the file cannot be read; the next access tries again.
 void SettingsStore::reloadLocked() const {
     FileLock folderLock(m_file.lockPath());
-    m_disk = m_file.load();
+    if (auto values = m_file.load())
+        m_disk = std::move(*values);
 }
 
 const Value* SettingsStore::findLocked(std::string_view key) const {
-    if (auto pending = m_pending.find(key); pending != m_pending.end())
+    if (auto pending = pendingLocked(key); pending != m_pending.end())
         return pending->second ? &*pending->second : nullptr;
     if (const Value* stored = m_disk.find(key))
         return stored;
     return m_registered.find(key);
+}
+
+std::vector<std::pair<std::string, SettingsStore::Change>>::const_iterator
+SettingsStore::pendingLocked(std::string_view key) const {
+    return std::find_if(m_pending.begin(), m_pending.end(),
+                        [key](const auto& entry) { return entry.first == key; });
 }
 
 Dictionary SettingsStore::persistentLocked() const {

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "foundation/DefaultSecretHashes.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/Value.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hallwise {
@@ -21,12 +23,14 @@ namespace hallwise {
 /// passwords are kept only as salted hashes.
 class SettingsStore {
 public:
-    /// Creates the folder if needed and loads the stored values (a corrupt file is set aside).
+    /// Creates the folder if needed (owner-only) and loads the stored values. A damaged file is set aside;
+    /// one that cannot be read is left alone and read again at the next access.
     explicit SettingsStore(const QString& dataFolder);
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    /// Adds to the registration layer (a key given again takes the new value). Secret keys are hashed.
+    /// Adds to the registration layer (a key given again takes the new value). Secret keys are hashed
+    /// once per default value: the hash is kept in the data folder (DefaultSecretHashes) for later starts.
     void registerDefaults(const Dictionary& defaults);
     Dictionary registeredDefaults() const;
 
@@ -39,9 +43,15 @@ public:
     std::int64_t integerForKey(std::string_view key) const;
 
     /// Stores the value persistently and synchronizes. A secret key stores the hash of the value's text
-    /// form. False when it could not be written (the value stays in memory and is retried by the next
-    /// write or synchronize) or was refused (a secret without text form, a value nested too deeply).
+    /// form. False when the file could not be read first (the change is dropped, never written over
+    /// values it could not see), could not be saved (the value stays in memory and is retried by the next
+    /// write or synchronize), or the value was refused (a secret without text form, a value nested deeper
+    /// than SettingsFile::maxValueDepth).
     bool setObject(const Value& value, std::string_view key);
+    /// setObject for several of the program's own defaults at once, in their order, with one synchronize
+    /// (all or none reach the disk). A secret's hash is the one kept for that default
+    /// (DefaultSecretHashes), so that writing it costs no new hash when it was prepared.
+    bool writeDefaults(const Dictionary& defaults);
     /// Removes the persistent value (the registered one shows again) and synchronizes.
     bool removeObject(std::string_view key);
     /// Writes pending changes, then picks up changes other processes made. False when a write failed.
@@ -68,18 +78,26 @@ public:
 private:
     using Change = std::optional<Value>; // nothing: removal
 
-    bool write(std::string_view key, Change change);
+    using Hasher = std::function<std::optional<std::string>(std::string_view plain)>;
+
+    /// The value as it is stored under the key (a secret hashed by the hasher); nothing when refused.
+    static std::optional<Value> prepared(const Value& value, std::string_view key, const Hasher& hasher);
+    /// Hashes a default of the key through the kept hashes of defaults.
+    Hasher defaultHasher(std::string_view key) const;
+    bool write(std::vector<std::pair<std::string, Change>> changes);
     bool flushLocked();
     void refreshLocked() const;
     void reloadLocked() const;
     Dictionary persistentLocked() const;
     const Value* findLocked(std::string_view key) const;
+    std::vector<std::pair<std::string, Change>>::const_iterator pendingLocked(std::string_view key) const;
 
     mutable std::mutex m_mutex;
     mutable SettingsFile m_file;
-    mutable Dictionary m_disk;                            // the file as last read or written
-    std::map<std::string, Change, std::less<>> m_pending; // changes not yet on disk
+    mutable Dictionary m_disk;                             // the file as last read or written
+    std::vector<std::pair<std::string, Change>> m_pending; // changes not yet on disk, in order made
     Dictionary m_registered;
+    DefaultSecretHashes m_defaultHashes;
 };
 
 } // namespace hallwise

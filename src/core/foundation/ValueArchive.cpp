@@ -218,8 +218,8 @@ std::optional<Value> ValueArchive::decode(std::string_view archive) {
     return value;
 }
 
-bool ValueArchive::fitsDepth(const Value& value) {
-    return nestsWithin(value, maxDepth);
+bool ValueArchive::fitsDepth(const Value& value, int levels) {
+    return nestsWithin(value, levels);
 }
 
 } // namespace hallwise

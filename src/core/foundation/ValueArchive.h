@@ -25,8 +25,9 @@ public:
     static std::string encode(const Value& value);
     static std::optional<Value> decode(std::string_view archive);
 
-    /// Whether the value nests no deeper than maxDepth, i.e. its archive will decode.
-    static bool fitsDepth(const Value& value);
+    /// Whether the value nests no deeper than the given levels (by default maxDepth, i.e. its own archive
+    /// will decode; a value stored inside another container has fewer levels left).
+    static bool fitsDepth(const Value& value, int levels = maxDepth);
 };
 
 } // namespace hallwise

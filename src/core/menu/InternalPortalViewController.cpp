@@ -1,5 +1,6 @@
 #include "menu/InternalPortalViewController.h"
 
+#include "foundation/Loggable.h"
 #include "foundation/SettingsStore.h"
 #include "menu/MenuLog.h"
 #include "menu/OutsideAddress.h"
@@ -58,7 +59,7 @@ void InternalPortalViewController::loadingFinished(bool succeeded) {
         setPageLoading(false);
     } else {
         qCInfo(lcMenu) << "portal page failed to load:"
-                       << m_pageUrl.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+                       << Loggable::address(m_pageUrl.toString(QUrl::FullyEncoded).toStdString()).c_str();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/ContentStore.h"
 #include "foundation/FormField.h"
+#include "foundation/OwnerOnly.h"
 #include "foundation/PdfPageWriter.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
@@ -214,7 +215,7 @@ bool PopViewController::uploadPrintFile(const Image& picture) {
         return false;
     }
     const QDir folder(m_env.temporaryFolder);
-    if (!folder.mkpath(QStringLiteral(".")))
+    if (!OwnerOnly::makeFolder(m_env.temporaryFolder))
         qCWarning(lcMenu) << "print: the temporary folder cannot be made";
     const QString path = folder.filePath(printFileName(m_env.scheduler.currentDateTime().toLocalTime()));
     const QSize pageSize(picture.width(), PrintPageLayout::pageHeight(picture.width()));

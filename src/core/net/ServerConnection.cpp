@@ -1,5 +1,6 @@
 #include "ServerConnection.h"
 
+#include "foundation/Loggable.h"
 #include "foundation/Utf8.h"
 
 #include <QLoggingCategory>
@@ -14,19 +15,12 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcConnection, "hallwise.net.connection")
 
-// Queries can carry guest data (e-mail addresses), so only the part before '?' is logged.
-std::string_view loggableUrl(std::string_view url) {
-    return url.substr(0, url.find('?'));
-}
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-void logFailure(std::string_view method, std::string_view target, const TransportFailure& failure) {
-    qCWarning(lcConnection).noquote()
-        << text(method) << text(target) << "failed:" << text(transportErrorKindName(failure.kind))
-        << text(failure.message);
+// Queries can carry guests' data (e-mail addresses) and addresses a user name and password.
+void logFailure(std::string_view method, std::string_view url, const TransportFailure& failure) {
+    const std::string line = Loggable::text(method) + " " + Loggable::address(url) +
+                             " failed: " + std::string(transportErrorKindName(failure.kind)) + " " +
+                             Loggable::text(failure.message);
+    qCWarning(lcConnection).noquote() << QString::fromStdString(line);
 }
 
 // A server that refuses an exchange (4xx) or fails at it (5xx) did not take it: the caller's failure path.
@@ -41,7 +35,7 @@ NetResult<std::string> resolve(const HostDirectory& hosts, HostRole role, std::s
                                std::string_view method) {
     NetResult<std::string> url = hosts.urlFor(role, path);
     if (!url)
-        logFailure(method, loggableUrl(path), url.failure());
+        logFailure(method, path, url.failure());
     return url;
 }
 
@@ -73,11 +67,11 @@ NetResult<std::string> ServerConnection::postFormTo(const std::string& url,
     request.answerLimit = options.answerLimit;
     TransportResult result = m_transport.send(request);
     if (!result) {
-        logFailure(request.method, loggableUrl(request.url), result.failure());
+        logFailure(request.method, request.url, result.failure());
         return result.failure();
     }
     if (auto refused = errorStatus(result.value())) {
-        logFailure(request.method, loggableUrl(request.url), *refused);
+        logFailure(request.method, request.url, *refused);
         return *refused;
     }
     return Utf8::repaired(result.value().body);
@@ -106,11 +100,11 @@ NetResult<Bytes> ServerConnection::downloadFrom(const std::string& url, std::siz
     request.answerLimit = answerLimit;
     TransportResult result = m_transport.send(request);
     if (!result) {
-        logFailure(request.method, loggableUrl(request.url), result.failure());
+        logFailure(request.method, request.url, result.failure());
         return result.failure();
     }
     if (auto refused = errorStatus(result.value())) {
-        logFailure(request.method, loggableUrl(request.url), *refused);
+        logFailure(request.method, request.url, *refused);
         return *refused;
     }
     return Bytes{std::move(result.value().body)};

@@ -3,6 +3,7 @@
 #include "foundation/FormPostHTTP.h"
 #include "foundation/SettingsStore.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -194,6 +195,37 @@ TEST_F(AdminToolTest, SettingsImportTakesASiteConfiguration) {
     }
 }
 
+// Writing settings sets up a new kiosk's folder (owner-only, as the kiosk makes it); reading needs one.
+TEST_F(AdminToolTest, WritingSettingsMakesAMissingDataFolderPrivately) {
+    const QString site = file("site.json", "{\"ServiceHost\":\"http://127.0.0.1:8100\"}");
+    const struct {
+        const char* name;
+        QStringList arguments;
+        const char* key;
+        const char* stored;
+    } cases[] = {
+        {"set", {"set", "CheckoutHotelName", "grand"}, "CheckoutHotelName", "grand"},
+        {"import", {"import", site}, "ServiceHost", "http://127.0.0.1:8100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString kiosk = dir.filePath(QString("new/") + c.name);
+        const Outcome outcome = admin(QStringList{"settings", "--data-dir", kiosk} + c.arguments);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_EQ(SettingsStore(kiosk).readSettingsData(c.key), c.stored);
+        EXPECT_EQ(test::accessMode(dir.filePath("new")), 0700);
+        EXPECT_EQ(test::accessMode(kiosk), 0700);
+        EXPECT_EQ(test::accessMode(kiosk + "/" + SettingsFile::fileName), 0600);
+    }
+    for (const QStringList& reading : {QStringList{"list"}, QStringList{"get", "CheckoutHotelName"}}) {
+        const QString missing = dir.filePath("absent");
+        const Outcome outcome = admin(QStringList{"settings", "--data-dir", missing} + reading);
+        EXPECT_EQ(outcome.exitCode, 1) << reading.join(' ').toStdString();
+        EXPECT_NE(outcome.err.find("no such data folder"), std::string::npos) << outcome.err;
+        EXPECT_FALSE(QFileInfo::exists(missing));
+    }
+}
+
 TEST_F(AdminToolTest, SettingsNeverPrintAStaffPassword) {
     EXPECT_EQ(settings({"set", "AdminPassword", "tulip-42"}).exitCode, 0);
     Outcome listed = settings({"list"});
@@ -227,4 +259,13 @@ TEST_F(AdminToolTest, PostToAHostThatDoesNotAnswerExitsOne) {
     Outcome outcome = admin({"post", "http://127.0.0.1:9/none.php", "a=b"});
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.err.find("transport error"), std::string::npos);
+}
+
+TEST_F(AdminToolTest, FailedPostLogsTheAddressWithoutCredentialsOrQuery) {
+    Outcome outcome =
+        admin({"post", "http://front-desk:Wharf-Secret-9@127.0.0.1:9/none.php?Email=guest%40mail", "a=b"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.err.find("http://127.0.0.1:9/none.php"), std::string::npos) << outcome.err;
+    for (const char* hidden : {"front-desk", "Wharf-Secret-9", "Email", "guest"})
+        EXPECT_EQ(outcome.err.find(hidden), std::string::npos) << hidden << " in " << outcome.err;
 }

@@ -1,6 +1,7 @@
 // The kiosk executable as a user starts it: its options, and the demo whose simulator goes with it.
 #include "CurlTransport.h"
 #include "EventLoopWait.h"
+#include "TempDataDir.h"
 #include "TestPaths.h"
 
 #include <QFileInfo>
@@ -82,11 +83,13 @@ TEST(KioskProcessTest, WrongOptionsPrintTheUsageAndExitWithTwo) {
     }
 }
 
-TEST(KioskProcessTest, UnreadableSiteFileStopsTheStart) {
+TEST(KioskProcessTest, UnreadableSiteFileStopsTheStartInTheNewPrivateDataFolder) {
     QTemporaryDir data;
-    const Outcome outcome = runKiosk({"--data-dir", data.path(), "--site", data.filePath("missing.json")});
+    const QString kiosk = data.filePath("kiosks/lobby");
+    const Outcome outcome = runKiosk({"--data-dir", kiosk, "--site", data.filePath("missing.json")});
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains("cannot read the site file")) << outcome.err.toStdString();
+    EXPECT_EQ(test::accessMode(kiosk), 0700);
 }
 
 // A kiosk started with --demo, up to the moment its simulator answers.

@@ -374,3 +374,13 @@ TEST_F(ServicesPages, BenchSiteNamesTheRequestedNumberOfDistinctPngPicturesAllPr
             << name;
     }
 }
+
+// A request line may carry an absolute address with a user name and password (as sent to a proxy), and
+// every part of it comes from the network.
+TEST(ServicesRequestLog, LinesCarryNoCredentialsQueryOrControlCharacters) {
+    const std::vector<FormPart> fields{{"Room\r\nNumber", std::nullopt, "512"}};
+    const std::string line =
+        RequestLog::lineFor({HostRole::ServiceHost, "POST",
+                             "http://desk:Pier-7@127.0.0.1:8100/form.php?Email=guest", &fields, 200, 1});
+    EXPECT_EQ(line, "ServiceHost POST http://127.0.0.1:8100/form.php [Room\\r\\nNumber=3B] -> 200 1B");
+}

@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <sstream>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace hallwise;
@@ -27,6 +30,20 @@ long lastReported(const std::string& reports) {
         last = n;
     return last;
 }
+
+// Checks made in a child process, reported to the parent as one line per failed check.
+class ChildChecks {
+public:
+    explicit ChildChecks(int reportFd)
+        : m_fd(reportFd) {}
+    void expect(bool condition, const std::string& what) {
+        if (!condition)
+            test::writeAll(m_fd, what + "\n");
+    }
+
+private:
+    int m_fd;
+};
 
 // One write of a record whose parts must always agree: the counter and a payload made from it.
 Value stateFor(long n) {
@@ -99,5 +116,94 @@ TEST(SettingsStoreProcessTest, ProcessesAndThreadsWritingAtOnceLoseNoUpdate) {
             const std::string key = prefix + std::to_string(i);
             EXPECT_EQ(store.stringForKey(key), key);
         }
+    }
+}
+
+// A store whose file cannot be opened or read for a while (an I/O error, not damage) leaves it where it
+// is, refuses writes meanwhile instead of writing a partial view over it, and sees every stored value
+// again once the file can be read. The open-file limit is set in a child, so that it stays there.
+TEST(SettingsStoreProcessTest, FileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    struct Fault {
+        const char* name;
+        std::function<bool(const TempDataDir&)> apply;
+        std::function<bool(const TempDataDir&)> undo;
+    };
+    const auto storePath = [](const TempDataDir& dir) {
+        return fs::path(dir.filePath(SettingsFile::fileName).toStdString());
+    };
+    const auto asidePath = [](const TempDataDir& dir) {
+        return fs::path(dir.filePath("kept-aside").toStdString());
+    };
+    rlimit original{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &original), 0);
+    const Fault faults[] = {
+        {"open-file limit reached",
+         [&original](const TempDataDir&) {
+             const rlimit none{0, original.rlim_max}; // no descriptor can be opened; open ones stay
+             return ::setrlimit(RLIMIT_NOFILE, &none) == 0;
+         },
+         [&original](const TempDataDir&) { return ::setrlimit(RLIMIT_NOFILE, &original) == 0; }},
+        {"a folder in place of the file",
+         [&](const TempDataDir& dir) {
+             std::error_code error;
+             fs::rename(storePath(dir), asidePath(dir), error);
+             return !error && fs::create_directory(storePath(dir), error);
+         },
+         [&](const TempDataDir& dir) {
+             std::error_code error;
+             fs::remove(storePath(dir), error);
+             fs::rename(asidePath(dir), storePath(dir), error);
+             return !error;
+         }},
+        {"a link that loops",
+         [&](const TempDataDir& dir) {
+             std::error_code error;
+             fs::rename(storePath(dir), asidePath(dir), error);
+             fs::create_symlink(storePath(dir), storePath(dir), error);
+             return !error;
+         },
+         [&](const TempDataDir& dir) {
+             std::error_code error;
+             fs::remove(storePath(dir), error);
+             fs::rename(asidePath(dir), storePath(dir), error);
+             return !error;
+         }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        TempDataDir dir;
+        {
+            SettingsStore store(dir.path());
+            ASSERT_TRUE(store.setObject("harbour-7", "ConciergePassword"));
+            ASSERT_TRUE(store.setObject("Zede-Dezur-001", "MenuName"));
+        }
+        ChildProcess kiosk([&](int report) {
+            ChildChecks check(report);
+            if (!fault.apply(dir))
+                return 2;
+            SettingsStore store(dir.path());
+            check.expect(!store.objectForKey("MenuName"), "a stored value was read through the fault");
+            check.expect(!store.setObject("7", "ConciergePassword"),
+                         "a default was written over the stored password");
+            check.expect(!store.setObject("on", "Other"), "a write was not refused");
+            check.expect(!store.objectForKey("Other"), "a refused write shows");
+            if (!fault.undo(dir))
+                return 3;
+            check.expect(store.stringForKey("MenuName") == "Zede-Dezur-001",
+                         "the stored values did not come back");
+            check.expect(!store.objectForKey("Other"), "a refused write was kept for later");
+            check.expect(store.setObject("later", "Other"), "a write failed once the file could be read");
+            return 0;
+        });
+        ASSERT_TRUE(kiosk.started());
+        EXPECT_EQ(kiosk.wait(), 0);
+        EXPECT_EQ(kiosk.reports(), "");
+
+        SettingsStore store(dir.path());
+        EXPECT_TRUE(store.verifyPassword("ConciergePassword", "harbour-7"));
+        EXPECT_EQ(store.stringForKey("MenuName"), "Zede-Dezur-001");
+        EXPECT_EQ(store.stringForKey("Other"), "later");
+        EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("settings.store.corrupt-*")}).isEmpty());
     }
 }

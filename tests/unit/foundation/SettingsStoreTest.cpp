@@ -1,4 +1,5 @@
 #include "foundation/SettingsStore.h"
+#include "foundation/DefaultSecretHashes.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ValueArchive.h"
 
@@ -207,15 +208,6 @@ TEST_F(SettingsStoreTest, CorruptFileIsSetAsideAndDefaultsApply) {
     }
 }
 
-TEST_F(SettingsStoreTest, UnreadableStorePathIsSetAside) {
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(SettingsFile::fileName)); // a folder where the file should be
-    auto store = open();
-    EXPECT_FALSE(store->objectForKey("anything"));
-    EXPECT_EQ(setAsideFiles().size(), 1);
-    EXPECT_TRUE(store->setObject("1", "RevealPassword"));
-    EXPECT_EQ(open()->stringForKey("RevealPassword"), "1");
-}
-
 TEST_F(SettingsStoreTest, FileCorruptedWhileRunningIsSetAsideOnTheNextRead) {
     auto store = open();
     ASSERT_TRUE(store->setObject("stored", "CheckoutHotelName"));
@@ -226,14 +218,28 @@ TEST_F(SettingsStoreTest, FileCorruptedWhileRunningIsSetAsideOnTheNextRead) {
     EXPECT_EQ(setAsideFiles().size(), 1);
 }
 
-TEST_F(SettingsStoreTest, ValuesNestedTooDeeplyAreRefused) {
-    Value deep("leaf");
-    for (int i = 0; i <= ValueArchive::maxDepth; ++i)
-        deep = Value(Array{std::move(deep)});
-    auto store = open();
-    EXPECT_FALSE(store->setObject(deep, "deep"));
-    EXPECT_FALSE(store->objectForKey("deep"));
-    EXPECT_TRUE(open()->keys().empty());
+// Whatever the store accepts, a later start can read back: the file's dictionary is one level above
+// every value, so a value may nest one level less than the archive reads.
+TEST_F(SettingsStoreTest, NestingIsAcceptedExactlyAsFarAsTheFileCanBeReadBack) {
+    const struct {
+        int levels;
+        bool accepted;
+    } cases[] = {{SettingsFile::maxValueDepth, true}, {SettingsFile::maxValueDepth + 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        TempDataDir dir;
+        Value deep("leaf");
+        for (int i = 0; i < c.levels; ++i)
+            deep = Value(Array{std::move(deep)});
+        SettingsStore store(dir.path());
+        ASSERT_TRUE(store.setObject("kept", "MenuName"));
+        EXPECT_EQ(store.setObject(deep, "deep"), c.accepted);
+
+        SettingsStore reopened(dir.path());
+        EXPECT_EQ(reopened.stringForKey("MenuName"), "kept");
+        EXPECT_EQ(reopened.objectForKey("deep") == deep, c.accepted);
+        EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("settings.store.corrupt-*")}).isEmpty());
+    }
 }
 
 TEST_F(SettingsStoreTest, PasswordsAreStoredAsHashesAndVerify) {
@@ -276,6 +282,69 @@ TEST_F(SettingsStoreTest, RegisteredPasswordVerifiesUntilOneIsStored) {
     EXPECT_TRUE(store->verifyPassword("MasterPassword", "harbour-light"));
     ASSERT_TRUE(store->removeObject("MasterPassword"));
     EXPECT_TRUE(store->verifyPassword("MasterPassword", "mossgate!"));
+}
+
+// A registered default is hashed once and the hash kept for the next start; a changed default is hashed
+// anew, and the kept file never holds the password.
+TEST_F(SettingsStoreTest, RegisteredPasswordIsHashedOncePerDefault) {
+    const auto registeredHash = [this](const char* password) {
+        auto store = open();
+        store->registerDefaults(Dictionary{{"MasterPassword", password}});
+        EXPECT_TRUE(store->verifyPassword("MasterPassword", password)) << password;
+        return store->stringForKey("MasterPassword").value_or(std::string());
+    };
+    const std::string first = registeredHash("mossgate!");
+    EXPECT_EQ(registeredHash("mossgate!"), first) << "the kept hash (same salt) serves the next start";
+    const std::string changed = registeredHash("lanternfish");
+    EXPECT_NE(changed, first);
+    EXPECT_FALSE(open()->verifyPassword("MasterPassword", "mossgate!"));
+    EXPECT_EQ(registeredHash("lanternfish"), changed);
+    const QByteArray kept = m_dir.readFile(DefaultSecretHashes::fileName);
+    EXPECT_FALSE(kept.isEmpty());
+    EXPECT_FALSE(kept.contains("lanternfish"));
+    EXPECT_FALSE(kept.contains("mossgate"));
+}
+
+// The program's own defaults go to disk together, in their order, and a default password prepared
+// earlier (during the launch wait) is written with its kept hash: no hashing at the write.
+TEST_F(SettingsStoreTest, DefaultsAreWrittenTogetherWithTheirPreparedHashes) {
+    const DefaultSecretHashes kept(m_dir.path());
+    kept.prepare(Dictionary{{"ConciergePassword", "7"}, {"MenuName", "not a secret"}});
+    {
+        auto store = open();
+        ASSERT_TRUE(
+            store->writeDefaults(Dictionary{{"CheckoutHotelName", "demo"}, {"ConciergePassword", "7"}}));
+        EXPECT_FALSE(store->writeDefaults(Dictionary{{"Portal1", "http://portal.example.com/"},
+                                                     {"AdminPassword", Value(Array{"no text form"})}}));
+    }
+    auto reopened = open();
+    EXPECT_EQ(reopened->keys(), (std::vector<std::string>{"CheckoutHotelName", "ConciergePassword"}));
+    EXPECT_EQ(reopened->stringForKey("ConciergePassword"), kept.hashFor("ConciergePassword", "7"));
+    EXPECT_TRUE(reopened->verifyPassword("ConciergePassword", "7"));
+    EXPECT_FALSE(m_dir.readFile(DefaultSecretHashes::fileName).contains("not a secret"));
+}
+
+TEST_F(SettingsStoreTest, DamagedOrForeignRegisteredHashesAreMadeAgain) {
+    const std::string made = [this] {
+        auto store = open();
+        store->registerDefaults(Dictionary{{"MasterPassword", "mossgate!"}});
+        return store->stringForKey("MasterPassword").value_or(std::string());
+    }();
+    const QByteArray valid = m_dir.readFile(DefaultSecretHashes::fileName);
+    QByteArray otherHash = valid;
+    otherHash.replace(QByteArray::fromStdString(made.substr(made.size() - 8)), "AAAAAAAA"); // hash changed
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"garbage", "not an archive"}, {"hash that its fingerprint does not match", otherHash}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_dir.writeFile(DefaultSecretHashes::fileName, c.bytes));
+        auto store = open();
+        store->registerDefaults(Dictionary{{"MasterPassword", "mossgate!"}});
+        EXPECT_TRUE(store->verifyPassword("MasterPassword", "mossgate!"));
+        EXPECT_NE(store->stringForKey("MasterPassword"), made);
+    }
 }
 
 TEST_F(SettingsStoreTest, SecretEdgeCases) {

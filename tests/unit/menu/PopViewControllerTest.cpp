@@ -333,6 +333,7 @@ TEST_F(PopViewPrintTest, UploadsTheDeviceIdThenThePdfAsPrintOut) {
     const std::string pdf = upload.pdf();
     ASSERT_TRUE(pdf.starts_with("%PDF")) << pdf.substr(0, 20);
     EXPECT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_EQ(test::accessMode(dir.temporaryPath()), 0700) << "guests' print files are the kiosk's alone";
 }
 
 // A sent print file is removed from the temporary folder; one whose upload failed stays there.
