@@ -20,9 +20,22 @@ ScreenRequests::~ScreenRequests() {
 
 void ScreenRequests::close() {
     m_lifetime.dropPending();
-    if (m_waitingToSend > 0)
+    if (m_waitingToSend > 0 || m_busyShown)
         m_context.busyView.hide();
     m_waitingToSend = 0;
+    m_busyShown = false;
+}
+
+void ScreenRequests::showBusy(const QString& message) {
+    m_context.busyView.show(message);
+    m_busyShown = true;
+}
+
+void ScreenRequests::hideBusy() {
+    if (!m_busyShown)
+        return;
+    m_busyShown = false;
+    m_context.busyView.hide();
 }
 
 void ScreenRequests::post(Post request, AnswerHandler onAnswer) {

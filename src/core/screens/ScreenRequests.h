@@ -52,11 +52,19 @@ public:
     void post(Post request, AnswerHandler onAnswer);
     /// Posts on a background thread of its own and hands the answer to `onAnswer` on the main thread.
     void postInBackground(Post request, AnswerHandler onAnswer);
+    /// Shows the busy view for work whose answers come by another road (the service-order bridge) until
+    /// hideBusy() or close().
+    void showBusy(const QString& message);
+    void hideBusy();
+    /// The callback, called only while the screen is open: for answers that come by another road.
+    template <class Callback> auto guard(Callback callback) const {
+        return m_lifetime.guard(std::move(callback));
+    }
     /// A one-button alert; `onDismissed` (optional) runs when it is answered.
     void alert(const QString& title, const QString& message, const QString& button = QStringLiteral("OK"),
                std::function<void()> onDismissed = {});
-    /// The screen has closed: requests not yet sent are dropped with their busy view, and answers and
-    /// alert answers still to come are dropped.
+    /// The screen has closed: requests not yet sent are dropped with their busy view, the busy view of
+    /// showBusy() goes, and answers and alert answers still to come are dropped.
     void close();
 
 private:
@@ -64,7 +72,8 @@ private:
 
     ScreenContext& m_context;
     Lifetime m_lifetime;
-    int m_waitingToSend = 0; // requests whose busy view is up and which have not gone out yet
+    int m_waitingToSend = 0;  // requests whose busy view is up and which have not gone out yet
+    bool m_busyShown = false; // shown by showBusy()
 };
 
 } // namespace hallwise

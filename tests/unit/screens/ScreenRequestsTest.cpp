@@ -95,6 +95,33 @@ TEST_F(ScreenRequestsTest, BackgroundAnswersArriveOnTheMainThreadUnlessTheScreen
     EXPECT_FALSE(answer);
 }
 
+// Work answered by another road: its busy view goes with the screen, and its guarded answers are dropped.
+TEST_F(ScreenRequestsTest, BusyViewAndAnswersOfOtherRoadsEndWithTheScreen) {
+    int answers = 0;
+    const auto answer = requests->guard([&answers](int n) { answers += n; });
+    requests->showBusy(QStringLiteral("Sending the services to server...."));
+    EXPECT_TRUE(busyView.isShown());
+    answer(2);
+    EXPECT_EQ(answers, 2);
+    requests->hideBusy();
+    requests->hideBusy();
+    EXPECT_EQ(busyView.hideCount(), 1);
+
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "closed");
+        const auto late = requests->guard([&answers](int n) { answers += n; });
+        requests->showBusy(QStringLiteral("Sending the services to server...."));
+        if (destroy)
+            requests.reset();
+        else
+            requests->close();
+        EXPECT_FALSE(busyView.isShown());
+        late(5);
+        EXPECT_EQ(answers, 2);
+        requests = std::make_unique<ScreenRequests>(context);
+    }
+}
+
 TEST_F(ScreenRequestsTest, AlertAnswersReachOnlyAnOpenScreen) {
     int dismissed = 0;
     requests->alert(QStringLiteral("Bell Desk"), QStringLiteral("Please type in your name"),

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "screens/DateViewController.h"
+#include "screens/ScreenRequests.h"
+#include "services/ServiceChoiceList.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <memory>
+#include <string_view>
+
+namespace hallwise {
+
+struct ScreenContext;
+
+/// What the housekeeping and bell-desk screens share: the services to tick, the guest's name, room number
+/// and message, the date button and its pop-over, the checks before a send in their order, the keyboard
+/// lift, the result alerts, and the way to the services board and back home. Each screen adds how it
+/// sends.
+class GuestRequestViewController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(ServiceChoiceList* serviceList READ serviceList CONSTANT)
+    Q_PROPERTY(QString textFieldName READ textFieldName WRITE setTextFieldName NOTIFY textFieldNameChanged)
+    Q_PROPERTY(QString textFieldRoomNumber READ textFieldRoomNumber WRITE setTextFieldRoomNumber NOTIFY
+                   textFieldRoomNumberChanged)
+    Q_PROPERTY(
+        QString textViewMessage READ textViewMessage WRITE setTextViewMessage NOTIFY textViewMessageChanged)
+    /// The date button's title: the chosen date and time, "yyyy-MM-dd HH:mm".
+    Q_PROPERTY(QString dateButtonTitle READ dateButtonTitle NOTIFY dateButtonTitleChanged)
+    /// The date pop-over; null until the date button is first tapped.
+    Q_PROPERTY(DateViewController* popoverDate READ popoverDate NOTIFY popoverDateChanged)
+    /// Content size of the scroll view that holds the form.
+    Q_PROPERTY(QSizeF scrollContentSize READ scrollContentSize CONSTANT)
+    /// Target y of the screen's view: lifted while the message is edited so that the keyboard does not
+    /// cover it, 0 otherwise; the view moves there in `keyboardLiftMs`.
+    Q_PROPERTY(int viewY READ viewY NOTIFY viewYChanged)
+    Q_PROPERTY(int keyboardLiftMs READ keyboardLiftMs CONSTANT)
+
+public:
+    static constexpr std::chrono::milliseconds keyboardLift{500};
+    static constexpr const char* dateTitleFormat = "yyyy-MM-dd HH:mm";
+    /// Where the date pop-over points, in the screen's view.
+    static constexpr QRectF popoverAnchor{563, 185, 10, 10};
+
+    /// The time zone a picked date is shown in on the date button.
+    enum class PickedDateZone { Device, Gmt };
+
+    /// What sets one request screen apart.
+    struct Screen {
+        /// Its registration name (FeatureScreen::Names).
+        const char* name;
+        /// Title of its input alerts.
+        QString alertTitle;
+        QStringList arrayServices;
+        ServiceChoiceList::Choice choice;
+        /// The services board's type for its requests.
+        QString statusType;
+        /// The setting of its recipient address.
+        std::string_view emailKey;
+        QSizeF scrollContentSize;
+        /// y of the view while the message is edited.
+        int messageLiftY;
+        PickedDateZone pickedDateZone;
+    };
+
+    ~GuestRequestViewController() override;
+
+    ServiceChoiceList* serviceList() { return &m_serviceList; }
+    const ServiceChoiceList& services() const { return m_serviceList; }
+    const QString& textFieldName() const { return m_textFieldName; }
+    void setTextFieldName(const QString& text);
+    const QString& textFieldRoomNumber() const { return m_textFieldRoomNumber; }
+    void setTextFieldRoomNumber(const QString& text);
+    const QString& textViewMessage() const { return m_textViewMessage; }
+    void setTextViewMessage(const QString& text);
+    const QString& dateButtonTitle() const { return m_dateButtonTitle; }
+    DateViewController* popoverDate() const { return m_popoverDate.get(); }
+    QSizeF scrollContentSize() const { return m_screen.scrollContentSize; }
+    int viewY() const { return m_viewY; }
+    int keyboardLiftMs() const { return int(keyboardLift.count()); }
+    /// The ticked services as the last send joined them.
+    const QString& strServiceSelection() const { return m_strServiceSelection; }
+    /// The recipient address read at load: its setting, or the maker's default address.
+    const QString& strEmailTo() const { return m_strEmailTo; }
+
+    /// Send: the selection text is built, the inputs are checked in order (the first one missing is
+    /// named in an alert and nothing is sent), editing ends and the screen's request goes out.
+    Q_INVOKABLE void okBtnClick();
+    /// Opens the services board for this screen's requests.
+    Q_INVOKABLE void statusBtnClick();
+    /// Ends editing and closes the screen.
+    Q_INVOKABLE void homeBtnClick();
+    /// Ends editing and presents the date pop-over (made on first use, with date and time).
+    Q_INVOKABLE void dateBtnClick();
+    /// The guest tapped a row of the services: editing ends, then the tick changes.
+    Q_INVOKABLE void tableViewDidSelectRow(int row);
+    /// The keyboard goes: editing ends and the view moves back to y 0.
+    Q_INVOKABLE void closeInputKeypad();
+    /// The message view began editing: the view moves up.
+    Q_INVOKABLE void textViewDidBeginEditing();
+    /// The date pop-over was dismissed: the picked date becomes the date button's title.
+    void popoverControllerDidDismissPopover();
+
+    /// A date as the date button shows it, in the device's time zone or in GMT.
+    static QString dateTitle(const QDateTime& date, PickedDateZone zone);
+    /// The maker's fixed address the setting defaults to: the recipient when the setting holds none.
+    static QString defaultAddress(std::string_view emailKey);
+
+signals:
+    void textFieldNameChanged();
+    void textFieldRoomNumberChanged();
+    void textViewMessageChanged();
+    void dateButtonTitleChanged();
+    void popoverDateChanged();
+    void viewYChanged();
+    /// Every input of the screen is to end editing (the keyboard goes).
+    void endEditingRequested();
+
+protected:
+    GuestRequestViewController(ScreenContext& context, Screen screen, QObject* parent);
+
+    /// The alert text of the screen's own required input when it is missing (checked after the name and
+    /// the room number); empty when it is there.
+    virtual QString missingDetail() const = 0;
+    /// Sends the request; the inputs have been checked.
+    virtual void send() = 0;
+    /// While true, a send is out and OK does nothing.
+    virtual bool isSending() const { return false; }
+    /// A date was picked in the pop-over.
+    virtual void datePicked(const QDateTime& date);
+
+    /// A one-button alert with the outcome: a confirmation closes the screen once answered, a failure
+    /// leaves it and the form as they are.
+    void showConfirmation(const QString& title, const QString& message);
+    void showFailure(const QString& title, const QString& message);
+
+    ScreenContext& context() const { return m_context; }
+    ScreenRequests& requests() { return m_requests; }
+
+private:
+    QString missingInput() const;
+    void closeScreen();
+    void setDateButtonTitle(const QString& title);
+    void setViewY(int y);
+
+    ScreenContext& m_context;
+    Screen m_screen;
+    ScreenRequests m_requests;
+    ServiceChoiceList m_serviceList;
+    QString m_textFieldName;
+    QString m_textFieldRoomNumber;
+    QString m_textViewMessage;
+    QString m_dateButtonTitle;
+    QString m_strServiceSelection;
+    QString m_strEmailTo;
+    int m_viewY = 0;
+    std::unique_ptr<DateViewController> m_popoverDate;
+};
+
+} // namespace hallwise

@@ -1,0 +1,90 @@
+#include "services/HouseCleanViewController.h"
+
+#include "foundation/SettingsKeys.h"
+#include "foundation/TextConversion.h"
+#include "menu/FeatureScreen.h"
+#include "services/HotsosWebService.h"
+
+namespace hallwise {
+
+namespace {
+
+const QString alertTitle = QStringLiteral("Housekeeping");
+const QString failedTitle = QStringLiteral("Message Not Sent");
+const QString confirmTitle = QStringLiteral("Housekeeping has received your request.");
+const QString confirmMessage = QStringLiteral("We will process this as soon as possible");
+
+GuestRequestViewController::Screen houseCleanScreen() {
+    return {FeatureScreen::Names::houseClean,
+            alertTitle,
+            HouseCleanViewController::arrayServices,
+            ServiceChoiceList::Choice::One,
+            QStringLiteral("HouseKeeping"),
+            SettingsKeys::HouseKeepingEmail,
+            QSizeF(764, 543),
+            -250,
+            GuestRequestViewController::PickedDateZone::Gmt};
+}
+
+} // namespace
+
+const QStringList HouseCleanViewController::arrayServices = {
+    QStringLiteral("Clean the Room"), QStringLiteral("Toothbrush"),  QStringLiteral("More Pillows!"),
+    QStringLiteral("No Hot Water"),   QStringLiteral("More Towels"), QStringLiteral("Bring Luggage"),
+    QStringLiteral("Bring out car"),
+};
+
+HouseCleanViewController::HouseCleanViewController(ScreenContext& context, const HotsosWebService& webService,
+                                                   QObject* parent)
+    : GuestRequestViewController(context, houseCleanScreen(), parent)
+    , m_webService(webService)
+    , m_tally(arrayServices) {}
+
+QString HouseCleanViewController::actionTime(const QString& dateButtonTitle) {
+    return QString(dateButtonTitle).replace(QLatin1Char(' '), QLatin1Char('T')) + QStringLiteral(":00Z");
+}
+
+QString HouseCleanViewController::missingDetail() const {
+    return services().tickedRows().empty() ? QStringLiteral("Please pick a service") : QString();
+}
+
+void HouseCleanViewController::send() {
+    requests().showBusy(QLatin1String(busyText));
+    m_tally.start();
+    for (const int row : services().tickedRows())
+        sendOrder(row);
+}
+
+void HouseCleanViewController::sendOrder(int row) {
+    m_tally.orderSent();
+    HotsosWebService::Order order;
+    order.issueId = row + 1;
+    order.roomId = TextConversion::intValue(textFieldRoomNumber().toStdString());
+    order.comment = textViewMessage();
+    order.priority = -1;
+    order.actionTime = actionTime(dateButtonTitle());
+    order.assignedId = -1;
+    order.assignedLogin = -1;
+    m_webService.createServiceOrder(
+        order, requests().guard([this](const Dictionary& answer) { webServiceResponse(answer); }));
+}
+
+void HouseCleanViewController::webServiceResponse(const Dictionary& answer) {
+    if (m_tally.answerArrived(answer))
+        showOutcome();
+}
+
+void HouseCleanViewController::showOutcome() {
+    requests().hideBusy();
+    if (m_tally.anyFailed())
+        showFailure(failedTitle, m_tally.strServiceError());
+    else
+        showConfirmation(confirmTitle, confirmMessage);
+}
+
+void HouseCleanViewController::datePicked(const QDateTime& date) {
+    m_selectedDate = date;
+    emit selectedDateChanged();
+}
+
+} // namespace hallwise

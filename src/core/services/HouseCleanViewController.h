@@ -1,0 +1,55 @@
+#pragma once
+
+#include "services/GuestRequestViewController.h"
+#include "services/ServiceOrderTally.h"
+
+#include <QDateTime>
+
+namespace hallwise {
+
+class HotsosWebService;
+
+/// The housekeeping request screen: one service to pick, sent as a service order through the
+/// service-order bridge; the answers are counted back in and one alert tells the outcome.
+class HouseCleanViewController : public GuestRequestViewController {
+    Q_OBJECT
+    /// The date last picked in the pop-over; invalid until one is picked.
+    Q_PROPERTY(QDateTime selectedDate READ selectedDate NOTIFY selectedDateChanged)
+
+public:
+    static const QStringList arrayServices;
+    static constexpr const char* busyText = "Sending the services to server....";
+
+    /// The bridge must outlive the controller.
+    HouseCleanViewController(ScreenContext& context, const HotsosWebService& webService,
+                             QObject* parent = nullptr);
+
+    QDateTime selectedDate() const { return m_selectedDate; }
+    int serviceCount() const { return m_tally.serviceCount(); }
+    const QString& strServiceError() const { return m_tally.strServiceError(); }
+
+    /// The bridge's answer to one service order of the current send.
+    void webServiceResponse(const Dictionary& answer);
+
+    /// The bridge's action time for a date button title: "2013-05-02 14:30" gives "2013-05-02T14:30:00Z".
+    static QString actionTime(const QString& dateButtonTitle);
+
+signals:
+    void selectedDateChanged();
+
+protected:
+    QString missingDetail() const override;
+    void send() override;
+    bool isSending() const override { return m_tally.serviceCount() > 0; }
+    void datePicked(const QDateTime& date) override;
+
+private:
+    void sendOrder(int row);
+    void showOutcome();
+
+    const HotsosWebService& m_webService;
+    ServiceOrderTally m_tally;
+    QDateTime m_selectedDate;
+};
+
+} // namespace hallwise

@@ -1,0 +1,246 @@
+#include "services/GuestRequestViewController.h"
+
+#include "ScreenFixture.h"
+#include "screens/DateViewController.h"
+#include "services/BellDeskViewController.h"
+#include "services/HotsosWebService.h"
+#include "services/HouseCleanViewController.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <functional>
+#include <memory>
+
+namespace hallwise {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The device's time zone for this test: Nepal, 5:45 ahead of GMT, so that hours and minutes both show.
+const bool deviceZoneSet = [] {
+    qputenv("TZ", "NPT-5:45");
+    tzset();
+    return true;
+}();
+
+// What the shared behaviour looks like on each of the two screens.
+struct ScreenKind {
+    const char* name;
+    QString alertTitle;
+    const char* registration;
+    const char* statusCall;
+    int messageLiftY;
+    /// The title after picking 2013-05-02 14:30 GMT.
+    const char* pickedTitle;
+    std::function<std::unique_ptr<GuestRequestViewController>(ScreenContext&, const HotsosWebService&)> make;
+};
+
+const ScreenKind houseClean{"housekeeping",
+                            QStringLiteral("Housekeeping"),
+                            "houseClean",
+                            "show serviceStatus \"HouseKeeping\"",
+                            -250,
+                            "2013-05-02 14:30",
+                            [](ScreenContext& context, const HotsosWebService& bridge) {
+                                return std::make_unique<HouseCleanViewController>(context, bridge);
+                            }};
+const ScreenKind bellDesk{"bell desk",
+                          QStringLiteral("Bell Desk"),
+                          "bellDesk",
+                          "show serviceStatus \"BellDesk\"",
+                          -280,
+                          "2013-05-02 20:15",
+                          [](ScreenContext& context, const HotsosWebService&) {
+                              return std::make_unique<BellDeskViewController>(context);
+                          }};
+const ScreenKind* const screens[] = {&houseClean, &bellDesk};
+
+struct GuestRequestViewControllerTest : ::testing::Test, test::ScreenFixture {
+    std::unique_ptr<GuestRequestViewController> open(const ScreenKind& kind) {
+        auto screen = kind.make(context, bridge);
+        QObject::connect(screen.get(), &GuestRequestViewController::endEditingRequested,
+                         [this] { ++editingEnded; });
+        return screen;
+    }
+    bool somethingWasSent() {
+        dispatcher.drain();
+        const bool sent = transport.requestCount() > requestsSeen;
+        requestsSeen = transport.requestCount();
+        return sent;
+    }
+
+    HotsosWebService bridge{connection, dispatcher};
+    int editingEnded = 0;
+    std::size_t requestsSeen = 0;
+};
+
+TEST_F(GuestRequestViewControllerTest, MissingInputsAreNamedInOrderAndNothingIsSent) {
+    struct Case {
+        const ScreenKind& screen;
+        const char* name;
+        const char* room;
+        const char* ticket;
+        int tickedRow; // -1: none
+        const char* alert;
+    };
+    const Case cases[] = {
+        {houseClean, "", "", "", -1, "Please type in your name"},
+        {houseClean, "", "12", "", 0, "Please type in your name"},
+        {houseClean, "Ann", "", "", 0, "Please type in your room number"},
+        {houseClean, "Ann", "12", "", -1, "Please pick a service"},
+        {bellDesk, "", "12", "T1", 0, "Please type in your name"},
+        {bellDesk, "Ann", "", "T1", 0, "Please type in your room number"},
+        {bellDesk, "Ann", "12", "", 0, "Please type in your ticker number"},
+        {bellDesk, "", "", "", -1, "Please type in your name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen.name) + ": " + c.alert);
+        alerts.queueAnswer(0);
+        const auto screen = open(c.screen);
+        screen->setTextFieldName(QString::fromUtf8(c.name));
+        screen->setTextFieldRoomNumber(QString::fromUtf8(c.room));
+        if (auto* bell = qobject_cast<BellDeskViewController*>(screen.get()))
+            bell->setTextFieldTicketNumber(QString::fromUtf8(c.ticket));
+        screen->tableViewDidSelectRow(c.tickedRow);
+        const std::size_t alertsBefore = alerts.alerts().size();
+
+        screen->okBtnClick();
+        ASSERT_EQ(alerts.alerts().size(), alertsBefore + 1);
+        const AlertRequest& alert = alerts.alerts().back();
+        EXPECT_EQ(alert.title, c.screen.alertTitle);
+        EXPECT_EQ(alert.message, QString::fromUtf8(c.alert));
+        EXPECT_EQ(alert.buttons, QStringList{QStringLiteral("OK")});
+        EXPECT_FALSE(somethingWasSent());
+        EXPECT_TRUE(busyView.shownMessages().isEmpty());
+        EXPECT_TRUE(navigator.calls().isEmpty()) << "the screen stays";
+    }
+}
+
+// Housekeeping needs a service; the bell desk sends without one.
+TEST_F(GuestRequestViewControllerTest, CompleteFormsAreSent) {
+    for (const ScreenKind* kind : screens) {
+        SCOPED_TRACE(kind->name);
+        const auto screen = open(*kind);
+        screen->setTextFieldName(QStringLiteral("Ann"));
+        screen->setTextFieldRoomNumber(QStringLiteral("12"));
+        if (auto* bell = qobject_cast<BellDeskViewController*>(screen.get()))
+            bell->setTextFieldTicketNumber(QStringLiteral("T1"));
+        else
+            screen->tableViewDidSelectRow(0);
+        transport.queueAnswer(200, "1");
+        editingEnded = 0;
+        screen->okBtnClick();
+        EXPECT_EQ(editingEnded, 1);
+        EXPECT_TRUE(somethingWasSent());
+    }
+}
+
+TEST_F(GuestRequestViewControllerTest, TapsTickOneServiceOnHousekeepingAndSeveralAtTheBellDesk) {
+    struct Case {
+        const ScreenKind& screen;
+        std::vector<int> taps;
+        std::vector<int> ticked;
+    };
+    const Case cases[] = {
+        {houseClean, {2}, {2}},     {houseClean, {2, 5}, {5}},  {houseClean, {2, 2}, {}},
+        {bellDesk, {0, 3}, {0, 3}}, {bellDesk, {4, 1, 4}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.name);
+        const auto screen = open(c.screen);
+        screen->textViewDidBeginEditing();
+        editingEnded = 0;
+        for (const int row : c.taps)
+            screen->tableViewDidSelectRow(row);
+        EXPECT_EQ(screen->services().tickedRows(), c.ticked);
+        EXPECT_EQ(editingEnded, int(c.taps.size())) << "each tap ends editing first";
+        EXPECT_EQ(screen->viewY(), 0);
+    }
+}
+
+TEST_F(GuestRequestViewControllerTest, TheMessageLiftsTheViewUntilTheKeyboardGoes) {
+    for (const ScreenKind* kind : screens) {
+        SCOPED_TRACE(kind->name);
+        const auto screen = open(*kind);
+        int moves = 0;
+        QObject::connect(screen.get(), &GuestRequestViewController::viewYChanged, [&moves] { ++moves; });
+        EXPECT_EQ(screen->viewY(), 0);
+        screen->textViewDidBeginEditing();
+        EXPECT_EQ(screen->viewY(), kind->messageLiftY);
+        EXPECT_EQ(screen->keyboardLiftMs(), 500);
+        editingEnded = 0;
+        screen->closeInputKeypad();
+        EXPECT_EQ(screen->viewY(), 0);
+        EXPECT_EQ(editingEnded, 1);
+        EXPECT_EQ(moves, 2);
+    }
+}
+
+TEST_F(GuestRequestViewControllerTest, HomeClosesTheScreenAndStatusOpensTheBoardForItsRequests) {
+    for (const ScreenKind* kind : screens) {
+        SCOPED_TRACE(kind->name);
+        navigator.clear();
+        const auto screen = open(*kind);
+        editingEnded = 0;
+        screen->homeBtnClick();
+        EXPECT_EQ(editingEnded, 1);
+        screen->statusBtnClick();
+        EXPECT_EQ(navigator.calls(), (QStringList{QStringLiteral("hide ") + kind->registration,
+                                                  QString::fromUtf8(kind->statusCall)}));
+    }
+}
+
+// The untouched date button shows the time of opening in the device's time zone; a picked date shows in
+// GMT on the housekeeping screen and in the device's time zone at the bell desk.
+TEST_F(GuestRequestViewControllerTest, DateButtonTitles) {
+    for (const ScreenKind* kind : screens) {
+        SCOPED_TRACE(kind->name);
+        const auto screen = open(*kind);
+        EXPECT_EQ(screen->dateButtonTitle(), QStringLiteral("2024-01-01 05:45")) << "00:00 GMT";
+        EXPECT_EQ(screen->popoverDate(), nullptr) << "made on first use";
+
+        editingEnded = 0;
+        screen->dateBtnClick();
+        EXPECT_EQ(editingEnded, 1);
+        DateViewController* popover = screen->popoverDate();
+        ASSERT_NE(popover, nullptr);
+        EXPECT_TRUE(popover->shown());
+        EXPECT_EQ(popover->anchorRect(), QRectF(563, 185, 10, 10));
+        EXPECT_EQ(popover->datePickerMode(), DateViewController::Mode::DateAndTime);
+        EXPECT_EQ(screen->dateButtonTitle(), QStringLiteral("2024-01-01 05:45"))
+            << "changed only on dismissal";
+
+        popover->setDateParts(2013, 5, 2, 14, 30);
+        popover->dismiss();
+        EXPECT_EQ(screen->dateButtonTitle(), QString::fromUtf8(kind->pickedTitle));
+
+        screen->dateBtnClick();
+        EXPECT_EQ(screen->popoverDate(), popover) << "one pop-over per screen";
+        EXPECT_EQ(popover->date().toSecsSinceEpoch(),
+                  QDateTime(QDate(2013, 5, 2), QTime(14, 30), QTimeZone::utc()).toSecsSinceEpoch())
+            << "the picker keeps the last pick";
+    }
+}
+
+TEST_F(GuestRequestViewControllerTest, AnUntouchedPickerGivesTheTimeItWasFirstOpened) {
+    const struct {
+        const ScreenKind& screen;
+        const char* title;
+    } cases[] = {{houseClean, "2024-01-01 01:30"}, {bellDesk, "2024-01-01 07:15"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.name);
+        const auto screen = open(c.screen);
+        scheduler.advance(90min);
+        screen->dateBtnClick();
+        scheduler.advance(10min);
+        screen->popoverDate()->dismiss();
+        EXPECT_EQ(screen->dateButtonTitle(), QString::fromUtf8(c.title));
+        scheduler = test::ManualScheduler();
+    }
+}
+
+} // namespace
+} // namespace hallwise

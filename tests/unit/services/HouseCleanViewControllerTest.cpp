@@ -1,0 +1,231 @@
+#include "services/HouseCleanViewController.h"
+
+#include "BadAnswers.h"
+#include "ScreenFixture.h"
+#include "foundation/FormDataFormatter.h"
+#include "screens/DateViewController.h"
+#include "services/HotsosWebService.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <set>
+
+namespace hallwise {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The device's time zone for this test: 5:45 ahead of GMT.
+const bool deviceZoneSet = [] {
+    qputenv("TZ", "NPT-5:45");
+    tzset();
+    return true;
+}();
+
+const QString pageName = QStringLiteral("ServiceOrderCreate.php");
+
+std::string bridgeBody(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields)
+        body += FormDataFormatter::preparePostString(value, name);
+    return body + FormDataFormatter::prepareBoundaryEnder();
+}
+
+struct HouseCleanViewControllerTest : ::testing::Test, test::ScreenFixture {
+    /// A filled form with "More Pillows!" (row 2, issue id 3) ticked.
+    void fillForm(const QString& room = QStringLiteral("12")) {
+        screen->setTextFieldName(QStringLiteral("Ann Lee"));
+        screen->setTextFieldRoomNumber(room);
+        screen->setTextViewMessage(QStringLiteral("Two, please"));
+        screen->tableViewDidSelectRow(2);
+    }
+    /// Sends the form and lets the bridge's exchange run; its answer waits for the main thread.
+    void sendAndExchange() {
+        screen->okBtnClick();
+        dispatcher.runPendingBackground();
+    }
+    void reopen() { screen = std::make_unique<HouseCleanViewController>(context, bridge); }
+    const AlertRequest& lastAlert() const { return alerts.alerts().back(); }
+    void expectFormKept() const {
+        EXPECT_EQ(screen->textFieldName(), QStringLiteral("Ann Lee"));
+        EXPECT_EQ(screen->textFieldRoomNumber(), QStringLiteral("12"));
+        EXPECT_EQ(screen->textViewMessage(), QStringLiteral("Two, please"));
+        EXPECT_EQ(screen->services().tickedRows(), std::vector<int>{2});
+    }
+
+    HotsosWebService bridge{connection, dispatcher};
+    std::unique_ptr<HouseCleanViewController> screen =
+        std::make_unique<HouseCleanViewController>(context, bridge);
+};
+
+TEST_F(HouseCleanViewControllerTest, TheTickedServiceBecomesOneServiceOrderBehindTheBusyView) {
+    fillForm();
+    screen->okBtnClick();
+    EXPECT_EQ(busyView.shownMessages(), QStringList{QStringLiteral("Sending the services to server....")});
+    EXPECT_EQ(screen->serviceCount(), 1);
+    ASSERT_EQ(dispatcher.pendingBackgroundCount(), 1) << "the order goes out on a thread of its own";
+
+    transport.queueAnswer(200, R"({"issueId":3})");
+    dispatcher.runPendingBackground();
+    const TransportRequest sent = transport.lastRequest();
+    EXPECT_EQ(sent.url, "https://bridgehost.example/site/hotsos/Hallwise/ServiceOrderCreate.php");
+    EXPECT_EQ(sent.body, bridgeBody({{"issueId", "3"},
+                                     {"locationId", "12"},
+                                     {"comment", "Two, please"},
+                                     {"actionTime", "2024-01-01T05:45:00Z"}}));
+    EXPECT_TRUE(busyView.isShown()) << "busy until the answer is in";
+
+    dispatcher.runPendingMain();
+    EXPECT_FALSE(busyView.isShown());
+    EXPECT_EQ(screen->serviceCount(), 0);
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_EQ(lastAlert().title, QStringLiteral("Housekeeping has received your request."));
+    EXPECT_EQ(lastAlert().message, QStringLiteral("We will process this as soon as possible"));
+    EXPECT_EQ(lastAlert().buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_TRUE(navigator.calls().isEmpty());
+    alerts.answerPending(0);
+    EXPECT_EQ(navigator.calls(), QStringList{QStringLiteral("hide houseClean")});
+}
+
+TEST_F(HouseCleanViewControllerTest, TheRoomIdIsTheRoomNumbersLeadingInteger) {
+    const struct {
+        const char* room;
+        const char* locationId;
+    } cases[] = {{"12A", "12"}, {"A12", "0"}, {"Suite", "0"}, {"0042", "42"}, {" 7", "7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        reopen();
+        screen->setTextFieldName(QStringLiteral("Ann"));
+        screen->setTextFieldRoomNumber(QString::fromUtf8(c.room));
+        screen->tableViewDidSelectRow(0);
+        transport.queueAnswer(200, "{}");
+        screen->okBtnClick();
+        dispatcher.drain();
+        EXPECT_EQ(transport.lastRequest().body, bridgeBody({{"issueId", "1"},
+                                                            {"locationId", c.locationId},
+                                                            {"actionTime", "2024-01-01T05:45:00Z"}}));
+    }
+}
+
+TEST_F(HouseCleanViewControllerTest, APickedDateIsSentAsTheActionTimeInGmt) {
+    EXPECT_EQ(HouseCleanViewController::actionTime(QStringLiteral("2013-05-02 14:30")),
+              QStringLiteral("2013-05-02T14:30:00Z"));
+    fillForm();
+    screen->dateBtnClick();
+    screen->popoverDate()->setDateParts(2013, 5, 2, 14, 30);
+    screen->popoverDate()->dismiss();
+    const QDateTime picked(QDate(2013, 5, 2), QTime(14, 30), QTimeZone::utc());
+    EXPECT_EQ(screen->selectedDate(), picked);
+
+    transport.queueAnswer(200, "{}");
+    screen->okBtnClick();
+    dispatcher.drain();
+    EXPECT_EQ(transport.lastRequest().body, bridgeBody({{"issueId", "3"},
+                                                        {"locationId", "12"},
+                                                        {"comment", "Two, please"},
+                                                        {"actionTime", "2013-05-02T14:30:00Z"}}));
+}
+
+// The bridge names a failed exchange by its page: that text is what the alert shows, and the form stays
+// for another try, which starts with a clean error text.
+TEST_F(HouseCleanViewControllerTest, AFailedOrderIsReportedAndTheFormKept) {
+    fillForm();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        transport.queueFailure(TransportErrorKind::NoConnection);
+        sendAndExchange();
+        dispatcher.runPendingMain();
+        EXPECT_FALSE(busyView.isShown());
+        EXPECT_EQ(lastAlert().title, QStringLiteral("Message Not Sent"));
+        EXPECT_EQ(lastAlert().message, pageName);
+        EXPECT_EQ(lastAlert().buttons, QStringList{QStringLiteral("OK")});
+        alerts.answerPending(0);
+        EXPECT_TRUE(navigator.calls().isEmpty()) << "the failure alert keeps the screen";
+        expectFormKept();
+    }
+    transport.queueAnswer(200, "{}");
+    sendAndExchange();
+    dispatcher.runPendingMain();
+    EXPECT_EQ(lastAlert().title, QStringLiteral("Housekeeping has received your request."));
+    EXPECT_EQ(screen->strServiceError(), QString());
+}
+
+// An answer that names the failed order by its issue id is reported with the service's name.
+TEST_F(HouseCleanViewControllerTest, AnOrderNamedByItsIssueIdIsReportedByItsServiceName) {
+    fillForm();
+    screen->okBtnClick();
+    screen->webServiceResponse(
+        {{"ReponderWhat", Value(Dictionary{{"issueId", Value(3)}})}, {"ReponderCode", Value(0)}});
+    EXPECT_EQ(lastAlert().title, QStringLiteral("Message Not Sent"));
+    EXPECT_EQ(lastAlert().message, QStringLiteral("More Pillows!"));
+    EXPECT_FALSE(busyView.isShown());
+}
+
+TEST_F(HouseCleanViewControllerTest, OkWhileTheOrderIsOutSendsNothingMore) {
+    fillForm();
+    screen->okBtnClick();
+    screen->okBtnClick();
+    EXPECT_EQ(dispatcher.pendingBackgroundCount(), 1);
+    EXPECT_EQ(screen->serviceCount(), 1);
+    EXPECT_TRUE(alerts.alerts().empty());
+}
+
+// Answers that come after the screen closed, or went, are dropped: no alert, no busy view left behind.
+TEST_F(HouseCleanViewControllerTest, LateAnswersAfterTheScreenClosedAreDropped) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "released" : "closed");
+        reopen();
+        fillForm();
+        transport.queueAnswer(200, "");
+        sendAndExchange();
+        if (destroyed)
+            screen.reset();
+        else
+            screen->homeBtnClick();
+        EXPECT_FALSE(busyView.isShown());
+        EXPECT_EQ(dispatcher.drain(), 1) << "the answer came";
+        EXPECT_TRUE(alerts.alerts().empty());
+    }
+}
+
+// Every bad answer ends the send with one alert: a failed or empty exchange is reported by the page's
+// name and keeps the form, any other answer confirms.
+TEST_F(HouseCleanViewControllerTest, EveryBadBridgeAnswerEndsTheSendWithOneAlert) {
+    const std::set<std::string> failures = {"empty body", "status 500", "32 MiB", "reset connection",
+                                            "host never answers"};
+    std::set<std::string> seen;
+    for (const test::BadAnswer& bad : test::badAnswers()) {
+        SCOPED_TRACE(bad.name);
+        reopen();
+        fillForm();
+        navigator.clear();
+        const bool fails = failures.contains(bad.name);
+        seen.insert(bad.name);
+        const std::size_t alertsBefore = alerts.alerts().size();
+        transport.queueResult(bad.result);
+        sendAndExchange();
+        dispatcher.drain();
+        ASSERT_EQ(alerts.alerts().size(), alertsBefore + 1);
+        EXPECT_FALSE(busyView.isShown());
+        EXPECT_EQ(lastAlert().title, fails ? QStringLiteral("Message Not Sent")
+                                           : QStringLiteral("Housekeeping has received your request."));
+        if (fails) {
+            EXPECT_EQ(lastAlert().message, pageName);
+            alerts.answerPending(0);
+            expectFormKept();
+            EXPECT_TRUE(navigator.calls().isEmpty());
+        } else {
+            alerts.answerPending(0);
+            EXPECT_EQ(navigator.calls(), QStringList{QStringLiteral("hide houseClean")});
+        }
+    }
+    for (const std::string& name : failures)
+        EXPECT_TRUE(seen.contains(name)) << name << " is no longer in the table";
+}
+
+} // namespace
+} // namespace hallwise
