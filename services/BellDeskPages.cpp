@@ -19,7 +19,7 @@ PageAnswer BellDeskPages::send(const PageRequest& request) const {
     OutboxMail mail;
     mail.time = UnixTime::now();
     for (const OutboxMail::Field& field : OutboxMail::fields) {
-        mail.*field.member = request.text(field.name).value_or("");
+        mail.*field.member = request.utf8Text(field.name).value_or("");
         if ((mail.*field.member).size() > longestField) {
             return PageAnswer::text("0");
         }

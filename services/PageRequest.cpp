@@ -1,5 +1,7 @@
 #include "PageRequest.h"
 
+#include "foundation/Utf8.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -14,6 +16,11 @@ const FormPart* PageRequest::field(std::string_view name) const {
 std::optional<std::string> PageRequest::text(std::string_view name) const {
     const FormPart* part = field(name);
     return part ? std::optional<std::string>(part->content) : std::nullopt;
+}
+
+std::optional<std::string> PageRequest::utf8Text(std::string_view name) const {
+    const FormPart* part = field(name);
+    return part ? std::optional(Utf8::repaired(part->content)) : std::nullopt;
 }
 
 std::optional<std::int64_t> PageRequest::wholeNumber(std::string_view text) {

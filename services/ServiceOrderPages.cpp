@@ -27,7 +27,7 @@ std::optional<ServiceOrderChange> changeFrom(const PageRequest& request) {
         }
     };
     const auto text = [&](std::string_view name, std::optional<std::string>& target) {
-        if (auto value = request.text(name); value && !value->empty()) {
+        if (auto value = request.utf8Text(name); value && !value->empty()) {
             wellFormed = wellFormed && value->size() <= ServiceOrderPages::longestText;
             target = std::move(value);
         }
@@ -71,7 +71,7 @@ PageAnswer ServiceOrderPages::create(const PageRequest& request) const {
     std::optional<ServiceOrderChange> change = changeFrom(request);
     const auto creatorText = request.text("assignedLogin");
     const auto creatorId = creatorText ? PageRequest::wholeNumber(*creatorText) : std::optional(kioskUserId);
-    const auto login = request.text("login").value_or("");
+    const auto login = request.utf8Text("login").value_or("");
     if (!issue || !change || !creatorId || login.size() > longestText) {
         return refused();
     }

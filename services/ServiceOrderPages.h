@@ -18,7 +18,8 @@ class PageRouter;
 ///
 /// Create and update take `locationId`, `comment`, `priority`, `status` (update only: a new order is
 /// "DIRECTED"), `actionTime`, `assignedID` and `trade`; numbers are whole numbers, an empty text is not
-/// given, a malformed value refuses the request (an empty answer, as for an unknown order or issue).
+/// given, a malformed value refuses the request (an empty answer, as for an unknown order or issue); texts
+/// are kept as valid UTF-8, so every order can be answered as JSON.
 /// `assignedLogin` and `login` name the user who makes the request: the creator of a new order (the
 /// kiosk's interface user when not given). `password` is never kept.
 class ServiceOrderPages {

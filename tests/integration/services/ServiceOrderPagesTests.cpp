@@ -232,6 +232,24 @@ TEST_F(ServiceOrderPagesTest, OrderForARoomWithoutAGuestHasNoReservation) {
     EXPECT_TRUE(isRequestTime(created["RequestTime"]));
 }
 
+TEST_F(ServiceOrderPagesTest, TextsThatAreNoUtf8AreKeptRepairedSoEveryListStaysJson) {
+    const std::string latin1 = "Caf\xe9 au lait, \xff";
+    const std::string repaired = "Caf\xef\xbf\xbd au lait, \xef\xbf\xbd";
+    const Dictionary created = bridgeRecord(Endpoints::serviceOrderCreate, housekeepingOrder(2, 605, latin1));
+    EXPECT_EQ(created["Comment"].toString(), repaired);
+    const Dictionary updated = bridgeRecord(
+        Endpoints::serviceOrderUpdate, {FormField::text("issueId", std::to_string(idOf(created))),
+                                        FormField::text("status", latin1), FormField::text("login", latin1)});
+    EXPECT_EQ(updated["Status"].toString(), repaired);
+    EXPECT_EQ(status().at(0), Value(updated));
+
+    Fields mail{FormField::text("email", "belldesk@example.com"), FormField::text("message", latin1)};
+    EXPECT_EQ(servicePost(Endpoints::bellDeskRequest, mail), "1");
+    const Array mails = outbox();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0]["message"].toString(), repaired);
+}
+
 TEST_F(ServiceOrderPagesTest, StatusWithoutAnyBodyListsEveryOrder) {
     const std::size_t seeded = status().size();
     const auto answer = m_simulator.sendRaw(HostRole::BridgeHost, "POST",
