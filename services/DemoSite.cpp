@@ -2,6 +2,7 @@
 
 #include "DemoFoodMenu.h"
 #include "DemoMenu.h"
+#include "DemoServiceDay.h"
 #include "PictureMaker.h"
 #include "foundation/JsonConvenience.h"
 
@@ -87,6 +88,24 @@ bool DemoSite::seedIfEmpty(SiteDatabase& database) {
                storePictures(database, siteName, PictureArea::Menu, menuPictures) &&
                storePictures(database, siteName, PictureArea::FoodMenu, pictureNames(food));
     });
+}
+
+bool DemoSite::seedServiceDayIfEmpty(ServiceOrderStore& store, std::int64_t now) {
+    if (!store.isEmpty()) {
+        return true;
+    }
+    for (const DemoServiceDay::Guest& guest : DemoServiceDay::guests()) {
+        if (!store.checkIn(guest.room, guest.name)) {
+            return false;
+        }
+    }
+    for (ServiceOrder& order : DemoServiceDay::orders(now)) {
+        order.guestName = store.guestInRoom(order.locationId).value_or("");
+        if (!store.add(std::move(order))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Value DemoSite::benchMainMenu(int pictureCount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ServiceOrderStore.h"
 #include "SiteDatabase.h"
 #include "foundation/Value.h"
 
@@ -21,6 +22,9 @@ public:
 
     /// Seeds the demo site when the database holds no site yet; false on a database failure.
     static bool seedIfEmpty(SiteDatabase& database);
+    /// Seeds the demo hotel's day of service orders and its guests in house, counted back from `now`,
+    /// when the store holds no order yet; false on a database failure.
+    static bool seedServiceDayIfEmpty(ServiceOrderStore& store, std::int64_t now);
     /// Stores the benchmark site's main menu naming `pictureCount` distinct ".png" pictures over the
     /// sub-entries of its eight items, and every picture it lacks.
     static bool seedBenchSite(SiteDatabase& database, int pictureCount);

@@ -1,5 +1,6 @@
 #include "PageAnswer.h"
 #include "HtmlText.h"
+#include "foundation/JsonConvenience.h"
 
 #include <string_view>
 #include <utility>
@@ -38,6 +39,11 @@ PageAnswer PageAnswer::text(std::string body, std::string contentType) {
 
 PageAnswer PageAnswer::html(std::string body) {
     return text(std::move(body));
+}
+
+PageAnswer PageAnswer::json(const Value& value) {
+    return text(JSONRepresentation(value).value_or(value.isArray() ? "[]" : "{}"),
+                "application/json; charset=UTF-8");
 }
 
 PageAnswer PageAnswer::picture(std::string bytes) {

@@ -1,6 +1,9 @@
 #include "PageRequest.h"
 
+#include "foundation/Utf8.h"
+
 #include <algorithm>
+#include <charconv>
 
 namespace hallwise::services {
 
@@ -13,6 +16,21 @@ const FormPart* PageRequest::field(std::string_view name) const {
 std::optional<std::string> PageRequest::text(std::string_view name) const {
     const FormPart* part = field(name);
     return part ? std::optional<std::string>(part->content) : std::nullopt;
+}
+
+std::optional<std::string> PageRequest::utf8Text(std::string_view name) const {
+    const FormPart* part = field(name);
+    return part ? std::optional(Utf8::repaired(part->content)) : std::nullopt;
+}
+
+std::optional<std::int64_t> PageRequest::wholeNumber(std::string_view text) {
+    std::int64_t number = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.front() == '-') {
+        return std::nullopt;
+    }
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
 } // namespace hallwise::services

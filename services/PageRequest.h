@@ -3,6 +3,7 @@
 #include "FormParser.h"
 #include "net/HostRole.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ struct PageRequest {
     const FormPart* field(std::string_view name) const;
     /// The content of the first field of that name.
     std::optional<std::string> text(std::string_view name) const;
+    /// The same as valid UTF-8 (each invalid sequence becomes U+FFFD), for texts that answers carry as JSON.
+    std::optional<std::string> utf8Text(std::string_view name) const;
+
+    /// The number a text holds when it is a whole number of decimal digits only (0 or more) that fits.
+    static std::optional<std::int64_t> wholeNumber(std::string_view text);
 };
 
 } // namespace hallwise::services

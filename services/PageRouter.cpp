@@ -8,6 +8,10 @@ void PageRouter::add(HostRole role, std::string method, const std::string& pathP
     m_routes.push_back(Route{role, std::move(method), pathPattern, std::move(handler)});
 }
 
+void PageRouter::add(const Endpoint& endpoint, PageHandler handler) {
+    add(endpoint.role, std::string(endpoint.method), std::string(endpoint.path), std::move(handler));
+}
+
 PageAnswer PageRouter::answer(PageRequest& request) const {
     for (const Route& route : m_routes) {
         if (route.role != request.role || route.method != request.method) {

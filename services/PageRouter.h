@@ -2,6 +2,7 @@
 
 #include "PageAnswer.h"
 #include "PageRequest.h"
+#include "net/Endpoint.h"
 #include "net/HostRole.h"
 
 #include <functional>
@@ -21,6 +22,8 @@ using PageHandler = std::function<PageAnswer(const PageRequest&)>;
 class PageRouter {
 public:
     void add(HostRole role, std::string method, const std::string& pathPattern, PageHandler handler);
+    /// The page of an exchange of the kiosk's endpoint table: its role, method and path pattern.
+    void add(const Endpoint& endpoint, PageHandler handler);
     /// The answer of the matching page, or a 404 page when no route matches.
     PageAnswer answer(PageRequest& request) const;
 

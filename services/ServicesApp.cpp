@@ -1,6 +1,7 @@
 #include "ServicesApp.h"
 
 #include "DemoSite.h"
+#include "UnixTime.h"
 
 #include <system_error>
 #include <utility>
@@ -16,7 +17,8 @@ std::optional<std::string> ServicesApp::start() {
     if (auto error = openDatabase()) {
         return error;
     }
-    if (!DemoSite::seedIfEmpty(*m_database)) {
+    if (!DemoSite::seedIfEmpty(*m_database) ||
+        !DemoSite::seedServiceDayIfEmpty(*m_serviceOrders, UnixTime::now())) {
         return "cannot seed the demo site";
     }
     if (m_options.benchPictures > 0 && !DemoSite::seedBenchSite(*m_database, m_options.benchPictures)) {
@@ -42,8 +44,15 @@ std::optional<std::string> ServicesApp::openDatabase() {
         return "cannot open the database: " + reason;
     }
     m_uploadStore = UploadStore::open(m_options.dataDir / "uploads.sqlite3", m_options.uploadQuota, &reason);
-    return m_uploadStore ? std::nullopt
-                         : std::optional<std::string>("cannot open the upload store: " + reason);
+    if (!m_uploadStore) {
+        return "cannot open the upload store: " + reason;
+    }
+    m_serviceOrders = ServiceOrderStore::open(m_options.dataDir / "service-orders.sqlite3", &reason);
+    if (!m_serviceOrders) {
+        return "cannot open the service orders: " + reason;
+    }
+    m_outbox = MailOutbox::open(m_options.dataDir / "outbox.sqlite3", &reason);
+    return m_outbox ? std::nullopt : std::optional<std::string>("cannot open the outbox: " + reason);
 }
 
 void ServicesApp::registerPages() {
@@ -57,6 +66,10 @@ void ServicesApp::registerPages() {
     m_demoPages->registerOn(m_router);
     m_uploadPages = std::make_unique<UploadPages>(*m_uploadStore, m_options.uploadLimit);
     m_uploadPages->registerOn(m_router);
+    m_serviceOrderPages = std::make_unique<ServiceOrderPages>(*m_serviceOrders);
+    m_serviceOrderPages->registerOn(m_router);
+    m_bellDeskPages = std::make_unique<BellDeskPages>(*m_outbox);
+    m_bellDeskPages->registerOn(m_router);
 }
 
 } // namespace hallwise::services

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "BellDeskPages.h"
 #include "ContentPages.h"
 #include "DemoPages.h"
+#include "MailOutbox.h"
 #include "PageRouter.h"
 #include "RequestLog.h"
+#include "ServiceOrderPages.h"
+#include "ServiceOrderStore.h"
 #include "ServicesOptions.h"
 #include "ServicesServer.h"
 #include "SiteDatabase.h"
@@ -28,6 +32,7 @@ public:
 
     const ServicesServer& server() const { return m_server; }
     SiteDatabase& database() { return *m_database; }
+    ServiceOrderStore& serviceOrders() { return *m_serviceOrders; }
 
 private:
     std::optional<std::string> openDatabase();
@@ -41,6 +46,10 @@ private:
     std::unique_ptr<DemoPages> m_demoPages;
     std::unique_ptr<UploadStore> m_uploadStore;
     std::unique_ptr<UploadPages> m_uploadPages;
+    std::unique_ptr<ServiceOrderStore> m_serviceOrders;
+    std::unique_ptr<ServiceOrderPages> m_serviceOrderPages;
+    std::unique_ptr<MailOutbox> m_outbox;
+    std::unique_ptr<BellDeskPages> m_bellDeskPages;
     ServicesServer m_server;
 };
 

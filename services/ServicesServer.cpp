@@ -135,8 +135,11 @@ void ServicesServer::serve(HostRole role, const httplib::Request& request,
     PageAnswer answer;
     bool formRead = true;
     if (request.has_header(formTypeHeader)) {
+        // The bridge sends a form without fields as no body at all.
         const auto boundary = FormParser::boundaryOf(request.get_header_value(formTypeHeader));
-        auto fields = boundary ? FormParser::parse(request.body, *boundary) : std::nullopt;
+        auto fields = !boundary              ? std::nullopt
+                      : request.body.empty() ? std::optional<std::vector<FormPart>>(std::in_place)
+                                             : FormParser::parse(request.body, *boundary);
         formRead = fields.has_value();
         if (fields) {
             page.fields = std::move(*fields);

@@ -20,7 +20,8 @@ namespace hallwise::services {
 
 /// One HTTP server per host role, each on its own port and threads, all answering through one page
 /// router. Multipart forms are parsed here (the kiosk's bodies end without CR LF after the closing
-/// delimiter, which the HTTP library would refuse), so pages get their fields ready.
+/// delimiter, which the HTTP library would refuse), so pages get their fields ready; a multipart post with
+/// no body at all (the bridge's form without fields) has no fields.
 class ServicesServer {
 public:
     /// The largest request body accepted.

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-
 namespace hallwise::services {
+
+class SqlConnection;
 
 /// The three kinds of content a site keeps with an update time.
 enum class ContentKind { MainMenu, Settings, FoodMenu };
@@ -51,11 +51,11 @@ public:
     bool inTransaction(const std::function<bool()>& work);
 
 private:
-    explicit SiteDatabase(sqlite3* db);
+    explicit SiteDatabase(std::unique_ptr<SqlConnection> connection);
     bool run(std::string_view sql);
     std::optional<std::int64_t> newestTime(std::string_view site, ContentKind kind) const;
 
-    sqlite3* m_db;
+    std::unique_ptr<SqlConnection> m_connection;
     mutable std::recursive_mutex m_mutex;
 };
 

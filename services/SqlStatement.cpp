@@ -32,6 +32,14 @@ SqlStatement& SqlStatement::bind(int index, std::int64_t number) {
     return *this;
 }
 
+SqlStatement& SqlStatement::bind(int index, std::optional<std::int64_t> number) {
+    if (number) {
+        return bind(index, *number);
+    }
+    m_failed |= !m_statement || sqlite3_bind_null(m_statement, index) != SQLITE_OK;
+    return *this;
+}
+
 bool SqlStatement::nextRow() {
     return m_statement && !m_failed && sqlite3_step(m_statement) == SQLITE_ROW;
 }
@@ -65,6 +73,10 @@ std::string SqlStatement::blobColumn(int index) const {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, index));
     return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, index)))
                  : std::string();
+}
+
+std::optional<std::int64_t> SqlStatement::optionalIntegerColumn(int index) const {
+    return isNullColumn(index) ? std::nullopt : std::optional(integerColumn(index));
 }
 
 } // namespace hallwise::services

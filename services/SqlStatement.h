@@ -23,6 +23,8 @@ public:
     SqlStatement& bind(int index, std::string_view text);
     SqlStatement& bindBlob(int index, std::string_view bytes);
     SqlStatement& bind(int index, std::int64_t number);
+    /// Binds NULL when there is no number.
+    SqlStatement& bind(int index, std::optional<std::int64_t> number);
 
     /// Steps once: true when a row is available.
     bool nextRow();
@@ -33,6 +35,8 @@ public:
     std::int64_t integerColumn(int index) const;
     std::string textColumn(int index) const;
     std::string blobColumn(int index) const;
+    /// Nothing for a NULL column.
+    std::optional<std::int64_t> optionalIntegerColumn(int index) const;
 
 private:
     sqlite3_stmt* m_statement = nullptr;

@@ -1,9 +1,6 @@
 #include "UploadPages.h"
 
 #include "PageRouter.h"
-#include "foundation/JsonConvenience.h"
-
-#include <charconv>
 
 namespace hallwise::services {
 
@@ -18,14 +15,6 @@ PageAnswer refused(int status) {
     PageAnswer answer = PageAnswer::text("0");
     answer.status = status;
     return answer;
-}
-
-std::optional<std::int64_t> idFrom(const std::string& text) {
-    std::int64_t id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return id;
 }
 
 } // namespace
@@ -71,12 +60,11 @@ PageAnswer UploadPages::list() const {
                                      {"UID", Value(record.uid)},
                                      {"time", Value(record.time)}});
     }
-    return PageAnswer::text(JSONRepresentation(Value(std::move(uploads))).value_or("[]"),
-                            "application/json; charset=UTF-8");
+    return PageAnswer::json(std::move(uploads));
 }
 
 PageAnswer UploadPages::file(const PageRequest& request) const {
-    const std::optional<std::int64_t> id = idFrom(request.captures.at(0));
+    const std::optional<std::int64_t> id = PageRequest::wholeNumber(request.captures.at(0));
     std::optional<std::string> bytes = id ? m_store.bytes(*id) : std::nullopt;
     if (!bytes)
         return PageAnswer::notFound(request.path);

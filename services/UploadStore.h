@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-struct sqlite3;
-
 namespace hallwise::services {
+
+class SqlConnection;
 
 /// What the simulator keeps of one received print upload, besides its bytes.
 struct UploadRecord {
@@ -51,10 +51,10 @@ public:
     std::optional<std::string> bytes(std::int64_t id) const;
 
 private:
-    UploadStore(sqlite3* db, std::int64_t quota);
+    UploadStore(std::unique_ptr<SqlConnection> connection, std::int64_t quota);
     std::int64_t storedBytes() const;
 
-    sqlite3* m_db;
+    std::unique_ptr<SqlConnection> m_connection;
     std::int64_t m_quota;
     mutable std::mutex m_mutex;
 };

@@ -1,17 +1,14 @@
-#include "CurlTransport.h"
 #include "DemoSite.h"
-#include "ServicesApp.h"
+#include "RunningSimulator.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
+#include "net/Endpoints.h"
 #include "net/ServerConnection.h"
 
-#include <httplib.h>
-
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <mutex>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -33,29 +30,16 @@ protected:
     void SetUp() override { startWith(0); }
 
     void startWith(int benchPictures) {
-        ASSERT_TRUE(m_dir.isValid());
         ServicesOptions options;
-        options.dataDir = m_dir.path().toStdString();
         options.benchPictures = benchPictures;
-        m_app = std::make_unique<ServicesApp>(options, RequestLog([this](const std::string& line) {
-                                                  std::lock_guard lock(m_logMutex);
-                                                  m_logLines.push_back(line);
-                                              }));
-        const auto error = m_app->start();
+        const auto error = m_simulator.start(options);
         ASSERT_FALSE(error) << *error;
-        m_connection = std::make_unique<ServerConnection>(
-            m_transport, HostDirectory([this](std::string_view key) {
-                for (const HostRole role : allHostRoles) {
-                    if (hostRoleSettingsKey(role) == key) {
-                        return std::optional(m_app->server().baseUrl(role));
-                    }
-                }
-                return std::optional<std::string>();
-            }));
     }
 
+    const ServerConnection& connection() const { return m_simulator.connection(); }
+
     std::string post(const std::string& path, const std::vector<FormField>& fields) const {
-        const auto answer = m_connection->postForm(HostRole::CheckOutHost, path, fields);
+        const auto answer = connection().postForm(HostRole::CheckOutHost, path, fields);
         EXPECT_TRUE(answer.ok()) << path;
         return answer.ok() ? answer.value() : std::string();
     }
@@ -85,28 +69,24 @@ protected:
     }
 
     std::string download(const std::string& path) const {
-        const auto bytes = m_connection->download(HostRole::CheckOutHost, path);
+        const auto bytes = connection().download(HostRole::CheckOutHost, path);
         EXPECT_TRUE(bytes.ok()) << path;
         return bytes.ok() ? bytes.value().data : std::string();
     }
 
     int statusOf(HostRole role, const std::string& method, const std::string& path) const {
-        httplib::Client client("127.0.0.1", m_app->server().port(role));
-        const auto result = method == "GET" ? client.Get(path) : client.Post(path, "", "text/plain");
-        return result ? result->status : -1;
+        return m_simulator.sendRaw(role, method, path, "text/plain", "").status;
     }
 
-    std::vector<std::string> logLines() {
-        std::lock_guard lock(m_logMutex);
-        return m_logLines;
+    // The orders and the print uploads as the kiosk and a person read them.
+    std::string ordersAndUploads() const {
+        const auto orders = connection().post(Endpoints::serviceOrderStatus, {}, {}, FormStyle::Bridge);
+        const auto uploads = connection().download(HostRole::ServiceHost, "/eventPlanner/uploads");
+        EXPECT_TRUE(orders.ok() && uploads.ok());
+        return (orders.ok() ? orders.value() : "") + "\n" + (uploads.ok() ? uploads.value().data : "");
     }
 
-    QTemporaryDir m_dir;
-    CurlTransport m_transport;
-    std::unique_ptr<ServicesApp> m_app;
-    std::unique_ptr<ServerConnection> m_connection;
-    std::mutex m_logMutex;
-    std::vector<std::string> m_logLines;
+    test::RunningSimulator m_simulator;
 };
 
 std::int64_t updateTimeOf(const Dictionary& record) {
@@ -127,7 +107,7 @@ TEST_F(ServicesPages, MainMenuCheckServesEightItemsWithTheRoomUpgradeItemAndCont
     for (const Value& room : rooms) {
         EXPECT_EQ(room["DetailTitle2"].toString().rfind("$ ", 0), 0u) << room["DetailTitle2"].toString();
     }
-    const std::string contentHost = m_app->server().baseUrl(HostRole::ServiceHost) + "/ec/demo/";
+    const std::string contentHost = m_simulator.baseUrl(HostRole::ServiceHost) + "/ec/demo/";
     for (std::size_t item = 0; item < 7; ++item) {
         const Value& entries = menu.toArray()[item]["SubMenu"];
         ASSERT_TRUE(entries.isArray()) << item;
@@ -266,12 +246,13 @@ TEST_F(ServicesPages, UnknownPicturesGetA404Page) {
     for (const std::string& path :
          {"/menu/images/" + site + "/missing.png", std::string("/menu/images/No-Site/spa.png"),
           "/foodMenu/images/" + site + "/spa.png", "/menu/images/" + site}) {
-        EXPECT_EQ(statusOf(HostRole::CheckOutHost, "GET", path), 404) << path;
-        httplib::Client client("127.0.0.1", m_app->server().port(HostRole::CheckOutHost));
-        const auto page = client.Get(path);
-        ASSERT_TRUE(page) << path;
-        EXPECT_NE(page->body.find("404 Not Found"), std::string::npos) << path;
-        EXPECT_FALSE(m_connection->download(HostRole::CheckOutHost, path).ok()) << "a 404 is a failed download";
+        SCOPED_TRACE(path);
+        const auto answer = m_simulator.sendRaw(HostRole::CheckOutHost, "GET", path, "", "");
+        EXPECT_EQ(answer.status, 404);
+        EXPECT_NE(answer.body.find("404 Not Found"), std::string::npos);
+        const auto kiosk = connection().download(HostRole::CheckOutHost, path);
+        ASSERT_FALSE(kiosk.ok()) << "the kiosk takes an error status as a failed download";
+        EXPECT_EQ(kiosk.failure().kind, TransportErrorKind::HttpError);
     }
 }
 
@@ -285,11 +266,10 @@ TEST_F(ServicesPages, EveryRoleAnswersUnknownPathsWith404) {
 }
 
 TEST_F(ServicesPages, MalformedFormsAreRefusedAndTheServerCarriesOn) {
-    httplib::Client client("127.0.0.1", m_app->server().port(HostRole::CheckOutHost));
-    const auto result = client.Post("/menu/menuDLAuto.php", "--0xSbGiHwHaDfJwS\r\ngarbage",
-                                    "multipart/form-data; boundary=0xSbGiHwHaDfJwS");
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->status, 400);
+    const auto answer =
+        m_simulator.sendRaw(HostRole::CheckOutHost, "POST", "/menu/menuDLAuto.php",
+                            "multipart/form-data; boundary=0xSbGiHwHaDfJwS", "--0xSbGiHwHaDfJwS\r\ngarbage");
+    EXPECT_EQ(answer.status, 400);
     EXPECT_EQ(updateTimeOf(record("/menu/menuDLAuto.php")), DemoSite::seedTime);
 }
 
@@ -301,14 +281,14 @@ TEST_F(ServicesPages, DemoContentPagesShowTheirEntryWithPictureAndPrintButton) {
             continue;
         }
         for (const Value& entry : item["SubMenu"].toArray()) {
-            const auto page = m_connection->downloadFrom(entry["Content"].toString());
+            const auto page = connection().downloadFrom(entry["Content"].toString());
             ASSERT_TRUE(page.ok());
             const std::string& html = page.value().data;
             EXPECT_NE(html.find("window.print()"), std::string::npos);
             EXPECT_NE(html.find("src=\"images/" + entry["Image"].toString() + "\""), std::string::npos);
-            const std::string pictureUrl = m_app->server().baseUrl(HostRole::ServiceHost) +
-                                           "/ec/demo/images/" + entry["Image"].toString();
-            const auto picture = m_connection->downloadFrom(pictureUrl);
+            const std::string pictureUrl =
+                m_simulator.baseUrl(HostRole::ServiceHost) + "/ec/demo/images/" + entry["Image"].toString();
+            const auto picture = connection().downloadFrom(pictureUrl);
             ASSERT_TRUE(picture.ok());
             EXPECT_EQ(picture.value().data.substr(0, 8), pngMagic);
             ++pages;
@@ -346,7 +326,7 @@ TEST_F(ServicesPages, RequestLogNamesFieldsButNeverPrintsAPasswordValue) {
           FormField::text("content", "{\"txtAdminPassword\":\"" + secret + "\"}"),
           FormField::text("MenuName", site), FormField::text("txtAdminPassword", secret),
           FormField::text("password", secret)});
-    const auto lines = logLines();
+    const auto lines = m_simulator.logLines();
     bool named = false;
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find(secret), std::string::npos) << line;
@@ -357,8 +337,6 @@ TEST_F(ServicesPages, RequestLogNamesFieldsButNeverPrintsAPasswordValue) {
 }
 
 TEST_F(ServicesPages, BenchSiteNamesTheRequestedNumberOfDistinctPngPicturesAllPresent) {
-    m_app->stop();
-    m_app.reset();
     startWith(23);
     const auto answer = JSONValue(check("/menu/menuDLAuto.php", std::string(DemoSite::benchSiteName)));
     ASSERT_TRUE(answer && answer->asArray() && !answer->toArray().empty());
@@ -383,4 +361,92 @@ TEST(ServicesRequestLog, LinesCarryNoCredentialsQueryOrControlCharacters) {
         RequestLog::lineFor({HostRole::ServiceHost, "POST",
                              "http://desk:Pier-7@127.0.0.1:8100/form.php?Email=guest", &fields, 200, 1});
     EXPECT_EQ(line, "ServiceHost POST http://127.0.0.1:8100/form.php [Room\\r\\nNumber=3B] -> 200 1B");
+}
+
+namespace {
+
+// Bodies no kiosk sends, each under a multipart Content-Type that names the boundary.
+std::vector<std::pair<std::string, std::string>> corruptedBodies() {
+    const std::string boundary = "0xSbGiHwHaDfJwS";
+    const std::string part =
+        "--" + boundary + "\r\nContent-Disposition: form-data; name=\"issueId\"\r\n\r\n1\r\n";
+    std::mt19937 random(4711);
+    std::string noise(4096, '\0');
+    for (char& byte : noise) {
+        byte = static_cast<char>(random());
+    }
+    return {
+        {"garbage after the delimiter", "--" + boundary + "\r\ngarbage"},
+        {"a part cut short", part.substr(0, part.size() - 8)},
+        {"no closing delimiter", part},
+        {"another boundary in the body",
+         "--other\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1\r\n--other--"},
+        {"a part without a name",
+         "--" + boundary + "\r\nContent-Disposition: form-data\r\n\r\n1\r\n--" + boundary + "--"},
+        {"a header line without a colon", "--" + boundary + "\r\nbroken\r\n\r\n1\r\n--" + boundary + "--"},
+        {"headers that never end", "--" + boundary + "\r\nContent-Disposition: form-data; name=\"a\"\r\n1"},
+        {"NUL bytes", std::string(64, '\0')},
+        {"binary noise", noise},
+    };
+}
+
+// Field values no kiosk sends, put into every field any page reads.
+const std::vector<std::string> badValues{"",
+                                         "-1",
+                                         "abc",
+                                         "99999999999999999999",
+                                         "1e3",
+                                         " 7",
+                                         "7 ",
+                                         "0x10",
+                                         std::string("\xff\xfe\0\x01", 4),
+                                         "'; DROP TABLE service_orders; --",
+                                         std::string(5000, '9')};
+const std::vector<std::string> readFieldNames{
+    "A888",       "UDID",        "UID",        "MenuName",  "UpdateTime", "content",    "issueId",
+    "locationId", "comment",     "priority",   "status",    "actionTime", "assignedID", "assignedLogin",
+    "trade",      "login",       "password",   "id",        "email",      "from",       "subject",
+    "message",    "serviceType", "roomNumber", "guestName", "request",    "location"};
+
+} // namespace
+
+TEST_F(ServicesPages, EveryEndpointOfTheKioskIsServedAndSurvivesCorruptedBodiesAndBadValues) {
+    const std::string before = ordersAndUploads();
+    for (const Endpoint& endpoint : Endpoints::all) {
+        SCOPED_TRACE(endpoint.path);
+        const std::string path = endpoint.pathWith(site);
+        const auto empty =
+            m_simulator.sendRaw(endpoint.role, std::string(endpoint.method), path, "text/plain", "");
+        EXPECT_EQ(empty.status, 200) << "every endpoint of the kiosk has its page";
+        if (endpoint.method != "POST") {
+            continue;
+        }
+        for (const auto& [name, body] : corruptedBodies()) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(m_simulator
+                          .sendRaw(endpoint.role, "POST", path,
+                                   "multipart/form-data; boundary=0xSbGiHwHaDfJwS", body)
+                          .status,
+                      400);
+        }
+        EXPECT_EQ(m_simulator.sendRaw(endpoint.role, "POST", path, "multipart/form-data", "--x--").status,
+                  400)
+            << "no boundary in the header";
+        for (const std::string& value : badValues) {
+            SCOPED_TRACE(testing::PrintToString(value.substr(0, 40)));
+            std::vector<FormField> fields;
+            for (const std::string& name : readFieldNames) {
+                fields.push_back(FormField::text(name, value));
+            }
+            for (const FormStyle style : {FormStyle::Standard, FormStyle::Bridge}) {
+                FormPostOptions options;
+                options.answerLimit = endpoint.answerLimit;
+                options.style = style;
+                const auto answer = connection().postForm(endpoint.role, path, fields, options);
+                EXPECT_TRUE(answer.ok()) << "a well-formed form gets an answer within the kiosk's limit";
+            }
+        }
+    }
+    // Only the bell-desk form keeps what it gets (a mail for any recipient); nothing else has changed.
+    EXPECT_EQ(ordersAndUploads(), before);
 }
