@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace hallwise {
@@ -32,11 +33,26 @@ bool contentChanged(const BoardRecord& shown, const BoardRecord& next) {
 
 } // namespace
 
-/// How a new list differs from the rows: the identities of both, and the runs of rows to remove.
+/// How a new list differs from the rows: the runs of rows to remove, which records of the new list are new,
+/// and how many steps (removal runs, insertion runs, moves) that takes at most.
 struct RecordListModel::Plan {
-    Positions shownAt;
-    Positions nextAt;
     std::vector<std::pair<qsizetype, qsizetype>> removals; // first and last row of each run
+    std::vector<bool> isNew;
+    int steps = 0;
+
+    void remove(qsizetype row) {
+        if (!removals.empty() && removals.back().second == row - 1) {
+            removals.back().second = row;
+        } else {
+            removals.emplace_back(row, row);
+            ++steps;
+        }
+    }
+    void insert(std::size_t at) {
+        isNew[at] = true;
+        if (at == 0 || !isNew[at - 1])
+            ++steps;
+    }
 };
 
 RecordListModel::RecordListModel(RowPresenter presenter, QObject* parent)
@@ -75,47 +91,74 @@ int RecordListModel::roleOf(const QByteArray& name) const {
 
 void RecordListModel::setRecords(std::vector<BoardRecord> records) {
     const int countBefore = count();
-    if (!applyByIdentity(records))
+    std::optional<Plan> plan = planBySubsequence(records);
+    if (!plan)
+        plan = planByIdentity(records);
+    if (plan && plan->steps <= maxStepsBeforeReset) {
+        removeRows(*plan);
+        placeRows(records, *plan);
+    } else {
         reset(std::move(records));
+    }
     if (count() != countBefore)
         emit countChanged();
 }
 
-// Plans the change and applies it row by row; false (nothing changed yet) when identities repeat or the
-// change would take too many steps.
-bool RecordListModel::applyByIdentity(std::vector<BoardRecord>& next) {
+// When one list is the other with records left out (a search typed on or cleared, a list that only grew or
+// only shrank), one walk over both gives the plan.
+std::optional<RecordListModel::Plan>
+RecordListModel::planBySubsequence(const std::vector<BoardRecord>& next) const {
     Plan plan;
-    if (!indexByIdentity(m_rows, plan.shownAt) || !indexByIdentity(next, plan.nextAt))
-        return false;
-    int steps = 0;
+    plan.isNew.assign(next.size(), false);
+    std::size_t row = 0;
+    std::size_t at = 0;
+    if (next.size() <= m_rows.size()) {
+        for (; row < m_rows.size(); ++row) {
+            if (at < next.size() && m_rows[row].identity == next[at].identity)
+                ++at;
+            else
+                plan.remove(qsizetype(row));
+        }
+    } else {
+        for (; at < next.size(); ++at) {
+            if (row < m_rows.size() && m_rows[row].identity == next[at].identity)
+                ++row;
+            else
+                plan.insert(at);
+        }
+    }
+    if (row != m_rows.size() || at != next.size())
+        return std::nullopt;
+    return plan;
+}
+
+// Any other change: records are matched by identity; nothing when an identity repeats.
+std::optional<RecordListModel::Plan>
+RecordListModel::planByIdentity(const std::vector<BoardRecord>& next) const {
+    Positions shownAt;
+    Positions nextAt;
+    if (!indexByIdentity(m_rows, shownAt) || !indexByIdentity(next, nextAt))
+        return std::nullopt;
+    Plan plan;
+    plan.isNew.assign(next.size(), false);
     std::vector<std::int64_t> kept; // identities of the rows that stay, in row order
     kept.reserve(std::min(m_rows.size(), next.size()));
     for (qsizetype row = 0; row < qsizetype(m_rows.size()); ++row) {
         const std::int64_t identity = m_rows[std::size_t(row)].identity;
-        if (plan.nextAt.contains(identity)) {
+        if (nextAt.contains(identity))
             kept.push_back(identity);
-        } else if (!plan.removals.empty() && plan.removals.back().second == row - 1) {
-            plan.removals.back().second = row;
-        } else {
-            plan.removals.emplace_back(row, row);
-            if (++steps > maxStepsBeforeReset)
-                return false;
-        }
+        else
+            plan.remove(row);
     }
-    // Each run of new records is one insertion; a kept row out of place is at most one move.
+    // A kept row out of place is at most one move.
     std::size_t keptIndex = 0;
-    bool inserting = false;
-    for (const BoardRecord& record : next) {
-        const bool isNew = !plan.shownAt.contains(record.identity);
-        if (isNew ? !inserting : kept[keptIndex++] != record.identity) {
-            if (++steps > maxStepsBeforeReset)
-                return false;
-        }
-        inserting = isNew;
+    for (std::size_t at = 0; at < next.size(); ++at) {
+        if (!shownAt.contains(next[at].identity))
+            plan.insert(at);
+        else if (kept[keptIndex++] != next[at].identity)
+            ++plan.steps;
     }
-    removeRows(plan);
-    placeRows(next, plan);
-    return true;
+    return plan;
 }
 
 void RecordListModel::reset(std::vector<BoardRecord> next) {
@@ -140,9 +183,9 @@ void RecordListModel::placeRows(std::vector<BoardRecord>& next, const Plan& plan
     const auto size = qsizetype(next.size());
     qsizetype row = 0;
     while (row < size) {
-        if (!plan.shownAt.contains(at(row).identity)) {
+        if (plan.isNew[std::size_t(row)]) {
             qsizetype end = row + 1;
-            while (end < size && !plan.shownAt.contains(at(end).identity))
+            while (end < size && plan.isNew[std::size_t(end)])
                 ++end;
             beginInsertRows(QModelIndex(), int(row), int(end - 1));
             m_rows.insert(m_rows.begin() + row, std::make_move_iterator(next.begin() + row),

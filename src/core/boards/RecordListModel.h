@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 
+#include <optional>
 #include <vector>
 
 namespace hallwise {
@@ -12,8 +13,10 @@ namespace hallwise {
 /// The rows of a status board: one row per record, its roles presented by the board's RowPresenter when
 /// the view asks for them. A new list is applied as row-level changes matched by record identity
 /// (removals, insertions, moves, and dataChanged for a record whose content changed), so that a poll never
-/// resets the view. Only a change that would take more than `maxStepsBeforeReset` steps (a search that
-/// picks rows scattered over a long list) or a list with repeated identities is shown as a reset.
+/// resets the view. A list that is the rows with some left out or added (a search typed on or cleared, a
+/// poll that only added or only trimmed) is found in one walk; any other is matched through hashes. Only a
+/// change that would take more than `maxStepsBeforeReset` steps (a search that picks rows scattered over a
+/// long list) or a reordered list with repeated identities is shown as a reset.
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -45,7 +48,8 @@ signals:
 private:
     struct Plan;
 
-    bool applyByIdentity(std::vector<BoardRecord>& next);
+    std::optional<Plan> planBySubsequence(const std::vector<BoardRecord>& next) const;
+    std::optional<Plan> planByIdentity(const std::vector<BoardRecord>& next) const;
     void reset(std::vector<BoardRecord> next);
     void removeRows(const Plan& plan);
     void placeRows(std::vector<BoardRecord>& next, const Plan& plan);
