@@ -22,7 +22,7 @@ class Scheduler;
 class SettingsStore;
 
 /// The engine of a status board, the same for every board: the full list (stored under the board's key
-/// and shown at once on the next opening), the displayed list (the full list filtered by the search text)
+/// after every answer that changed it, and shown at once on the next opening), the displayed list (the full list filtered by the search text)
 /// in a RecordListModel, and the polls. One poll is out at most: the one-shot poll timer is armed only
 /// after an answer has been processed, and a poll asked for while one is out follows its answer. A bad
 /// answer changes nothing and shows nothing. The descriptor says what differs from board to board; how a
