@@ -7,23 +7,38 @@
 namespace hallwise {
 
 int TextConversion::intValue(std::string_view text) {
+    return int(std::clamp<std::int64_t>(longLongValue(text), std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
+}
+
+std::int64_t TextConversion::longLongValue(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
-    constexpr std::int64_t limit = std::int64_t(std::numeric_limits<int>::max()) + 1;
-    std::int64_t magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        magnitude = std::min(limit, magnitude * 10 + (text[i] - '0'));
-    const std::int64_t value = negative ? -magnitude : std::min(magnitude, limit - 1);
-    return int(value);
+    // Accumulated as a negative number, whose range holds the lowest value too.
+    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    std::int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const int digit = text[i] - '0';
+        value = value < (lowest + digit) / 10 ? lowest : value * 10 - digit;
+    }
+    if (negative)
+        return value;
+    return value == lowest ? std::numeric_limits<std::int64_t>::max() : -value;
 }
 
 int TextConversion::integerOf(const Value& value) {
     if (value.isNumber() || value.isBool() || value.isString())
         return intValue(value.description().value_or(std::string()));
+    return 0;
+}
+
+std::int64_t TextConversion::longLongOf(const Value& value) {
+    if (value.isNumber() || value.isBool() || value.isString())
+        return longLongValue(value.description().value_or(std::string()));
     return 0;
 }
 
@@ -33,6 +48,15 @@ QString TextConversion::displayText(const Value& value) {
 
 QString TextConversion::displayText(const Value& dictionary, std::string_view key) {
     return displayText(dictionary[key]);
+}
+
+QString TextConversion::searchFolded(const QString& text) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return text.toLower();
+    QString folded = text.normalized(QString::NormalizationForm_KD);
+    folded.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return folded.toCaseFolded();
 }
 
 } // namespace hallwise

@@ -54,5 +54,41 @@ TEST(TextConversionTest, ValuesAsScreensShowAndCountThem) {
     EXPECT_EQ(TextConversion::displayText(record["Location"], "ID"), QString());
 }
 
+TEST(TextConversionTest, LongValuesReadSecondsAndIdentitiesPastThirtyTwoBits) {
+    const struct {
+        const char* text;
+        std::int64_t value;
+    } cases[] = {
+        {"4102444800", 4'102'444'800},
+        {" -42x", -42},
+        {"9223372036854775807", 9'223'372'036'854'775'807},
+        {"99999999999999999999", 9'223'372'036'854'775'807},
+        {"-9223372036854775808", -9'223'372'036'854'775'807 - 1},
+        {"-99999999999999999999", -9'223'372'036'854'775'807 - 1},
+        {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextConversion::longLongValue(c.text), c.value) << c.text;
+    EXPECT_EQ(TextConversion::longLongOf(Value::number("4102444800")), 4'102'444'800);
+    EXPECT_EQ(TextConversion::longLongOf(Value(Array{})), 0);
+    EXPECT_EQ(TextConversion::intValue("4102444800"), 2147483647) << "the 32-bit reading still clamps";
+}
+
+TEST(TextConversionTest, SearchTextIgnoresCaseAndDiacritics) {
+    const struct {
+        const char* text;
+        const char* folded;
+    } cases[] = {
+        {"Room 1204", "room 1204"},
+        {"Zoë ÄRGER", "zoe arger"},
+        {"Renée Façade", "renee facade"},
+        {"ÅNGSTRÖM", "angstrom"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextConversion::searchFolded(QString::fromUtf8(c.text)), QString::fromUtf8(c.folded))
+            << c.text;
+}
+
 } // namespace
 } // namespace hallwise

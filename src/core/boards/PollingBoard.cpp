@@ -1,0 +1,273 @@
+#include "boards/PollingBoard.h"
+
+#include "foundation/SettingsKeys.h"
+#include "foundation/SettingsStore.h"
+#include "foundation/TextConversion.h"
+#include "runtime/Scheduler.h"
+
+#include <QLoggingCategory>
+#include <QSet>
+
+#include <algorithm>
+#include <utility>
+
+namespace hallwise {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcBoards, "hallwise.boards")
+
+// Between the search fields of a record, so that a search text never matches across two fields.
+constexpr QChar fieldSeparator(0x1F);
+
+const Value& valueAt(const Value& record, const BoardDescriptor::KeyPath& path) {
+    const Value* value = &record;
+    for (const std::string_view key : path)
+        value = &(*value)[key];
+    return *value;
+}
+
+bool hasIdentity(const Value& record, std::string_view key) {
+    const Value& identity = record[key];
+    return identity.isNumber() || identity.isString();
+}
+
+void sortByIdentity(std::vector<BoardRecord>& records) {
+    std::stable_sort(records.begin(), records.end(),
+                     [](const BoardRecord& a, const BoardRecord& b) { return a.identity > b.identity; });
+}
+
+bool sameRecords(const std::vector<BoardRecord>& a, const std::vector<BoardRecord>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const BoardRecord& x, const BoardRecord& y) {
+        return x.identity == y.identity && (x.value == y.value || *x.value == *y.value);
+    });
+}
+
+} // namespace
+
+PollingBoard::PollingBoard(BoardDescriptor descriptor, SettingsStore& settings, Scheduler& scheduler,
+                           RowPresenter presenter, Fetch fetch)
+    : m_descriptor(std::move(descriptor))
+    , m_settings(settings)
+    , m_scheduler(scheduler)
+    , m_fetch(std::move(fetch))
+    , m_model(std::make_unique<RecordListModel>(std::move(presenter))) {}
+
+PollingBoard::~PollingBoard() = default;
+
+void PollingBoard::showStored() {
+    const std::optional<Value> stored = m_settings.objectForKey(m_descriptor.storedKey);
+    const Array* list = stored ? stored->asArray() : nullptr;
+    if (!list)
+        return;
+    std::vector<BoardRecord> records;
+    records.reserve(list->size());
+    QSet<std::int64_t> seen;
+    for (const Value& value : *list) {
+        std::optional<BoardRecord> record = recordOf(value);
+        if (record && !seen.contains(record->identity)) {
+            seen.insert(record->identity);
+            records.push_back(std::move(*record));
+        }
+    }
+    sortByIdentity(records);
+    trim(records);
+    m_records = std::move(records);
+    showDisplayed();
+}
+
+void PollingBoard::pollNow() {
+    if (m_stopped)
+        return;
+    m_pollTimer.reset();
+    if (m_pollOut) {
+        m_pollAgain = true;
+        return;
+    }
+    m_pollOut = true;
+    m_fetch(sinceValue(),
+            m_lifetime.guard([this](std::optional<Array> answer) { receive(std::move(answer)); }));
+}
+
+void PollingBoard::detailOpened() {
+    m_detailOpen = true;
+    m_refreshTimer.reset();
+    if (m_descriptor.whileDetailOpen == BoardDescriptor::WhileDetailOpen::StopPolling)
+        m_pollTimer.reset();
+}
+
+void PollingBoard::detailClosed() {
+    m_detailOpen = false;
+    if (m_stopped)
+        return;
+    const auto refresh = m_descriptor.refreshAfterDetail;
+    if (m_descriptor.whileDetailOpen == BoardDescriptor::WhileDetailOpen::StopPolling)
+        armPollTimer(refresh.value_or(m_descriptor.interval));
+    else if (refresh && !(m_refreshTimer && m_refreshTimer->isActive()))
+        m_refreshTimer = m_scheduler.scheduleOnce(*refresh, [this] { pollNow(); });
+}
+
+void PollingBoard::stop() {
+    m_stopped = true;
+    m_pollTimer.reset();
+    m_refreshTimer.reset();
+    m_lifetime.dropPending();
+    m_pollOut = false;
+    m_pollAgain = false;
+}
+
+void PollingBoard::setSearchText(const QString& text) {
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    m_foldedSearch = TextConversion::searchFolded(text);
+    m_foldedSearch.remove(fieldSeparator);
+    showDisplayed();
+}
+
+Array PollingBoard::fullList() const {
+    Array list;
+    list.reserve(m_records.size());
+    for (const BoardRecord& record : m_records)
+        list.push_back(*record.value);
+    return list;
+}
+
+bool PollingBoard::isPollWaiting() const {
+    return (m_pollTimer && m_pollTimer->isActive()) || (m_refreshTimer && m_refreshTimer->isActive());
+}
+
+QString PollingBoard::sinceValue() {
+    if (!m_descriptor.incremental)
+        return {};
+    const BoardDescriptor::Incremental& incremental = *m_descriptor.incremental;
+    const auto newest =
+        std::max_element(m_records.begin(), m_records.end(), [&](const auto& a, const auto& b) {
+            return TextConversion::longLongOf((*a.value)[incremental.changeKey]) <
+                   TextConversion::longLongOf((*b.value)[incremental.changeKey]);
+        });
+    if (newest != m_records.end())
+        return TextConversion::displayText(*newest->value, incremental.changeKey);
+    if (!incremental.emptyListLookBack)
+        return QString::number(ageCutoff());
+    const auto now = std::chrono::floor<std::chrono::seconds>(m_scheduler.now());
+    return QString::number((now - *incremental.emptyListLookBack).time_since_epoch().count());
+}
+
+std::int64_t PollingBoard::ageCutoff() {
+    const BoardDescriptor::AgeLimit limit = m_descriptor.ageLimit.value_or(BoardDescriptor::AgeLimit{});
+    int hours = limit.defaultHours;
+    if (const std::optional<std::string> stored = m_settings.readSettingsData(SettingsKeys::DelayedDisplay)) {
+        if (limit.followsSetting)
+            hours = TextConversion::intValue(*stored);
+    } else {
+        m_settings.writeSettingsData(Value(std::to_string(limit.defaultHours)), SettingsKeys::DelayedDisplay);
+    }
+    const auto minute = std::chrono::floor<std::chrono::minutes>(m_scheduler.now());
+    const auto cutoff = minute - std::chrono::hours(hours);
+    return std::chrono::duration_cast<std::chrono::seconds>(cutoff.time_since_epoch()).count();
+}
+
+void PollingBoard::receive(std::optional<Array> answer) {
+    m_pollOut = false;
+    std::optional<std::vector<BoardRecord>> received;
+    if (answer)
+        received = recordsOf(std::move(*answer));
+    if (received) {
+        std::vector<BoardRecord> records = combined(std::move(*received));
+        trim(records);
+        if (!sameRecords(records, m_records)) {
+            m_records = std::move(records);
+            m_settings.writeSettingsData(Value(fullList()), m_descriptor.storedKey);
+            showDisplayed();
+        }
+    }
+    if (m_pollAgain) {
+        m_pollAgain = false;
+        pollNow();
+    } else if (!m_detailOpen ||
+               m_descriptor.whileDetailOpen == BoardDescriptor::WhileDetailOpen::KeepPolling) {
+        armPollTimer(m_descriptor.interval);
+    }
+}
+
+// The answer's records, each element a dictionary with an identity; nothing when any element is not, so
+// that an answer of the wrong shape changes nothing. A repeated identity keeps its first record.
+std::optional<std::vector<BoardRecord>> PollingBoard::recordsOf(Array answer) const {
+    std::vector<BoardRecord> records;
+    records.reserve(answer.size());
+    QSet<std::int64_t> seen;
+    for (std::size_t i = 0; i < answer.size(); ++i) {
+        std::optional<BoardRecord> record = recordOf(std::move(answer[i]));
+        if (!record) {
+            qCWarning(lcBoards).noquote()
+                << m_descriptor.name.data() << "refused an answer: element" << i << "is no record";
+            return std::nullopt;
+        }
+        if (seen.contains(record->identity))
+            continue;
+        seen.insert(record->identity);
+        records.push_back(std::move(*record));
+    }
+    return records;
+}
+
+std::optional<BoardRecord> PollingBoard::recordOf(Value value) const {
+    if (!value.isDictionary() || !hasIdentity(value, m_descriptor.identityKey))
+        return std::nullopt;
+    BoardRecord record;
+    record.identity = TextConversion::longLongOf(value[m_descriptor.identityKey]);
+    for (const BoardDescriptor::KeyPath& path : m_descriptor.searchFields) {
+        if (!record.searchText.isEmpty())
+            record.searchText += fieldSeparator;
+        record.searchText += TextConversion::searchFolded(TextConversion::displayText(valueAt(value, path)));
+    }
+    record.value = std::make_shared<const Value>(std::move(value));
+    return record;
+}
+
+std::vector<BoardRecord> PollingBoard::combined(std::vector<BoardRecord> received) const {
+    if (m_descriptor.update == BoardDescriptor::Update::Merge) {
+        QSet<std::int64_t> replaced;
+        for (const BoardRecord& record : received)
+            replaced.insert(record.identity);
+        for (const BoardRecord& record : m_records) {
+            if (!replaced.contains(record.identity))
+                received.push_back(record);
+        }
+    }
+    sortByIdentity(received);
+    return received;
+}
+
+void PollingBoard::trim(std::vector<BoardRecord>& records) {
+    if (m_descriptor.ageLimit) {
+        const std::int64_t cutoff = ageCutoff();
+        std::erase_if(records, [&](const BoardRecord& record) {
+            return TextConversion::longLongOf((*record.value)[m_descriptor.ageLimit->timeKey]) < cutoff;
+        });
+    }
+    if (m_descriptor.cap && records.size() > std::size_t(*m_descriptor.cap))
+        records.resize(std::size_t(*m_descriptor.cap));
+}
+
+void PollingBoard::armPollTimer(std::chrono::milliseconds delay) {
+    if (m_stopped || m_pollOut)
+        return;
+    m_pollTimer = m_scheduler.scheduleOnce(delay, [this] { pollNow(); });
+}
+
+void PollingBoard::showDisplayed() {
+    if (m_foldedSearch.isEmpty()) {
+        m_model->setRecords(m_records);
+        return;
+    }
+    std::vector<BoardRecord> shown;
+    for (const BoardRecord& record : m_records) {
+        if (record.searchText.contains(m_foldedSearch))
+            shown.push_back(record);
+    }
+    m_model->setRecords(std::move(shown));
+}
+
+} // namespace hallwise

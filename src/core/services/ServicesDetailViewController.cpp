@@ -1,0 +1,182 @@
+#include "services/ServicesDetailViewController.h"
+
+#include "foundation/ApplicationIdentity.h"
+#include "foundation/ContentStore.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/SettingsStore.h"
+#include "foundation/TextConversion.h"
+#include "net/Endpoints.h"
+#include "net/IdentityFields.h"
+#include "runtime/Scheduler.h"
+#include "screens/ScreenContext.h"
+
+#include <QLoggingCategory>
+
+namespace hallwise {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcServicesDetail, "hallwise.services.detail")
+
+const QString alertTitle = QStringLiteral("Hallwise message");
+const QString networkErrorMessage = QStringLiteral("There was a network error\n\nPlease try again");
+const QString completed = QStringLiteral("COMPLETED");
+
+// Whether the bridge answer is the page's: the answer names the last segment of the page's path.
+bool isAnswerOf(const Dictionary& answer, const Endpoint& page) {
+    const std::string* what = answer["ReponderWhat"].asString();
+    return what && !what->empty() && page.path.ends_with("/" + *what);
+}
+
+// The integer `ID` of a dictionary entry of the record; -1 when the entry is no dictionary.
+int idOf(const Value& entry) {
+    return entry.isDictionary() ? TextConversion::integerOf(entry["ID"]) : -1;
+}
+
+} // namespace
+
+ServicesDetailViewController::ServicesDetailViewController(ScreenContext& context, QObject* parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_webService(context.connection, context.dispatcher)
+    , m_requests(context) {}
+
+ServicesDetailViewController::~ServicesDetailViewController() = default;
+
+void ServicesDetailViewController::setTxtRoomNumber(const QString& text) {
+    if (text == m_txtRoomNumber)
+        return;
+    m_txtRoomNumber = text;
+    emit txtRoomNumberChanged();
+}
+
+void ServicesDetailViewController::setTxtStatusComment(const QString& text) {
+    if (text == m_txtStatusComment)
+        return;
+    m_txtStatusComment = text;
+    emit txtStatusCommentChanged();
+}
+
+void ServicesDetailViewController::setAndRequestDetail(const Value& record) {
+    m_lifetime.dropPending();
+    m_dictReceipt = record;
+    setWaiting(!record.isNull());
+    if (record.isNull())
+        return;
+    m_webService.getServiceOrderStatus(TextConversion::integerOf(record["ID"]), delegate());
+}
+
+void ServicesDetailViewController::reloadReceipt() {
+    const Value& record = m_dictReceipt;
+    m_serviceID = TextConversion::displayText(record, "ID");
+    m_txtDateTime = TextConversion::displayText(record, "RequestTime");
+    m_txtGuestName = TextConversion::displayText(record["Reservation"], "Name");
+    m_txtRequest = TextConversion::displayText(record, "Request");
+    m_txtServiceType = TextConversion::displayText(record, "Status");
+    m_completed = m_txtServiceType == completed;
+    setTxtRoomNumber(TextConversion::displayText(record["Location"], "ID"));
+    setTxtStatusComment(TextConversion::displayText(record, "Comment"));
+    emit receiptChanged();
+}
+
+void ServicesDetailViewController::setInProgress() {
+    const QString directory = QString::fromStdString(
+        m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""));
+    if (!ContentStore::isValidFileName(directory)) {
+        qCWarning(lcServicesDetail) << "in progress: the site directory is no single path segment; not sent";
+        return;
+    }
+    m_requests.post({Endpoints::serviceInProgress,
+                     {IdentityFields::a888(m_context.identity.getDeviceID()),
+                      FormField::text("id", m_serviceID.toStdString())},
+                     directory.toStdString()},
+                    [](const NetResult<std::string>&) {});
+}
+
+void ServicesDetailViewController::processRequest(const QString& status) {
+    if (m_waiting)
+        return;
+    const Value& creator = m_dictReceipt["CreatedBy"];
+    HotsosWebService::Order order;
+    order.issueId = TextConversion::intValue(m_serviceID.toStdString());
+    order.roomId = TextConversion::intValue(m_txtRoomNumber.toStdString());
+    order.comment = m_txtStatusComment;
+    order.status = status;
+    order.assignedId = idOf(m_dictReceipt["AssignedTo"]);
+    order.assignedLogin = idOf(creator);
+    order.trade = TextConversion::displayText(m_dictReceipt, "Trade");
+    order.loginName = TextConversion::displayText(creator, "Login");
+    // The login names a member of staff: it stays out of the log.
+    qCInfo(lcServicesDetail).noquote() << "update of order" << order.issueId << "sent"
+                                       << (status.isEmpty() ? QStringLiteral("(comment only)") : status);
+    setWaiting(true);
+    m_webService.updateServiceOrder(order, delegate());
+}
+
+void ServicesDetailViewController::submitRequest() {
+    processRequest(QStringLiteral("STARTED"));
+}
+
+void ServicesDetailViewController::updateBtnRequest() {
+    processRequest(QString());
+}
+
+void ServicesDetailViewController::cancelInProgress() {
+    processRequest(QStringLiteral("STOPPED"));
+}
+
+void ServicesDetailViewController::closeBtnClick() {
+    if (!m_waiting)
+        emit closeRequested();
+}
+
+void ServicesDetailViewController::safeClose() {
+    emit closeRequested();
+}
+
+void ServicesDetailViewController::commentEditingBegan() {
+    setViewMovedUp(true);
+}
+
+void ServicesDetailViewController::commentEditingEnded() {
+    setViewMovedUp(false);
+}
+
+void ServicesDetailViewController::close() {
+    m_lifetime.dropPending();
+    m_requests.close();
+    setWaiting(false);
+}
+
+void ServicesDetailViewController::webServiceResponse(const Dictionary& answer) {
+    setWaiting(false);
+    const bool statusAnswer = isAnswerOf(answer, Endpoints::serviceOrderStatus);
+    if (answer["ReponderCode"] == Value(HotsosWebService::codeAnswered)) {
+        if (statusAnswer)
+            qCDebug(lcServicesDetail).noquote() << "status of order" << m_serviceID << "received";
+        else
+            m_context.scheduler.after(closeDelay, m_lifetime.guard([this] { safeClose(); }));
+    } else if (!statusAnswer) {
+        m_requests.alert(alertTitle, networkErrorMessage);
+    }
+}
+
+HotsosWebService::Delegate ServicesDetailViewController::delegate() {
+    return m_lifetime.guard([this](const Dictionary& answer) { webServiceResponse(answer); });
+}
+
+void ServicesDetailViewController::setWaiting(bool waiting) {
+    if (waiting == m_waiting)
+        return;
+    m_waiting = waiting;
+    emit waitingChanged();
+}
+
+void ServicesDetailViewController::setViewMovedUp(bool movedUp) {
+    if (movedUp == m_viewMovedUp)
+        return;
+    m_viewMovedUp = movedUp;
+    emit viewMovedUpChanged();
+}
+
+} // namespace hallwise
