@@ -172,6 +172,12 @@ TEST(SettingsStoreProcessTest, FileThatCannotBeReadIsLeftAloneAndNeverWrittenOve
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizers' runtime opens descriptors of its own while it checks a call (the log line the
+        // store writes), so without any it reports a fault of its own; the plain build runs this case.
+        if (&fault == &faults[0])
+            continue;
+#endif
         TempDataDir dir;
         {
             SettingsStore store(dir.path());
