@@ -4,6 +4,8 @@
 #include "ScreenFixture.h"
 #include "foundation/SettingsKeys.h"
 
+#include "TestValues.h"
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -15,11 +17,7 @@ namespace hallwise {
 namespace {
 
 // The device's time zone for this test: 5:45 ahead of GMT.
-const bool deviceZoneSet = [] {
-    qputenv("TZ", "NPT-5:45");
-    tzset();
-    return true;
-}();
+const bool deviceZoneSet = (test::setDeviceTimeZone("NPT-5:45"), true);
 
 // One text field as the request convention writes it.
 std::string field(const std::string& name, const std::string& value) {

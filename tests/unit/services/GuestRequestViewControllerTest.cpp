@@ -8,6 +8,8 @@
 
 #include <QTimeZone>
 
+#include "TestValues.h"
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -20,11 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The device's time zone for this test: Nepal, 5:45 ahead of GMT, so that hours and minutes both show.
-const bool deviceZoneSet = [] {
-    qputenv("TZ", "NPT-5:45");
-    tzset();
-    return true;
-}();
+const bool deviceZoneSet = (test::setDeviceTimeZone("NPT-5:45"), true);
 
 // What the shared behaviour looks like on each of the two screens.
 struct ScreenKind {

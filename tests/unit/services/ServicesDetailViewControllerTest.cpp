@@ -7,6 +7,8 @@
 #include "foundation/MultipartForm.h"
 #include "net/Endpoints.h"
 
+#include "TestValues.h"
+
 #include <gtest/gtest.h>
 
 namespace hallwise {
@@ -14,11 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Value json(std::string_view text) {
-    std::optional<Value> value = JSONValue(text);
-    EXPECT_TRUE(value) << text;
-    return value.value_or(Value());
-}
+using test::json;
 
 const char* const fullOrder =
     R"({"ID":40,"RequestTime":"2024-01-01 09:30","Reservation":{"Name":"Ada Lovelace"},"Location":{"ID":1204},)"

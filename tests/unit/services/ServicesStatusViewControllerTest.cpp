@@ -6,6 +6,8 @@
 #include "foundation/MultipartForm.h"
 #include "services/ServicesDetailViewController.h"
 
+#include "TestValues.h"
+
 #include <gtest/gtest.h>
 
 namespace hallwise {
@@ -13,11 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Value json(std::string_view text) {
-    std::optional<Value> value = JSONValue(text);
-    EXPECT_TRUE(value) << text;
-    return value.value_or(Value());
-}
+using test::json;
 
 const char* const threeOrders =
     R"([{"ID":3,"Reservation":{"Name":"Ada Lovelace"},"Location":{"ID":101},"IssueID":1,"Status":"STARTED"},)"
