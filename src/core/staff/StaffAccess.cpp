@@ -21,8 +21,7 @@ StaffAccess::StaffAccess(SettingsStore& settings, Alerts& alerts, StaffAccessVie
     : m_settings(settings)
     , m_alerts(alerts)
     , m_view(view)
-    , m_clock(clock)
-    , m_self(std::make_shared<StaffAccess*>(this)) {}
+    , m_clock(clock) {}
 
 StaffLevel StaffAccess::level() const {
     if (!m_isAuthorizedUser)
@@ -57,10 +56,7 @@ void StaffAccess::showExitAlert() {
     alert.message = QStringLiteral("Are you sure want to exit?");
     alert.buttons = {QStringLiteral("NO"), QStringLiteral("YES")};
     alert.tag = exitAlertTag;
-    alert.onChosen = [self = std::weak_ptr<StaffAccess*>(m_self)](int buttonIndex) {
-        if (const auto access = self.lock())
-            (*access)->exitAnswered(buttonIndex);
-    };
+    alert.onChosen = m_lifetime.guard([this](int buttonIndex) { exitAnswered(buttonIndex); });
     m_alerts.show(std::move(alert));
 }
 
@@ -73,11 +69,9 @@ void StaffAccess::showPasswordPrompt() {
     prompt.buttons = {QStringLiteral("Cancel"), QStringLiteral("OK")};
     prompt.tag = passwordAlertTag;
     prompt.textEntry = AlertTextEntry::Password;
-    prompt.onEntered = [self = std::weak_ptr<StaffAccess*>(m_self), promptId](int buttonIndex,
-                                                                              const QString& enteredText) {
-        if (const auto access = self.lock())
-            (*access)->passwordAnswered(promptId, buttonIndex, enteredText);
-    };
+    prompt.onEntered = m_lifetime.guard([this, promptId](int buttonIndex, const QString& enteredText) {
+        passwordAnswered(promptId, buttonIndex, enteredText);
+    });
     m_alerts.show(std::move(prompt));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Lifetime.h"
 #include "staff/PasswordThrottle.h"
 #include "staff/StaffLevel.h"
 
@@ -64,7 +65,7 @@ private:
     bool m_isAdminUser = false;
     int m_openPromptId = 0; // the password prompt that is open; 0 when none
     int m_lastPromptId = 0;
-    std::shared_ptr<StaffAccess*> m_self; // lets late alert answers find out this object is gone
+    Lifetime m_lifetime; // late alert answers find this object gone
 };
 
 } // namespace hallwise
