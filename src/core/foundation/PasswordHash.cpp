@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <atomic>
+
 namespace hallwise {
 
 namespace {
@@ -11,14 +13,18 @@ bool sodiumReady() {
     return ready;
 }
 
+std::atomic<bool> lightestCost{false};
+
 } // namespace
 
 std::optional<std::string> PasswordHash::hash(std::string_view password) {
     if (!sodiumReady())
         return std::nullopt;
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const bool light = lightestCost.load();
+    const auto operations = light ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const auto memory = light ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(out, password.data(), password.size(), operations, memory) != 0)
         return std::nullopt;
     return std::string(out);
 }
@@ -29,6 +35,10 @@ bool PasswordHash::verify(std::string_view hash, std::string_view candidate) {
     char text[crypto_pwhash_STRBYTES] = {};
     hash.copy(text, hash.size());
     return crypto_pwhash_str_verify(text, candidate.data(), candidate.size()) == 0;
+}
+
+void PasswordHash::useLightestCost() {
+    lightestCost.store(true);
 }
 
 bool PasswordHash::isHash(std::string_view text) {

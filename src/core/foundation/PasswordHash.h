@@ -17,6 +17,9 @@ public:
     static bool verify(std::string_view hash, std::string_view candidate);
     /// Whether the text has the form that hash() produces.
     static bool isHash(std::string_view text);
+    /// For test programs only: new hashes take the lightest cost the library allows, so that suites that
+    /// set many passwords stay fast. Verifying is unchanged, since each hash text names its own cost.
+    static void useLightestCost();
 };
 
 } // namespace hallwise
