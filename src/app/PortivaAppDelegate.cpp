@@ -40,6 +40,7 @@ PortivaAppDelegate::~PortivaAppDelegate() {
     // The window goes first: its bindings read the controllers.
     m_engine.reset();
     m_mainViewController.reset();
+    m_featureScreens.reset();
 }
 
 QString PortivaAppDelegate::bundleFolder() {
@@ -166,7 +167,17 @@ void PortivaAppDelegate::makeMainViewController() {
         return std::make_unique<HallwiseViewController>(context.scheduler());
     };
     m_mainViewController = std::make_unique<MainViewController>(std::move(environment));
+    registerFeatureScreens();
     keepDisplayAwakeOnRequest();
+}
+
+void PortivaAppDelegate::registerFeatureScreens() {
+    KioskContext& context = *m_context;
+    m_featureScreens = std::make_unique<FeatureScreenCatalog>(
+        ScreenContext{context.settings(), context.identity(), context.connection(), context.scheduler(),
+                      context.dispatcher(), m_alerts, m_busyView, context.content(), *m_mainViewController});
+    for (FeatureScreen& screen : m_featureScreens->screens())
+        m_mainViewController->registerFeatureScreen(std::move(screen));
 }
 
 void PortivaAppDelegate::keepDisplayAwakeOnRequest() {

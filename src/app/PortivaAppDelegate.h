@@ -3,6 +3,7 @@
 #include "CurlTransport.h"
 #include "DemoServices.h"
 #include "DisplaySleepGuard.h"
+#include "FeatureScreenCatalog.h"
 #include "KioskContext.h"
 #include "KioskOptions.h"
 #include "QmlAlerts.h"
@@ -53,6 +54,7 @@ private:
     bool applySite(QString& error);
     void initUserDefaults();
     void makeMainViewController();
+    void registerFeatureScreens();
     void keepDisplayAwakeOnRequest();
     bool makeWindow(QString& error);
 
@@ -72,6 +74,7 @@ private:
     QmlAlerts m_alerts;
     QmlBusyView m_busyView;
     std::unique_ptr<DisplaySleepGuard> m_displaySleepGuard;
+    std::unique_ptr<FeatureScreenCatalog> m_featureScreens;
     std::unique_ptr<MainViewController> m_mainViewController;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QWindow* m_window = nullptr;

@@ -2,6 +2,10 @@
 
 #include "FlowCoverItem.h"
 #include "PatternTextItem.h"
+#include "boards/RecordListModel.h"
+#include "screens/DateViewController.h"
+#include "services/ServiceChoiceList.h"
+#include "services/ServicesDetailViewController.h"
 
 #include <QtQml>
 
@@ -11,6 +15,11 @@ void registerAll() {
     qmlRegisterType<FlowCoverItem>("Hallwise", 1, 0, "FlowCoverItem");
     qmlRegisterType<PatternTextItem>("Hallwise", 1, 0, "PatternText");
     qmlRegisterAnonymousType<FlowCoverHandle>("Hallwise", 1);
+    // Objects the screens' controllers hand to their views.
+    qmlRegisterAnonymousType<DateViewController>("Hallwise", 1);
+    qmlRegisterAnonymousType<ServiceChoiceList>("Hallwise", 1);
+    qmlRegisterAnonymousType<RecordListModel>("Hallwise", 1);
+    qmlRegisterAnonymousType<ServicesDetailViewController>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes

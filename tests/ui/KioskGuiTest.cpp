@@ -3,74 +3,21 @@
 // without a single QML warning. With HALLWISE_SCREENSHOTS=DIR each step's screen is written there.
 #include "CurlTransport.h"
 #include "EventLoopWait.h"
-#include "KioskOptions.h"
-#include "PortivaAppDelegate.h"
-#include "ServicesApp.h"
-#include "UiTypes.h"
+#include "KioskOnSimulator.h"
 #include "foundation/JsonConvenience.h"
 #include "menu/PopViewController.h"
 
-#include <QDir>
-#include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <mutex>
 
 using namespace hallwise;
 using namespace hallwise::test;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Collects the QML engine's warnings (messages that name a QML file or come from the qml/js categories).
-class QmlWarnings {
-public:
-    QmlWarnings() {
-        s_instance = this;
-        m_previous = qInstallMessageHandler(&QmlWarnings::handle);
-    }
-    ~QmlWarnings() {
-        qInstallMessageHandler(m_previous);
-        s_instance = nullptr;
-    }
-    QStringList list() const {
-        std::lock_guard lock(m_mutex);
-        return m_warnings;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        const QString category = context.category ? QString::fromLatin1(context.category) : QString();
-        const bool fromQml = category == "qml" || category == "js" || message.contains(".qml:");
-        if (s_instance && type != QtDebugMsg && type != QtInfoMsg && fromQml) {
-            std::lock_guard lock(s_instance->m_mutex);
-            s_instance->m_warnings << message;
-        }
-        if (s_instance && s_instance->m_previous)
-            s_instance->m_previous(type, context, message);
-    }
-
-    static inline QmlWarnings* s_instance = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    mutable std::mutex m_mutex;
-    QStringList m_warnings;
-};
-
-// The visual descendant with that object name (delegates of repeaters are items, not child objects).
-QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem* found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // Every visual descendant of the item.
 void collectItems(QQuickItem* root, QList<QQuickItem*>& items) {
@@ -80,51 +27,7 @@ void collectItems(QQuickItem* root, QList<QQuickItem*>& items) {
     }
 }
 
-class KioskGuiTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        UiTypes::registerAll();
-        services::ServicesOptions serviceOptions;
-        serviceOptions.dataDir = servicesDir.path().toStdString();
-        simulator = std::make_unique<services::ServicesApp>(serviceOptions);
-        ASSERT_FALSE(simulator->start());
-        QFile site(deviceDir.filePath("site.json"));
-        ASSERT_TRUE(site.open(QIODevice::WriteOnly));
-        site.write(QByteArray::fromStdString(simulator->server().siteConfiguration()));
-        site.close();
-
-        KioskOptions options;
-        options.dataDir = deviceDir.filePath("device");
-        options.siteFile = site.fileName();
-        kiosk = std::make_unique<PortivaAppDelegate>(options);
-        QString error;
-        ASSERT_TRUE(kiosk->didFinishLaunchingWithOptions(error)) << error.toStdString();
-        main = kiosk->mainViewController();
-    }
-    void TearDown() override {
-        kiosk.reset();
-        if (simulator)
-            simulator->stop();
-    }
-
-    // Waits for the fades to finish unless `settle` says otherwise.
-    void screenshot(const QString& name, std::chrono::milliseconds settle = 700ms) {
-        const QString folder = qEnvironmentVariable("HALLWISE_SCREENSHOTS");
-        auto* window = qobject_cast<QQuickWindow*>(kiosk->window());
-        if (folder.isEmpty() || !window)
-            return;
-        processEventsFor(settle);
-        QDir().mkpath(folder);
-        window->grabWindow().save(QDir(folder).filePath(name + ".png"));
-    }
-
-    QmlWarnings warnings;
-    QTemporaryDir servicesDir;
-    QTemporaryDir deviceDir;
-    std::unique_ptr<services::ServicesApp> simulator;
-    std::unique_ptr<PortivaAppDelegate> kiosk;
-    MainViewController* main = nullptr;
-};
+using KioskGuiTest = KioskOnSimulator;
 
 } // namespace
 
@@ -226,10 +129,9 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     main->navBtnClick(107);
     main->navBtnClick(205);
     processEventsFor(1500ms);
-    auto* window = qobject_cast<QQuickWindow*>(kiosk->window());
-    auto* entry = itemNamed(window->contentItem(), "topMenuEntry5");
-    auto* button = itemNamed(window->contentItem(), "leftBarButton5");
-    auto* table = itemNamed(window->contentItem(), "subMenuTable");
+    auto* entry = itemNamed("topMenuEntry5");
+    auto* button = itemNamed("leftBarButton5");
+    auto* table = itemNamed("subMenuTable");
     ASSERT_TRUE(entry && button && table);
     EXPECT_DOUBLE_EQ(entry->mapToScene({0, 0}).y(), button->mapToScene({0, 0}).y());
     EXPECT_NEAR(table->mapToScene({0, table->height()}).y(), entry->mapToScene({0, 0}).y(), 0.5);

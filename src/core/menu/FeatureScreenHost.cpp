@@ -117,9 +117,12 @@ void FeatureScreenHost::releaseScreen() {
     ++m_generation;
     setCurrentRecorded(false);
     m_screen.reset();
-    // The controller goes once the view has let go of it.
-    const auto released = std::move(m_controller);
+    // The view lets go of the controller first; the controller goes after the events of this turn, so that
+    // a view calling into it (a button that opens another screen) returns into a living object.
+    QObject* released = m_controller.release();
     emit screenChanged();
+    if (released)
+        released->deleteLater();
 }
 
 } // namespace hallwise

@@ -121,6 +121,10 @@ void ServicesDetailViewController::updateBtnRequest() {
     processRequest(QString());
 }
 
+void ServicesDetailViewController::completeRequest() {
+    processRequest(QStringLiteral("COMPLETED"));
+}
+
 void ServicesDetailViewController::cancelInProgress() {
     processRequest(QStringLiteral("STOPPED"));
 }

@@ -76,6 +76,8 @@ public:
     Q_INVOKABLE void submitRequest();
     /// Update of the comment alone.
     Q_INVOKABLE void updateBtnRequest();
+    /// Update with "COMPLETED": the order is done.
+    Q_INVOKABLE void completeRequest();
     /// Update with "STOPPED".
     Q_INVOKABLE void cancelInProgress();
     Q_INVOKABLE void closeBtnClick();

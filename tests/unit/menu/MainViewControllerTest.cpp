@@ -19,6 +19,8 @@
 #include "net/ServerConnection.h"
 #include "staff/HallwiseViewController.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,7 +101,11 @@ struct FakeScreen {
         return screen;
     }
     int made() const { return counts->made; }
-    int destroyed() const { return counts->destroyed; }
+    // Released controllers go after the events of the turn.
+    int destroyed() const {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return counts->destroyed;
+    }
     const std::vector<Value>& arguments() const { return counts->arguments; }
 
     std::shared_ptr<Counts> counts = std::make_shared<Counts>();

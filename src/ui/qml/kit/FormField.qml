@@ -1,0 +1,83 @@
+// A labelled text box of a form: the caption above, a white rounded box below (warm grey when it takes no
+// input). One line by default; `multiLine` makes it a wrapping text area that fills the height. The box
+// shows `text`; what the guest types goes out through `edited`, and the controller decides what stays.
+import QtQuick
+
+Item {
+    id: field
+
+    property string label
+    property string text
+    property bool readOnly: false
+    property bool multiLine: false
+    property int inputMethodHints: Qt.ImhNone
+    readonly property bool editing: lineInput.activeFocus || areaInput.activeFocus
+
+    signal edited(string text)
+
+    implicitWidth: 280
+    implicitHeight: 62
+
+    Text {
+        id: caption
+
+        text: field.label
+        textFormat: Text.PlainText
+        font.pixelSize: 14
+        font.bold: true
+        color: "#5a4330"
+    }
+
+    Rectangle {
+        y: caption.height + 4
+        width: field.width
+        height: field.height - y
+        radius: 6
+        color: field.readOnly ? "#f3ecdc" : "white"
+        border.color: field.editing ? "#c9a24a" : "#b9a88a"
+        border.width: field.editing ? 2 : 1
+
+        TextInput {
+            id: lineInput
+
+            visible: !field.multiLine
+            enabled: visible && !field.readOnly
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            verticalAlignment: TextInput.AlignVCenter
+            font.pixelSize: 17
+            color: "#3c2a21"
+            clip: true
+            text: field.text
+            inputMethodHints: field.inputMethodHints
+            onTextEdited: field.edited(text)
+        }
+
+        Flickable {
+            id: areaScroll
+
+            visible: field.multiLine
+            anchors.fill: parent
+            anchors.margins: 8
+            contentHeight: areaInput.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            TextEdit {
+                id: areaInput
+
+                enabled: field.multiLine && !field.readOnly
+                width: areaScroll.width
+                height: Math.max(areaScroll.height, implicitHeight)
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                font.pixelSize: 16
+                color: "#3c2a21"
+                text: field.text
+                inputMethodHints: field.inputMethodHints
+                onTextChanged: if (activeFocus) field.edited(text)
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+// The housekeeping request screen: one service to pick.
+import QtQuick
+
+GuestRequestForm {
+    title: "Housekeeping"
+}

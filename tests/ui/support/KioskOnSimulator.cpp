@@ -1,0 +1,90 @@
+#include "KioskOnSimulator.h"
+
+#include "EventLoopWait.h"
+#include "KioskOptions.h"
+#include "UiTypes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickWindow>
+
+namespace hallwise::test {
+
+using namespace std::chrono_literals;
+
+void KioskOnSimulator::SetUp() {
+    UiTypes::registerAll();
+    services::ServicesOptions serviceOptions;
+    serviceOptions.dataDir = servicesDir.path().toStdString();
+    simulator = std::make_unique<services::ServicesApp>(serviceOptions);
+    ASSERT_FALSE(simulator->start());
+    QFile site(deviceDir.filePath("site.json"));
+    ASSERT_TRUE(site.open(QIODevice::WriteOnly));
+    site.write(QByteArray::fromStdString(simulator->server().siteConfiguration()));
+    site.close();
+
+    KioskOptions options;
+    options.dataDir = deviceDir.filePath("device");
+    options.siteFile = site.fileName();
+    kiosk = std::make_unique<PortivaAppDelegate>(options);
+    QString error;
+    ASSERT_TRUE(kiosk->didFinishLaunchingWithOptions(error)) << error.toStdString();
+    main = kiosk->mainViewController();
+}
+
+void KioskOnSimulator::TearDown() {
+    kiosk.reset();
+    if (simulator)
+        simulator->stop();
+}
+
+void KioskOnSimulator::waitForOpening() {
+    QmlBusyView& busy = kiosk->busyView();
+    ASSERT_TRUE(processEventsUntil([&] { return busy.shown(); }, 20s));
+    ASSERT_TRUE(processEventsUntil([&] { return !busy.shown(); }, 60s));
+    ASSERT_TRUE(processEventsUntil([&] { return main->leftBarShown(); }, 10s));
+}
+
+void KioskOnSimulator::screenshot(const QString& name, std::chrono::milliseconds settle) {
+    const QString folder = qEnvironmentVariable("HALLWISE_SCREENSHOTS");
+    auto* window = qobject_cast<QQuickWindow*>(kiosk->window());
+    if (folder.isEmpty() || !window)
+        return;
+    processEventsFor(settle);
+    QDir().mkpath(folder);
+    window->grabWindow().save(QDir(folder).filePath(name + ".png"));
+}
+
+QQuickItem* KioskOnSimulator::rootItem() const {
+    auto* window = qobject_cast<QQuickWindow*>(kiosk->window());
+    return window ? window->contentItem() : nullptr;
+}
+
+QQuickItem* KioskOnSimulator::itemNamed(const QString& name) const {
+    QQuickItem* root = rootItem();
+    return root ? itemNamed(root, name) : nullptr;
+}
+
+QQuickItem* KioskOnSimulator::itemNamed(QQuickItem* root, const QString& name) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* KioskOnSimulator::waitForItem(const QString& name) const {
+    QQuickItem* item = nullptr;
+    processEventsUntil([&] { return (item = itemNamed(name)) != nullptr; }, 5s);
+    return item;
+}
+
+void KioskOnSimulator::click(const QString& name) const {
+    QQuickItem* item = waitForItem(name);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    ASSERT_TRUE(QMetaObject::invokeMethod(item, "clicked"));
+}
+
+} // namespace hallwise::test
