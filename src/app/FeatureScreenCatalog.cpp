@@ -40,6 +40,8 @@ FeatureScreen FeatureScreenCatalog::houseClean() {
     };
     screen.topBarText = [] { return QStringLiteral("Welcome to House Keeping"); };
     screen.fadesWhenReplaced = true;
+    screen.staffIcon = QStringLiteral("housekeepingBtnClick");
+    screen.swipeOption = 1001;
     return screen;
 }
 
@@ -52,6 +54,8 @@ FeatureScreen FeatureScreenCatalog::bellDesk() {
     };
     screen.topBarText = [] { return QStringLiteral("Welcome to Bell Desk"); };
     screen.fadesWhenReplaced = true;
+    screen.staffIcon = QStringLiteral("belldeskBtnClick");
+    screen.swipeOption = 1002;
     return screen;
 }
 

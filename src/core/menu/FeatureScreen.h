@@ -33,6 +33,11 @@ struct FeatureScreen {
     /// Whether it fades out when another screen replaces it (housekeeping and bell desk); any other screen
     /// only loses its reference and stays where it is until the next one covers it.
     bool fadesWhenReplaced = false;
+    /// The staff icon that opens it: the icon's action in the staff icon row ("housekeepingBtnClick");
+    /// empty for none.
+    QString staffIcon;
+    /// The swipe menu option that opens it (1000 to 1004); 0 for none.
+    int swipeOption = 0;
 
     /// The registration names of the screens the main screen knows how to open.
     struct Names {

@@ -21,6 +21,22 @@ bool FeatureScreenHost::isAvailable(const QString& name) const {
     return m_screens.contains(name);
 }
 
+QString FeatureScreenHost::screenForStaffIcon(const QString& action) const {
+    for (const auto& [name, screen] : m_screens) {
+        if (!action.isEmpty() && screen.staffIcon == action)
+            return name;
+    }
+    return {};
+}
+
+QString FeatureScreenHost::screenForSwipeOption(int option) const {
+    for (const auto& [name, screen] : m_screens) {
+        if (option != 0 && screen.swipeOption == option)
+            return name;
+    }
+    return {};
+}
+
 bool FeatureScreenHost::show(const QString& name, const Value& argument) {
     const auto registered = m_screens.find(name);
     if (registered == m_screens.end())

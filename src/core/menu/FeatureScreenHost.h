@@ -59,6 +59,10 @@ public:
     /// Adds the screen, replacing an earlier registration of the same name.
     void registerScreen(FeatureScreen screen);
     Q_INVOKABLE bool isAvailable(const QString& name) const;
+    /// The registered screen opened by the staff icon of that action, or by the swipe menu option; empty
+    /// when none is.
+    QString screenForStaffIcon(const QString& action) const;
+    QString screenForSwipeOption(int option) const;
 
     /// Opens the screen; false when no screen of that name is registered (nothing changes then).
     bool show(const QString& name, const Value& argument);

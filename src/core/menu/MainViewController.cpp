@@ -48,23 +48,13 @@ template <std::size_t N> QVariantList toVariantList(const std::array<bool, N>& f
     return list;
 }
 
-// The swipe menu's options 1000 to 1004 and the feature each opens (1004 opens nothing).
-constexpr std::array<const char*, 5> swipeOptionFeatures{
-    FeatureScreen::Names::checkInOut, FeatureScreen::Names::houseClean, FeatureScreen::Names::bellDesk,
-    FeatureScreen::Names::dining, nullptr};
-
-// The features behind the staff icons (StaffIcons::table order); the portal is hosted on its own.
-constexpr std::array<const char*, 9> staffIconFeatures{FeatureScreen::Names::houseClean,
-                                                       FeatureScreen::Names::bellDesk,
-                                                       nullptr,
-                                                       FeatureScreen::Names::checkInOut,
-                                                       nullptr,
-                                                       nullptr,
-                                                       nullptr,
-                                                       nullptr,
-                                                       nullptr};
 constexpr int internalPortalIcon = 4;
 constexpr int firstSwipeOption = 1000;
+constexpr int swipeOptionCount = 5;
+
+QString actionOf(const StaffIcon& icon) {
+    return QString::fromUtf8(icon.action.data(), qsizetype(icon.action.size()));
+}
 
 } // namespace
 
@@ -701,8 +691,9 @@ void MainViewController::staffIconClick(int index) {
         return;
     if (index == internalPortalIcon)
         internalPortalBtnClick();
-    else if (const char* feature = staffIconFeatures[std::size_t(index)])
-        openFeature(feature);
+    else if (const QString name = m_host->screenForStaffIcon(actionOf(StaffIcons::table[std::size_t(index)]));
+             !name.isEmpty())
+        m_host->show(name);
 }
 
 QVariantList MainViewController::staffIconShown() const {
@@ -712,10 +703,10 @@ QVariantList MainViewController::staffIconShown() const {
 QVariantList MainViewController::staffIconEnabled() const {
     QVariantList enabled;
     for (std::size_t index = 0; index < StaffIcons::table.size(); ++index) {
-        const char* feature = staffIconFeatures[index];
-        const bool screenExists = index == internalPortalIcon
-                                      ? bool(m_env.makeInternalPortal)
-                                      : feature && m_host->isAvailable(QLatin1String(feature));
+        const bool screenExists =
+            index == internalPortalIcon
+                ? bool(m_env.makeInternalPortal)
+                : !m_host->screenForStaffIcon(actionOf(StaffIcons::table[index])).isEmpty();
         enabled << (StaffIcons::table[index].enabled && screenExists);
     }
     return enabled;
@@ -737,8 +728,8 @@ QVariantList MainViewController::staffIconCentres() const {
 
 QVariantList MainViewController::swipeOptionEnabled() const {
     QVariantList enabled;
-    for (const char* feature : swipeOptionFeatures)
-        enabled << (feature && m_host->isAvailable(QLatin1String(feature)));
+    for (int option = firstSwipeOption; option < firstSwipeOption + swipeOptionCount; ++option)
+        enabled << !m_host->screenForSwipeOption(option).isEmpty();
     return enabled;
 }
 
@@ -783,9 +774,8 @@ void MainViewController::hideHallwiseScreen(const QString& topBarText) {
 }
 
 void MainViewController::displaySwipeOption(int optionTag) {
-    const int index = optionTag - firstSwipeOption;
-    if (index >= 0 && index < int(swipeOptionFeatures.size()) && swipeOptionFeatures[std::size_t(index)])
-        openFeature(swipeOptionFeatures[std::size_t(index)]);
+    if (const QString name = m_host->screenForSwipeOption(optionTag); !name.isEmpty())
+        m_host->show(name);
 }
 
 void MainViewController::emailsettingsBtnClick() {}

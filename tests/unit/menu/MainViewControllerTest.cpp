@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <string>
 #include <vector>
 
@@ -87,10 +89,21 @@ struct FakeScreen {
         std::vector<Value> arguments;
     };
 
+    // A registration with the entry points the kiosk gives the screen of that name.
     FeatureScreen screen(const char* name, const char* interfaceFile) const {
+        static const std::map<std::string_view, std::pair<const char*, int>> entryPoints{
+            {FeatureScreen::Names::checkInOut, {"checkInOutBtnClick", 1000}},
+            {FeatureScreen::Names::houseClean, {"housekeepingBtnClick", 1001}},
+            {FeatureScreen::Names::bellDesk, {"belldeskBtnClick", 1002}},
+            {FeatureScreen::Names::dining, {"", 1003}},
+        };
         FeatureScreen screen;
         screen.name = QLatin1String(name);
         screen.interfaceFile = QLatin1String(interfaceFile);
+        if (const auto entry = entryPoints.find(name); entry != entryPoints.end()) {
+            screen.staffIcon = QLatin1String(entry->second.first);
+            screen.swipeOption = entry->second.second;
+        }
         screen.makeController = [counts = counts](const Value& argument) {
             ++counts->made;
             counts->arguments.push_back(argument);
