@@ -2,7 +2,7 @@
 SHELL := /bin/bash
 
 # Debian packages the build and the tests need.
-BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificates ccache \
+BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificates ccache lld \
 	qt6-base-dev libcurl4-openssl-dev libsodium-dev libgtest-dev libgmock-dev \
 	libcpp-httplib-dev libsqlite3-dev zlib1g-dev \
 	qt6-declarative-dev qt6-webengine-dev qml6-module-qtqml qml6-module-qtqml-models \

@@ -107,6 +107,7 @@ Item {
                 id: yearWheel
                 width: 84
                 model: 7
+                wrap: false
                 first: popover.firstYear
                 currentIndex: popover.picker ? popover.picker.year - popover.firstYear : 0
             }
