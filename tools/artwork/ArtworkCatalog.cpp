@@ -6,6 +6,7 @@
 #include "IconArtwork.h"
 #include "MainScreenArtwork.h"
 #include "PortalArtwork.h"
+#include "ServicesArtwork.h"
 #include "SwipeMenuArtwork.h"
 #include "ViewerArtwork.h"
 
@@ -17,6 +18,10 @@ using Paint = std::function<void(ArtworkPainter&)>;
 
 Paint roundIcon(LineIcon icon) {
     return [icon](ArtworkPainter& painter) { IconArtwork::roundIcon(painter, icon); };
+}
+
+Paint statusBadge(ServiceState state) {
+    return [state](ArtworkPainter& painter) { ServicesArtwork::statusBadge(painter, state); };
 }
 
 void addMenuColours(std::vector<ArtworkEntry>& entries) {
@@ -118,6 +123,15 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         {"btn-print.png", {120, 44}, ViewerArtwork::printButton},
         {"countdown-box.png", {360, 200}, ViewerArtwork::countdownBox},
         {"spinner.png", {48, 48}, ViewerArtwork::spinner},
+        // Service request screens and the services board
+        {"services-bg.png", {1024, 768}, ServicesArtwork::background},
+        {"services-panel.png", {800, 560}, ServicesArtwork::panel},
+        {"icon-check.png", {28, 28}, ServicesArtwork::checkMark},
+        {"vuro-tr-bg.png", {1024, 96}, ServicesArtwork::rowBackground},
+        {"icon-new.png", {120, 24}, statusBadge(ServiceState::New)},
+        {"icon-processing.png", {120, 24}, statusBadge(ServiceState::InProgress)},
+        // The board names this one without an extension; the kiosk's picture lookup adds ".png".
+        {"icon-done-on.png", {120, 24}, statusBadge(ServiceState::Done)},
     };
     addMenuColours(entries);
     addSwipeMenu(entries);

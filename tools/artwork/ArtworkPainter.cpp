@@ -88,6 +88,22 @@ void ArtworkPainter::darkPlate(const QPainterPath& shape) {
     goldRim(shape, qBound<qreal>(1.5, box.height() / 28, 3.0));
 }
 
+void ArtworkPainter::ivoryPanel(const QRectF& card, qreal radius) {
+    const QPainterPath shape = roundedRect(card, radius);
+    softShadow(shape, 10, 5, 120);
+    QLinearGradient paper(card.topLeft(), card.bottomLeft());
+    paper.setColorAt(0.0, ArtworkPalette::ivory());
+    paper.setColorAt(1.0, ArtworkPalette::mix(ArtworkPalette::ivory(), ArtworkPalette::ivoryShade(), 0.7));
+    fill(shape, paper);
+    goldRim(shape, 1.5);
+    m_painter.save();
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setPen(QPen(ArtworkPalette::withAlpha(ArtworkPalette::gold(), 190), 0.9));
+    const qreal inner = radius * 2 / 3;
+    m_painter.drawRoundedRect(card.adjusted(8, 8, -8, -8), inner, inner);
+    m_painter.restore();
+}
+
 void ArtworkPainter::goldPlate(const QPainterPath& shape) {
     const QRectF box = shape.boundingRect();
     softShadow(shape, qMax<qreal>(2.0, box.height() / 16), box.height() / 24, 110);

@@ -31,6 +31,8 @@ public:
     void gloss(const QPainterPath& shape, qreal portion, int alpha);
     /// A dark espresso plate of `shape` with shadow, gold rim and gloss.
     void darkPlate(const QPainterPath& shape);
+    /// An ivory card of `card` with a soft shadow, a gold rim and a gold hairline inside the rim.
+    void ivoryPanel(const QRectF& card, qreal radius);
     /// A plate of polished gold.
     void goldPlate(const QPainterPath& shape);
     /// Text filled with `brush` over a soft dark drop shadow.

@@ -29,6 +29,15 @@ QColor ArtworkPalette::ivoryShade() {
 QColor ArtworkPalette::ink() {
     return {52, 44, 38};
 }
+QColor ArtworkPalette::sapphire() {
+    return {44, 86, 140};
+}
+QColor ArtworkPalette::amber() {
+    return {200, 128, 28};
+}
+QColor ArtworkPalette::emerald() {
+    return {38, 118, 72};
+}
 
 const std::array<MenuColour, 8>& ArtworkPalette::menuColours() {
     static const std::array<MenuColour, 8> colours{{

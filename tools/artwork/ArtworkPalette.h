@@ -25,6 +25,10 @@ public:
     static QColor ivory();
     static QColor ivoryShade();
     static QColor ink();
+    /// The colours of a service request's state: new, in progress, done.
+    static QColor sapphire();
+    static QColor amber();
+    static QColor emerald();
     /// The eight menu colours in menu order (blue, olive, green, grass, yellow, light red, red, pink).
     static const std::array<MenuColour, 8>& menuColours();
     /// `colour` with its alpha replaced by `alpha` (0..255).

@@ -11,7 +11,6 @@ namespace hallwise {
 namespace {
 
 constexpr qreal kGrid = 24.0;
-constexpr qreal kStroke = 1.6;
 
 void line(QPainterPath& path, qreal x1, qreal y1, qreal x2, qreal y2) {
     path.moveTo(x1, y1);
@@ -282,6 +281,35 @@ QPainterPath magnifier(bool plus) {
     return p;
 }
 
+QPainterPath check() {
+    QPainterPath p;
+    p.moveTo(5, 12.5);
+    p.lineTo(10, 17.5);
+    p.lineTo(19.5, 7);
+    return p;
+}
+
+QPainterPath clock() {
+    QPainterPath p;
+    circle(p, 12, 12, 8.5);
+    line(p, 12, 12, 12, 6.8);
+    line(p, 12, 12, 15.6, 14.2);
+    return p;
+}
+
+QPainterPath star() {
+    QPainterPath p;
+    QPolygonF outline;
+    const int corners = 10;
+    for (int corner = 0; corner <= corners; ++corner) {
+        const qreal angle = -M_PI / 2 + 2 * M_PI * corner / corners;
+        const qreal radius = corner % 2 == 0 ? 8.6 : 3.7;
+        outline << QPointF(12 + radius * qCos(angle), 12.6 + radius * qSin(angle));
+    }
+    p.addPolygon(outline);
+    return p;
+}
+
 } // namespace
 
 QBrush LineIconPainter::goldInk() {
@@ -295,11 +323,11 @@ QBrush LineIconPainter::goldInk() {
 LineIconPainter::LineIconPainter(QPainter& painter)
     : m_painter(painter) {}
 
-void LineIconPainter::draw(LineIcon icon, const QRectF& area, const QBrush& ink) {
+void LineIconPainter::draw(LineIcon icon, const QRectF& area, const QBrush& ink, qreal stroke) {
     m_painter.save();
     m_painter.translate(area.topLeft());
     m_painter.scale(area.width() / kGrid, area.height() / kGrid);
-    QPen pen(ink, kStroke);
+    QPen pen(ink, stroke);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     m_painter.setPen(pen);
@@ -353,6 +381,12 @@ QPainterPath LineIconPainter::strokes(LineIcon icon) {
         return magnifier(true);
     case LineIcon::ZoomOut:
         return magnifier(false);
+    case LineIcon::Check:
+        return check();
+    case LineIcon::Clock:
+        return clock();
+    case LineIcon::Star:
+        return star();
     }
     return {};
 }
@@ -376,6 +410,9 @@ QPainterPath LineIconPainter::dots(LineIcon icon) {
         break;
     case LineIcon::Printer:
         circle(p, 18, 11.6, 0.9);
+        break;
+    case LineIcon::Clock:
+        circle(p, 12, 12, 1.1);
         break;
     default:
         break;

@@ -30,6 +30,9 @@ enum class LineIcon {
     Close,
     ZoomIn,
     ZoomOut,
+    Check,
+    Clock,
+    Star,
 };
 
 /// Draws the line icons in one style: drawn on a 24-unit grid scaled to the box, a 1.6-unit stroke with
@@ -41,8 +44,12 @@ public:
     /// Antique gold in the icon grid's coordinates, lit from the top left.
     static QBrush goldInk();
 
-    /// Draws `icon` into `box` (square) in `ink`; gradients in `ink` are given in grid units (0..24).
-    void draw(LineIcon icon, const QRectF& box, const QBrush& ink);
+    /// The stroke width of the icons, in grid units.
+    static constexpr qreal kStroke = 1.6;
+
+    /// Draws `icon` into `box` (square) in `ink`; gradients in `ink` and `stroke` are given in grid units
+    /// (0..24). Small icons take a heavier stroke to stay legible.
+    void draw(LineIcon icon, const QRectF& box, const QBrush& ink, qreal stroke = kStroke);
 
 private:
     /// The icon's outline on the 24-unit grid, and its filled dots.

@@ -8,21 +8,7 @@
 namespace hallwise {
 
 void ViewerArtwork::panel(ArtworkPainter& painter) {
-    const QRectF canvas = painter.bounds();
-    const QRectF card = canvas.adjusted(14, 10, -14, -18);
-    const QPainterPath shape = ArtworkPainter::roundedRect(card, 18);
-    painter.softShadow(shape, 10, 5, 120);
-    QLinearGradient paper(card.topLeft(), card.bottomLeft());
-    paper.setColorAt(0.0, ArtworkPalette::ivory());
-    paper.setColorAt(1.0, ArtworkPalette::mix(ArtworkPalette::ivory(), ArtworkPalette::ivoryShade(), 0.7));
-    painter.fill(shape, paper);
-    painter.goldRim(shape, 1.5);
-    QPainter& p = painter.painter();
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ArtworkPalette::withAlpha(ArtworkPalette::gold(), 190), 0.9));
-    p.drawRoundedRect(card.adjusted(8, 8, -8, -8), 12, 12);
-    p.restore();
+    painter.ivoryPanel(painter.bounds().adjusted(14, 10, -14, -18), 18);
 }
 
 void ViewerArtwork::printButton(ArtworkPainter& painter) {

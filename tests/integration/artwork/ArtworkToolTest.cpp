@@ -5,10 +5,15 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 using namespace hallwise;
 
@@ -92,7 +97,18 @@ const Picture kPictures[] = {
     {"btn-print.png", 120, 44},
     {"countdown-box.png", 360, 200},
     {"spinner.png", 48, 48},
+    {"services-bg.png", 1024, 768},
+    {"services-panel.png", 800, 560},
+    {"icon-check.png", 28, 28},
+    {"vuro-tr-bg.png", 1024, 96},
+    {"icon-new.png", 120, 24},
+    {"icon-processing.png", 120, 24},
+    {"icon-done-on.png", 120, 24},
 };
+
+// The main screen's bars slide over the top and the bottom of a feature screen's backdrop.
+constexpr int kTopBar = 56;
+constexpr int kBottomBar = 90;
 
 QString tool() {
     return test::binaryDir() + "/tools/artwork/hallwise-artwork";
@@ -113,6 +129,35 @@ int distinctColours(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             colours.insert(image.pixel(x, y));
     return colours.size();
+}
+
+// Relative luminance (0..1) of an opaque colour.
+double luminance(QRgb colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double meanLuminance(const QImage& image, const QRect& area) {
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            sum += luminance(image.pixel(x, y));
+    return sum / (area.width() * area.height());
+}
+
+double maxLuminance(const QImage& image, const QRect& area) {
+    double brightest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            brightest = std::max(brightest, luminance(image.pixel(x, y)));
+    return brightest;
+}
+
+QByteArray pixelsOf(const QImage& image) {
+    return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
 }
 
 QByteArray digestOfFolder(const QString& folder) {
@@ -160,22 +205,65 @@ TEST_F(ArtworkToolTest, WritesTheSamePicturesOnEveryRun) {
     EXPECT_EQ(first, digestOfFolder(folder("second")));
 }
 
-TEST_F(ArtworkToolTest, MenuPicturesDifferFromColourToColour) {
+TEST_F(ArtworkToolTest, PicturesThatStandForDifferentThingsDiffer) {
     ASSERT_EQ(runTool({folder("art")}), 0);
     const QDir dir(folder("art"));
-    QSet<QByteArray> tabs;
-    QSet<QByteArray> plates;
-    for (const char* word :
-         {"1-blue", "2-olive", "3-green", "4-grass", "5-yellow", "6-lightred", "7-red", "8-pink"}) {
-        const QString name = QString::fromLatin1(word);
-        const QString plateName = name.section('-', 0, 0) + "-sub-" + name.section('-', 1);
-        const QImage tab(dir.filePath(name + ".png"));
-        const QImage plate(dir.filePath(plateName + ".png"));
-        tabs.insert(QByteArray(reinterpret_cast<const char*>(tab.constBits()), tab.sizeInBytes()));
-        plates.insert(QByteArray(reinterpret_cast<const char*>(plate.constBits()), plate.sizeInBytes()));
+    const std::vector<std::vector<const char*>> groups = {
+        {"1-blue", "2-olive", "3-green", "4-grass", "5-yellow", "6-lightred", "7-red", "8-pink"},
+        {"1-sub-blue", "2-sub-olive", "3-sub-green", "4-sub-grass", "5-sub-yellow", "6-sub-lightred",
+         "7-sub-red", "8-sub-pink"},
+        {"icon-new", "icon-processing", "icon-done-on"},
+    };
+    for (const auto& group : groups) {
+        SCOPED_TRACE(group.front());
+        QSet<QByteArray> pictures;
+        for (const char* name : group) {
+            const QImage image(dir.filePath(QString::fromLatin1(name) + ".png"));
+            ASSERT_FALSE(image.isNull()) << name;
+            pictures.insert(pixelsOf(image));
+        }
+        EXPECT_EQ(pictures.size(), static_cast<qsizetype>(group.size()));
     }
-    EXPECT_EQ(tabs.size(), 8);
-    EXPECT_EQ(plates.size(), 8);
+}
+
+TEST_F(ArtworkToolTest, BoardRowsStayLightEnoughForBlackTextAnywhereOnTheBackdrop) {
+    ASSERT_EQ(runTool({folder("art")}), 0);
+    const QDir dir(folder("art"));
+    const QImage backdrop(dir.filePath("services-bg.png"));
+    const QImage row(dir.filePath("vuro-tr-bg.png"));
+    ASSERT_FALSE(backdrop.isNull());
+    ASSERT_FALSE(row.isNull());
+    // The board lays each row band at alpha 0.7 over the backdrop; its text lines run from 10 to 84.
+    const int rowHeight = row.height();
+    for (int top = kTopBar; top + rowHeight <= backdrop.height() - kBottomBar; top += rowHeight) {
+        SCOPED_TRACE(top);
+        QImage shown =
+            backdrop.copy(0, top, backdrop.width(), rowHeight).convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter painter(&shown);
+            painter.setOpacity(0.7);
+            painter.drawImage(0, 0, row);
+        }
+        double darkest = 1.0;
+        for (int y = 10; y < 84; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                darkest = std::min(darkest, luminance(shown.pixel(x, y)));
+        // Contrast against black text: (L + 0.05) / 0.05, at least 7:1 for small text.
+        EXPECT_GE((darkest + 0.05) / 0.05, 7.0);
+    }
+}
+
+TEST_F(ArtworkToolTest, ServicesBackdropIsLighterInTheMiddleThanAnywhereUnderTheBars) {
+    ASSERT_EQ(runTool({folder("art")}), 0);
+    const QImage backdrop(QDir(folder("art")).filePath("services-bg.png"));
+    ASSERT_FALSE(backdrop.isNull());
+    const int width = backdrop.width();
+    const int height = backdrop.height();
+    const int freeHeight = height - kTopBar - kBottomBar;
+    const QRect middle(width / 4, kTopBar + freeHeight / 4, width / 2, freeHeight / 2);
+    const double middleLight = meanLuminance(backdrop, middle);
+    EXPECT_GT(middleLight, maxLuminance(backdrop, QRect(0, 0, width, kTopBar)));
+    EXPECT_GT(middleLight, maxLuminance(backdrop, QRect(0, height - kBottomBar, width, kBottomBar)));
 }
 
 TEST_F(ArtworkToolTest, RefusesBadArgumentsAndUnwritableFolders) {
