@@ -3,6 +3,7 @@
 #include "DemoMenu.h"
 #include "PageRouter.h"
 #include "foundation/JsonConvenience.h"
+#include "net/Endpoints.h"
 
 #include <thread>
 #include <utility>
@@ -36,27 +37,32 @@ ContentPages::ContentPages(SiteDatabase& database, ContentHost contentHost,
 
 void ContentPages::registerOn(PageRouter& router) {
     const struct {
-        const char* folder;
         ContentKind kind;
-        const char* checkPage;
-        const char* inputPage;
-    } kinds[] = {{"/menu/", ContentKind::MainMenu, "menuDLAuto.php", "menuInputAuto.php"},
-                 {"/menu/", ContentKind::Settings, "settingsDLAuto.php", "settingsInputAuto.php"},
-                 {"/foodMenu/", ContentKind::FoodMenu, "menuDLAuto.php", "menuInputAuto.php"}};
+        const Endpoint& check;
+        const Endpoint& input;
+    } kinds[] = {{ContentKind::MainMenu, Endpoints::mainMenuCheck, Endpoints::mainMenuInput},
+                 {ContentKind::Settings, Endpoints::settingsCheck, Endpoints::settingsInput},
+                 {ContentKind::FoodMenu, Endpoints::foodMenuCheck, Endpoints::foodMenuInput}};
     for (const auto& kind : kinds) {
         const ContentKind contentKind = kind.kind;
-        router.add(HostRole::CheckOutHost, "POST", std::string(kind.folder) + kind.checkPage,
+        router.add(kind.check,
                    [this, contentKind](const PageRequest& request) { return check(request, contentKind); });
-        router.add(HostRole::CheckOutHost, "POST", std::string(kind.folder) + kind.inputPage,
+        router.add(kind.input,
                    [this, contentKind](const PageRequest& request) { return input(request, contentKind); });
     }
-    for (const auto& [folder, area] :
-         {std::pair{"/menu/", PictureArea::Menu}, std::pair{"/foodMenu/", PictureArea::FoodMenu}}) {
-        const PictureArea pictureArea = area;
-        router.add(HostRole::CheckOutHost, "GET", std::string(folder) + "images/{}/{*}",
+    // The picture uploads are the hotel's editors' pages; the kiosk only downloads.
+    const struct {
+        PictureArea area;
+        const Endpoint& download;
+        const char* uploadPath;
+    } areas[] = {{PictureArea::Menu, Endpoints::menuPicture, "/menu/imageInput.php"},
+                 {PictureArea::FoodMenu, Endpoints::foodMenuPicture, "/foodMenu/imageInput.php"}};
+    for (const auto& area : areas) {
+        const PictureArea pictureArea = area.area;
+        router.add(area.download,
                    [this, pictureArea](const PageRequest& request) { return picture(request, pictureArea); });
         router.add(
-            HostRole::CheckOutHost, "POST", std::string(folder) + "imageInput.php",
+            area.download.role, "POST", area.uploadPath,
             [this, pictureArea](const PageRequest& request) { return pictureInput(request, pictureArea); });
     }
 }

@@ -1,6 +1,7 @@
 #include "UploadPages.h"
 
 #include "PageRouter.h"
+#include "net/Endpoints.h"
 
 namespace hallwise::services {
 
@@ -24,11 +25,11 @@ UploadPages::UploadPages(UploadStore& store, std::int64_t sizeLimit)
     , m_sizeLimit(sizeLimit) {}
 
 void UploadPages::registerOn(PageRouter& router) {
-    router.add(HostRole::ServiceHost, "POST", "/eventPlanner/login.php",
-               [this](const PageRequest& request) { return upload(request); });
-    router.add(HostRole::ServiceHost, "GET", "/eventPlanner/uploads",
+    router.add(Endpoints::printUpload, [this](const PageRequest& request) { return upload(request); });
+    // Where a person sees what arrived; no kiosk exchange.
+    router.add(Endpoints::printUpload.role, "GET", "/eventPlanner/uploads",
                [this](const PageRequest&) { return list(); });
-    router.add(HostRole::ServiceHost, "GET", "/eventPlanner/uploads/{}",
+    router.add(Endpoints::printUpload.role, "GET", "/eventPlanner/uploads/{}",
                [this](const PageRequest& request) { return file(request); });
 }
 

@@ -4,29 +4,29 @@
 #include "foundation/JsonConvenience.h"
 #include "foundation/TextConversion.h"
 #include "menu/MenuLog.h"
-#include "net/AnswerLimits.h"
+#include "net/Endpoints.h"
 #include "net/ServerConnection.h"
 
 namespace hallwise {
 
 namespace {
 
-struct Endpoints {
-    std::string_view check;
-    std::string_view submit;
-    std::size_t checkAnswerLimit;
+// The update check and the upload of one kind of content.
+struct KindEndpoints {
+    const Endpoint& check;
+    const Endpoint& submit;
 };
 
-constexpr Endpoints endpoints(ContentKind kind) {
+constexpr KindEndpoints endpoints(ContentKind kind) {
     switch (kind) {
     case ContentKind::MainMenu:
-        return {"/menu/menuDLAuto.php", "/menu/menuInputAuto.php", AnswerLimits::mainMenuCheck};
+        return {Endpoints::mainMenuCheck, Endpoints::mainMenuInput};
     case ContentKind::Settings:
-        return {"/menu/settingsDLAuto.php", "/menu/settingsInputAuto.php", AnswerLimits::settingsCheck};
+        return {Endpoints::settingsCheck, Endpoints::settingsInput};
     case ContentKind::FoodMenu:
-        return {"/foodMenu/menuDLAuto.php", "/foodMenu/menuInputAuto.php", AnswerLimits::foodMenuCheck};
+        break;
     }
-    return {};
+    return {Endpoints::foodMenuCheck, Endpoints::foodMenuInput};
 }
 
 std::optional<Dictionary> firstRecord(const std::string& answer) {
@@ -65,9 +65,7 @@ AutoData::CheckResult AutoData::check(ContentKind kind) const {
         FormField::text("UpdateTime", updateTimeString(kind)),
         FormField::text("MenuName", menuName()),
     };
-    const Endpoints endpoint = endpoints(kind);
-    const auto answer = m_connection.postForm(HostRole::CheckOutHost, endpoint.check, fields,
-                                              {.answerLimit = endpoint.checkAnswerLimit});
+    const auto answer = m_connection.post(endpoints(kind).check, fields);
     if (!answer)
         return {std::nullopt, answer.failure()};
     auto record = firstRecord(answer.value());
@@ -88,8 +86,7 @@ int AutoData::submit(ContentKind kind, const Value& content) const {
         FormField::text("content", *text),
         FormField::text("MenuName", menuName()),
     };
-    const auto answer = m_connection.postForm(HostRole::CheckOutHost, endpoints(kind).submit, fields,
-                                              {.answerLimit = AnswerLimits::statusAnswer});
+    const auto answer = m_connection.post(endpoints(kind).submit, fields);
     return answer ? TextConversion::intValue(answer.value()) : 0;
 }
 

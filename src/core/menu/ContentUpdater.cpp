@@ -11,7 +11,7 @@
 #include "menu/MenuLog.h"
 #include "menu/NavMenu.h"
 #include "menu/PictureNaming.h"
-#include "net/AnswerLimits.h"
+#include "net/Endpoints.h"
 #include "net/ServerConnection.h"
 #include "runtime/Alerts.h"
 #include "runtime/BusyView.h"
@@ -19,7 +19,6 @@
 #include "runtime/Scheduler.h"
 
 #include <QFile>
-#include <QPointer>
 #include <QUrl>
 
 namespace hallwise {
@@ -110,9 +109,7 @@ ContentUpdater::ContentUpdater(Environment environment, int maxConcurrentDownloa
     : m_env(environment)
     , m_maxConcurrentDownloads(maxConcurrentDownloads) {}
 
-ContentUpdater::~ContentUpdater() {
-    *m_alive = false;
-}
+ContentUpdater::~ContentUpdater() = default;
 
 void ContentUpdater::setUpdateFinishedHandler(std::function<void(const UpdateSummary&)> handler) {
     m_finished = std::move(handler);
@@ -126,15 +123,13 @@ void ContentUpdater::checkDataThread() {
     // The background job holds only what outlives the updater; the decision goes back to the main thread
     // and is dropped there when the updater is gone by then.
     AutoData autoData(m_env.connection, m_env.identity);
-    m_env.dispatcher.runInBackground([autoData, identity = &m_env.identity, dispatcher = &m_env.dispatcher,
-                                      alive = std::weak_ptr<bool>(m_alive), self = this] {
-        CheckOutcome outcome = runChecks(autoData, *identity);
-        dispatcher->runOnMainAndWait([&outcome, &alive, self] {
-            if (auto living = alive.lock(); living && *living)
-                self->takeCheckOutcome(std::move(outcome));
+    auto decide = m_lifetime.guard([this](CheckOutcome& outcome) { takeCheckOutcome(std::move(outcome)); });
+    m_env.dispatcher.runInBackground(
+        [autoData, identity = &m_env.identity, dispatcher = &m_env.dispatcher, decide = std::move(decide)] {
+            CheckOutcome outcome = runChecks(autoData, *identity);
+            dispatcher->runOnMainAndWait([&decide, &outcome] { decide(outcome); });
+            logStep("Out checkDataThread");
         });
-        logStep("Out checkDataThread");
-    });
 }
 
 ContentUpdater::CheckOutcome ContentUpdater::runChecks(const AutoData& autoData,
@@ -183,14 +178,12 @@ void ContentUpdater::offerUpdate() {
     prompt.message = QStringLiteral("Updated data is avaiable, do you want to update it now?");
     prompt.buttons = {QStringLiteral("NO"), QStringLiteral("YES")};
     prompt.tag = updatePromptTag;
-    prompt.onChosen = [self = QPointer<QObject>(&m_context), this](int buttonIndex) {
-        if (!self)
-            return;
+    prompt.onChosen = m_lifetime.guard([this](int buttonIndex) {
         if (buttonIndex == 1)
             firstDownload();
         else
             dropPending();
-    };
+    });
     m_env.alerts->show(std::move(prompt));
 }
 
@@ -207,7 +200,7 @@ void ContentUpdater::firstDownload() {
     if (m_env.busyView)
         m_env.busyView->show(QStringLiteral("Downloading images..."));
     setUserInteraction(false);
-    m_env.scheduler.after(updateDelay, &m_context, [this] { updateData2System(); });
+    m_env.scheduler.after(updateDelay, m_lifetime.guard([this] { updateData2System(); }));
 }
 
 void ContentUpdater::updateData2System() {
@@ -405,12 +398,16 @@ bool ContentUpdater::acceptsPictureName(const QString& name) {
     return false;
 }
 
+const Endpoint& ContentUpdater::pictureEndpoint(PictureFolder folder) {
+    return folder == PictureFolder::Menu ? Endpoints::menuPicture : Endpoints::foodMenuPicture;
+}
+
 std::optional<std::string> ContentUpdater::pictureUrl(PictureFolder folder, const QString& name) const {
     const QString menuName = QString::fromStdString(m_env.identity.getMenuName().value_or(std::string()));
-    const QByteArray path =
-        QByteArray(folder == PictureFolder::Menu ? "/menu/images/" : "/foodMenu/images/") +
-        QUrl::toPercentEncoding(menuName) + '/' + QUrl::toPercentEncoding(name);
-    auto url = m_env.connection.hosts().urlFor(HostRole::CheckOutHost, path.toStdString());
+    const Endpoint& endpoint = pictureEndpoint(folder);
+    const std::string path = endpoint.pathWith(QUrl::toPercentEncoding(menuName).toStdString(),
+                                               QUrl::toPercentEncoding(name).toStdString());
+    auto url = m_env.connection.hosts().urlFor(endpoint.role, path);
     if (!url)
         return std::nullopt;
     return std::move(url.value());
@@ -462,7 +459,8 @@ void ContentUpdater::runDownload(const Download& download) {
 ContentUpdater::Fetched ContentUpdater::fetchAndKeep(const Download& download, const QString& name) {
     if (!download.url)
         return Fetched::Unanswered;
-    const auto answer = m_env.connection.downloadFrom(*download.url, AnswerLimits::picture);
+    const auto answer =
+        m_env.connection.downloadFrom(*download.url, pictureEndpoint(download.folder).answerLimit);
     if (!answer)
         return Fetched::Unanswered;
     const std::string& body = answer.value().data;

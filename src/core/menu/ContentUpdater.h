@@ -3,9 +3,9 @@
 #include "foundation/Value.h"
 #include "menu/AutoData.h"
 #include "menu/ContentKind.h"
+#include "runtime/Lifetime.h"
 #include "runtime/OperationQueue.h"
 
-#include <QObject>
 #include <QString>
 
 #include <atomic>
@@ -31,6 +31,7 @@ class NavMenu;
 class Scheduler;
 class ServerConnection;
 class SettingsStore;
+struct Endpoint;
 
 /// The content update of the main screen: asks the check-out host on a background thread whether the main
 /// menu, the settings or the food menu is newer than the device's copy, applies newer content into the
@@ -144,6 +145,7 @@ private:
     void fetchFoodPictureNow(const QString& name, const QString& saveAs);
     void runDownload(const Download& download);
     Fetched fetchAndKeep(const Download& download, const QString& name);
+    static const Endpoint& pictureEndpoint(PictureFolder folder);
     std::optional<std::string> pictureUrl(PictureFolder folder, const QString& name) const;
     OperationQueue& queueDL();
     void onQueueDrained();
@@ -163,11 +165,11 @@ private:
     std::atomic<int> m_unanswered{0};
     std::function<void(const UpdateSummary&)> m_finished;
     std::function<void(bool)> m_userInteraction;
-    // Delayed calls and alert answers are dropped once the updater is gone.
-    QObject m_context;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    // Last, so that it is destroyed first: its running downloads use the members above.
+    // Destroyed before the members above: its running downloads use them.
     std::unique_ptr<OperationQueue> m_queueDL;
+    // Last, so that it ends first: the check's answer, delayed calls and alert answers that come while the
+    // updater is taken apart (the queue above serves the main thread while it waits) or after it are dropped.
+    Lifetime m_lifetime;
 };
 
 } // namespace hallwise

@@ -12,7 +12,7 @@
 #include "menu/PopViewAddress.h"
 #include "menu/PrintPageLayout.h"
 #include "menu/WebNavigationRule.h"
-#include "net/AnswerLimits.h"
+#include "net/Endpoints.h"
 #include "net/ServerConnection.h"
 #include "runtime/Alerts.h"
 
@@ -242,8 +242,7 @@ bool PopViewController::postPrintFile(const QString& path, int pages) {
         FormField::text("UID", m_env.identity.getDeviceID()),
         FormField::file("myFile", uploadFileName, pdf.toStdString()),
     };
-    const NetResult<std::string> answer = m_env.connection.postForm(
-        HostRole::ServiceHost, uploadPath, fields, {.answerLimit = AnswerLimits::statusAnswer});
+    const NetResult<std::string> answer = m_env.connection.post(Endpoints::printUpload, fields);
     if (!answer.ok())
         qCWarning(lcMenu) << "print: the upload failed";
     else

@@ -60,7 +60,6 @@ public:
     /// The page the viewer shows once it is closed.
     static constexpr const char* blankPageHtml =
         "<html><body background=\"Default-Landscape.png\"></body></html>";
-    static constexpr const char* uploadPath = "/eventPlanner/login.php";
     static constexpr const char* uploadFileName = "printOut.pdf";
 
     /// What the web views load.

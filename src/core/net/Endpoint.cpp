@@ -2,10 +2,19 @@
 
 namespace hallwise {
 
-std::string Endpoint::pathWith(std::string_view segment) const {
-    std::string filled(path);
-    if (const auto at = filled.find("{}"); at != std::string::npos)
-        filled.replace(at, 2, segment);
+std::string Endpoint::filledPath(std::initializer_list<std::string_view> segments) const {
+    constexpr std::string_view placeholder = "{}";
+    std::string filled;
+    filled.reserve(path.size());
+    auto segment = segments.begin();
+    std::string_view rest = path;
+    for (auto at = rest.find(placeholder); at != std::string_view::npos; at = rest.find(placeholder)) {
+        filled.append(rest.substr(0, at));
+        if (segment != segments.end())
+            filled.append(*segment++);
+        rest.remove_prefix(at + placeholder.size());
+    }
+    filled.append(rest);
     return filled;
 }
 

@@ -4,6 +4,7 @@
 #include "HostRole.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,9 @@ namespace hallwise {
 enum class DeviceIdField { None, A888, UDID, UID };
 
 /// One exchange with a hotel server: the host role, the method, the path and how large its answer may
-/// be. A "{}" in the path stands for one path segment (the site directory) that the caller fills in; the
-/// simulator's router reads the same pattern, so the kiosk and the simulator cannot disagree on a path.
+/// be. Each "{}" in the path stands for one path segment (a site directory, a site, a picture's name) that
+/// the caller fills in; the simulator's router reads the same pattern, so the kiosk and the simulator
+/// cannot disagree on a path.
 struct Endpoint {
     HostRole role;
     std::string_view method; // "POST" or "GET"
@@ -22,10 +24,16 @@ struct Endpoint {
     DeviceIdField deviceId = DeviceIdField::None;
     std::size_t answerLimit = AnswerLimits::statusAnswer;
 
-    /// The path with its "{}" replaced by the segment (a path without "{}" is returned as it is).
-    std::string pathWith(std::string_view segment = {}) const;
+    /// The path with its "{}"s replaced, in order, by the segments; a "{}" left without a segment is
+    /// replaced by nothing (a path without "{}" is returned as it is).
+    template <class... Segments> std::string pathWith(const Segments&... segments) const {
+        return filledPath({std::string_view(segments)...});
+    }
     /// The form field name of the device identifier; empty for DeviceIdField::None.
     std::string_view deviceIdFieldName() const;
+
+private:
+    std::string filledPath(std::initializer_list<std::string_view> segments) const;
 };
 
 } // namespace hallwise

@@ -408,13 +408,32 @@ const std::vector<std::string> readFieldNames{
     "trade",      "login",       "password",   "id",        "email",      "from",       "subject",
     "message",    "serviceType", "roomNumber", "guestName", "request",    "location"};
 
+// The endpoint's path on the demo site; the picture pages name one of the site's pictures.
+std::string demoSitePath(const Endpoint& endpoint) {
+    if (endpoint.path == Endpoints::menuPicture.path) {
+        return endpoint.pathWith(site, "spa.png");
+    }
+    if (endpoint.path == Endpoints::foodMenuPicture.path) {
+        return endpoint.pathWith(site, "soup.png");
+    }
+    return endpoint.pathWith(site);
+}
+
 } // namespace
 
 TEST_F(ServicesPages, EveryEndpointOfTheKioskIsServedAndSurvivesCorruptedBodiesAndBadValues) {
-    const std::string before = ordersAndUploads();
+    const auto keptState = [this] {
+        std::string state = ordersAndUploads();
+        for (const Endpoint* checkPage :
+             {&Endpoints::mainMenuCheck, &Endpoints::settingsCheck, &Endpoints::foodMenuCheck}) {
+            state += "\n" + check(std::string(checkPage->path), site);
+        }
+        return state;
+    };
+    const std::string before = keptState();
     for (const Endpoint& endpoint : Endpoints::all) {
         SCOPED_TRACE(endpoint.path);
-        const std::string path = endpoint.pathWith(site);
+        const std::string path = demoSitePath(endpoint);
         const auto empty =
             m_simulator.sendRaw(endpoint.role, std::string(endpoint.method), path, "text/plain", "");
         EXPECT_EQ(empty.status, 200) << "every endpoint of the kiosk has its page";
@@ -447,6 +466,7 @@ TEST_F(ServicesPages, EveryEndpointOfTheKioskIsServedAndSurvivesCorruptedBodiesA
             }
         }
     }
-    // Only the bell-desk form keeps what it gets (a mail for any recipient); nothing else has changed.
-    EXPECT_EQ(ordersAndUploads(), before);
+    // The bell-desk form keeps a mail for any recipient and the content uploads keep the values that are JSON
+    // as content of the sites those values name; the orders, the uploads and the demo site's content stay.
+    EXPECT_EQ(keptState(), before);
 }

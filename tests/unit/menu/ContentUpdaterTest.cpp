@@ -550,5 +550,35 @@ TEST(ContentUpdaterTest, DroppedUpdaterIgnoresALateCheckAnswer) {
     EXPECT_EQ(kiosk.stored(SettingsKeys::MainMenuUpdateTime), Value(0));
 }
 
+// The start of an update that was asked for before the updater went: the delayed start behind the busy view
+// on a new device, and "YES" to the prompt on a device that has downloaded before.
+TEST(ContentUpdaterTest, DroppedUpdaterIgnoresALateStartOfTheUpdate) {
+    const struct {
+        const char* name;
+        bool downloadedBefore;
+    } cases[] = {{"delayed start", false}, {"prompt answered", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kiosk kiosk;
+        if (c.downloadedBefore)
+            kiosk.content.writeFile("Starter.png", "marker");
+        kiosk.serve(ContentKind::MainMenu, Value(6), Value(menuWithPictures({})));
+        kiosk.updater->checkDataThread();
+        kiosk.dispatcher.runPendingBackground();
+        ASSERT_EQ(kiosk.alerts.pendingCount(), c.downloadedBefore ? 1 : 0);
+        ASSERT_EQ(kiosk.busy.isShown(), !c.downloadedBefore);
+
+        kiosk.updater.reset();
+        if (c.downloadedBefore) {
+            EXPECT_TRUE(kiosk.alerts.answerPending(1));
+        }
+        kiosk.scheduler.advance(1s);
+        kiosk.dispatcher.drain();
+        EXPECT_EQ(kiosk.busy.shownMessages().size(), c.downloadedBefore ? 0 : 1);
+        EXPECT_EQ(kiosk.stored(SettingsKeys::MainMenuUpdateTime), Value(0));
+        EXPECT_EQ(kiosk.finishedCount, 0);
+    }
+}
+
 } // namespace
 } // namespace hallwise
