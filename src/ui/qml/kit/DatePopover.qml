@@ -15,6 +15,14 @@ Item {
     anchors.fill: parent
     visible: picker !== null && picker.shown
 
+    // The wheels stand at the picker's date at once when the pop-over opens, rather than spinning to it.
+    onVisibleChanged: {
+        if (visible) {
+            for (const wheel of [dayWheel, monthWheel, yearWheel, hourWheel, minuteWheel])
+                wheel.positionViewAtIndex(wheel.currentIndex, Tumbler.Center);
+        }
+    }
+
     function apply() {
         picker.setDateParts(firstYear + yearWheel.currentIndex, monthWheel.currentIndex + 1,
                             dayWheel.currentIndex + 1, hourWheel.currentIndex, minuteWheel.currentIndex);
