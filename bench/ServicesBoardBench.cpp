@@ -32,6 +32,8 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
+#include <time.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -45,8 +47,6 @@
 namespace hallwise {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 struct BenchOptions {
     int repetitions = 15;
     int latencyMs = 20;
@@ -57,14 +57,23 @@ constexpr const char* usageText =
     "Times the services board's poll and search beside plain Qt models, and a\n"
     "housekeeping send of 7 orders at the given bridge latency (default 20 ms).\n";
 
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+// What a figure counts: the wall clock, or the CPU time of the measuring thread, to which neither a wait for
+// the disk nor the other programs of a busy machine add.
+enum class Timing { Wall, ThreadCpu };
+
+double nowMs(Timing timing) {
+    if (timing == Timing::Wall)
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6;
 }
 
-double millisecondsOf(const std::function<void()>& work) {
-    const auto start = Clock::now();
+double millisecondsOf(const std::function<void()>& work, Timing timing = Timing::Wall) {
+    const double start = nowMs(timing);
     work();
-    return millisecondsSince(start);
+    return nowMs(timing) - start;
 }
 
 double median(std::vector<double> values) {
@@ -79,10 +88,6 @@ double best(const std::vector<double>& values) {
     return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
 }
 
-std::string verdict(double value, double goal) {
-    return value <= goal ? "met" : "NOT met";
-}
-
 // ---- Orders as the bridge answers them -------------------------------------------------------------------
 
 constexpr std::array firstNames{"Amélie", "Björn",  "Carlos", "Daniel", "Élodie", "Fatima",   "Giulia",
@@ -93,9 +98,10 @@ constexpr std::array lastNames{
     "Lindqvist", "Mendes", "Müller",   "Nakamura", "Novák",    "Okafor",  "Petrov",  "Raman",    "Rossi",
     "Schmidt",   "Tanaka", "Van Dijk", "Wójcik",   "Yilmaz",   "Zhang",   "O'Brien"};
 
-// The order of id `id` in a large hotel: the demo day's orders (comments, statuses, staff) over 30 floors of
-// 40 rooms, one room in eleven without a guest, one order about every hundred seconds.
-services::ServiceOrder hotelOrder(std::int64_t id, std::int64_t now, std::int64_t newestId) {
+// The order of id `id` in a large hotel that opened at `opening`: the demo day's orders (comments, statuses,
+// staff) over 30 floors of 40 rooms, one room in eleven without a guest, one order about every hundred
+// seconds.
+services::ServiceOrder hotelOrder(std::int64_t id, std::int64_t opening) {
     static const std::vector<services::ServiceOrder> day = services::DemoServiceDay::orders(0);
     services::ServiceOrder order = day[std::size_t(id) % day.size()];
     order.id = id;
@@ -103,21 +109,20 @@ services::ServiceOrder hotelOrder(std::int64_t id, std::int64_t now, std::int64_
     if (id % 11 != 0)
         order.guestName = std::string(firstNames[std::size_t(id) % firstNames.size()]) + " " +
                           lastNames[std::size_t(id / 7) % lastNames.size()];
-    order.createdAt = now - (newestId - id) * 97;
+    order.createdAt = opening + id * 97;
     order.updatedAt = order.createdAt + 300;
     return order;
 }
 
 // The status page's answer: orders newestId - count + 1 to newestId, highest first (as the bridge sends
-// them); `changedId`'s order has moved on to "STARTED".
-std::string statusBody(int count, std::int64_t newestId, std::int64_t changedId) {
-    const std::int64_t now = services::UnixTime::now();
+// them); `changedId`'s order has moved on to another status.
+std::string statusBody(int count, std::int64_t newestId, std::int64_t changedId, std::int64_t opening) {
     Array records;
     records.reserve(std::size_t(count));
     for (std::int64_t id = newestId; id > newestId - count; --id) {
-        services::ServiceOrder order = hotelOrder(id, now, newestId);
+        services::ServiceOrder order = hotelOrder(id, opening);
         if (id == changedId)
-            order.status = "STARTED";
+            order.status = order.status == "STARTED" ? "COMPLETED" : "STARTED";
         records.push_back(services::ServiceOrderPages::recordOf(order));
     }
     return JSONRepresentation(Value(std::move(records))).value_or("[]");
@@ -131,7 +136,8 @@ struct PollBodies {
 };
 
 PollBodies pollBodies(int count) {
-    return {statusBody(count, count, 0), statusBody(count, count + 1, count / 2)};
+    const std::int64_t opening = services::UnixTime::now() - std::int64_t(count + 1) * 97;
+    return {statusBody(count, count, 0, opening), statusBody(count, count + 1, count / 2, opening)};
 }
 
 // ---- Our board ------------------------------------------------------------------------------------------
@@ -152,9 +158,10 @@ public:
                   ServiceOrderRows::presenter(),
                   [this](const QString&, PollingBoard::Deliver deliver) { fetch(std::move(deliver)); }) {}
 
-    PollSample poll(const std::string& body) {
+    PollSample poll(const std::string& body, Timing timing = Timing::Wall) {
         m_body = &body;
-        const double totalMs = millisecondsOf([this] { m_board.pollNow(); });
+        m_timing = timing;
+        const double totalMs = millisecondsOf([this] { m_board.pollNow(); }, timing);
         return {m_parseMs, totalMs - m_parseMs};
     }
     PollingBoard& board() { return m_board; }
@@ -162,10 +169,13 @@ public:
 
 private:
     void fetch(PollingBoard::Deliver deliver) {
-        const auto start = Clock::now();
-        const Dictionary answer =
-            HotsosWebService::answerFor(Endpoints::serviceOrderStatus, std::optional<std::string>(*m_body));
-        m_parseMs = millisecondsSince(start);
+        Dictionary answer;
+        m_parseMs = millisecondsOf(
+            [&] {
+                answer = HotsosWebService::answerFor(Endpoints::serviceOrderStatus,
+                                                     std::optional<std::string>(*m_body));
+            },
+            m_timing);
         deliver(ServicesStatusViewController::ordersOf(answer));
     }
 
@@ -173,6 +183,7 @@ private:
     QtScheduler m_scheduler;
     PollingBoard m_board;
     const std::string* m_body = nullptr;
+    Timing m_timing = Timing::Wall;
     double m_parseMs = 0;
 };
 
@@ -213,7 +224,7 @@ PollRow changedPolls(const std::string& name, const QString& folder, const PollB
 PollRow unchangedPolls(const QString& folder, const PollBodies& bodies, int repetitions) {
     ServicesBoard board(folder);
     board.poll(bodies.before);
-    PollRow row{"ours: poll, nothing changed (no store write)", {}};
+    PollRow row{"ours: poll, nothing changed (nothing stored, no row updated)", {}};
     for (int i = 0; i < repetitions; ++i)
         row.samples.push_back(board.poll(bodies.before));
     return row;
@@ -298,46 +309,92 @@ PollRow peerPolls(const PollBodies& bodies, int repetitions) {
     return row;
 }
 
+// The rows' update alone: the list model shown one answer's records, then the other's, in turn.
+PollRow rowUpdates(const QString& folder, const PollBodies& bodies, int repetitions) {
+    ServicesBoard before(folder + "/before");
+    ServicesBoard after(folder + "/after");
+    before.poll(bodies.before);
+    after.poll(bodies.after);
+    RecordListModel model(ServiceOrderRows::presenter());
+    model.setRecords(after.board().records());
+    PollRow row{"  the rows' update alone (list model)", {}};
+    for (int i = 0; i < repetitions; ++i) {
+        std::vector<BoardRecord> next = (i % 2 ? after : before).board().records();
+        row.samples.push_back({0, millisecondsOf([&] { model.setRecords(std::move(next)); })});
+    }
+    return row;
+}
+
+// Our work alone: each poll with the store in RAM less the store's write of the same list right after it,
+// both in the main thread's CPU time, so that a busy machine does not blur the difference. An upper estimate:
+// the write inside the poll costs more than the same write at once after it (colder caches), so a part of
+// the store's write stays in this figure.
+PollRow ourWork(const QString& folder, const PollBodies& bodies, int repetitions) {
+    ServicesBoard board(folder);
+    board.poll(bodies.after);
+    PollRow row{"ours without the store's write (CPU time, upper estimate)", {}};
+    for (int i = 0; i < repetitions; ++i) {
+        const PollSample poll = board.poll(i % 2 ? bodies.after : bodies.before, Timing::ThreadCpu);
+        const Value list(board.board().fullList());
+        const double writeMs = millisecondsOf(
+            [&] { board.settings().writeSettingsData(list, ServicesStatusViewController::storedKey); },
+            Timing::ThreadCpu);
+        row.samples.push_back({poll.parseMs, poll.boardMs - writeMs});
+    }
+    return row;
+}
+
 // ---- Poll table -----------------------------------------------------------------------------------------
 
-// A folder on a memory file system, where the store's synchronized write does not wait for a disk.
+// A folder on a memory file system, where the store's synchronized write does not wait for a disk; the
+// temporary folder when there is none.
 std::unique_ptr<QTemporaryDir> memoryFolder() {
-    if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-        return nullptr;
-    auto folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/hallwise-bench-XXXXXX"));
-    return folder->isValid() ? std::move(folder) : nullptr;
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        auto folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/hallwise-bench-XXXXXX"));
+        if (folder->isValid())
+            return folder;
+    }
+    std::fputs("hallwise-bench-services: no /dev/shm, the \"RAM\" rows use the temporary folder\n", stderr);
+    return std::make_unique<QTemporaryDir>();
 }
 
 void printPollRow(const PollRow& row) {
-    std::printf("  %-52s %9.3f %9.3f %9.3f\n", row.name.c_str(), row.parse(), row.board(), row.total());
+    char parse[16] = "-";
+    if (row.parse() > 0)
+        std::snprintf(parse, sizeof parse, "%.3f", row.parse());
+    std::printf("  %-60s %9s %9.3f %9.3f\n", row.name.c_str(), parse, row.board(), row.total());
 }
 
-// Our poll of `count` orders with the store in memory and on disk, the store's write alone, and the peer;
-// the total of the poll without the disk's wait (or on disk when there is no memory file system).
-double measurePolls(int count, const BenchOptions& options) {
+struct PollFigures {
+    double ourWork = 0;
+    double withDiskWrite = 0;
+};
+
+// Our poll of `count` orders with the store on disk and in memory, its parts (the store's write, the rows'
+// update), the poll that changes nothing, and the peer.
+PollFigures measurePolls(int count, const BenchOptions& options) {
     const PollBodies bodies = pollBodies(count);
     std::printf("\n%d orders, answer of %.2f MiB (the board's answer limit: %zu MiB)\n", count,
                 double(bodies.before.size()) / AnswerLimits::mebibyte,
                 AnswerLimits::boardList / AnswerLimits::mebibyte);
-    std::printf("  %-52s %9s %9s %9s\n", "", "parse ms", "main ms", "total ms");
-    const QTemporaryDir diskFolder;
+    std::printf("  %-60s %9s %9s %9s\n", "", "parse ms", "main ms", "total ms");
+    const QTemporaryDir disk;
     const std::unique_ptr<QTemporaryDir> memory = memoryFolder();
-    std::vector<PollRow> rows;
-    if (memory)
-        rows.push_back(changedPolls("ours: poll, one order new, one changed (store in RAM)", memory->path(),
-                                    bodies, options.repetitions));
-    rows.push_back(changedPolls("ours: the same, store on disk (synchronized write)", diskFolder.path(),
-                                bodies, options.repetitions));
-    rows.push_back(unchangedPolls(diskFolder.path(), bodies, options.repetitions));
-    if (memory)
-        rows.push_back(storeWrites("  of which the store's write alone, in RAM", memory->path(), bodies,
-                                   options.repetitions));
-    rows.push_back(storeWrites("  of which the store's write alone, on disk", diskFolder.path(), bodies,
-                               options.repetitions));
-    rows.push_back(peerPolls(bodies, options.repetitions));
-    for (const PollRow& row : rows)
+    const int repetitions = options.repetitions;
+    const PollRow onDisk = changedPolls("ours: poll, one order new, one changed; store on disk", disk.path(),
+                                        bodies, repetitions);
+    const PollRow inMemory = changedPolls("ours: the same, store in RAM (no wait for the disk)",
+                                          memory->path(), bodies, repetitions);
+    const PollRow writeOnDisk =
+        storeWrites("  the store's synchronized write alone, on disk", disk.path(), bodies, repetitions);
+    const PollRow writeInMemory =
+        storeWrites("  the store's synchronized write alone, in RAM", memory->path(), bodies, repetitions);
+    const PollRow work = ourWork(memory->path(), bodies, repetitions);
+    for (const PollRow& row :
+         {onDisk, inMemory, writeOnDisk, writeInMemory, rowUpdates(memory->path(), bodies, repetitions), work,
+          unchangedPolls(memory->path(), bodies, repetitions), peerPolls(bodies, repetitions)})
         printPollRow(row);
-    return rows.front().total();
+    return {work.total(), onDisk.total()};
 }
 
 // ---- Search ---------------------------------------------------------------------------------------------
@@ -443,14 +500,14 @@ SendSample send(const HotsosWebService& bridge, bool parallel) {
         ++count->answered;
         count->failed += answer["ReponderCode"] != Value(HotsosWebService::codeAnswered);
     };
-    const auto start = Clock::now();
+    const double start = nowMs(Timing::Wall);
     for (int service = 0; service < ordersPerSend; ++service) {
         bridge.createServiceOrder(housekeepingOrder(service), delegate);
         if (!parallel && !waitUntil([&] { return count->answered == service + 1; }))
             break;
     }
     const bool complete = waitUntil([&] { return count->answered == ordersPerSend; });
-    return {millisecondsSince(start), count->failed + (complete ? 0 : ordersPerSend - count->answered)};
+    return {nowMs(Timing::Wall) - start, count->failed + (complete ? 0 : ordersPerSend - count->answered)};
 }
 
 struct SendRow {
@@ -528,6 +585,11 @@ std::optional<BenchOptions> parseOptions(const QStringList& args) {
     return options;
 }
 
+void printGoal(const char* what, double value, const char* unit, double goal) {
+    std::printf("  %-42s %9.3f %-2s  (at most %g %s)  %s\n", what, value, unit, goal, unit,
+                value <= goal ? "met" : "NOT met");
+}
+
 int run(const QStringList& args) {
     const auto options = parseOptions(args);
     if (!options) {
@@ -537,20 +599,18 @@ int run(const QStringList& args) {
     std::printf("Services board, medians of %d repetitions (parse: the bridge's background thread; main: the "
                 "board on the main thread)\n",
                 options->repetitions);
-    const double poll250 = measurePolls(250, *options);
+    const PollFigures poll250 = measurePolls(250, *options);
     measurePolls(10000, *options);
     const double slowestKeystroke = measureSearch(10000, *options);
     const auto sends = measureSends(*options);
     const std::optional<double> ratio = sends ? printSends(*sends, *options) : std::nullopt;
 
     std::printf("\nGoals\n");
-    std::printf("  poll of 250 orders (first row above)  %8.3f ms  (at most 5 ms)      %s\n", poll250,
-                verdict(poll250, 5).c_str());
-    std::printf("  slowest keystroke over 10,000 orders  %8.3f ms  (at most 1 ms)      %s\n",
-                slowestKeystroke, verdict(slowestKeystroke, 1).c_str());
+    printGoal("poll of 250 orders, our work", poll250.ourWork, "ms", 5);
+    printGoal("the same with the store's write on disk", poll250.withDiskWrite, "ms", 5);
+    printGoal("slowest keystroke over 10,000 orders", slowestKeystroke, "ms", 1);
     if (ratio)
-        std::printf("  send side by side / one after another %8.3f     (at most 0.3)       %s\n", *ratio,
-                    verdict(*ratio, 0.3).c_str());
+        printGoal("send side by side / one after another", *ratio, "x", 0.3);
     else
         std::printf("  send: FAILED (an order was not answered)\n");
     return ratio ? 0 : 1;
