@@ -5,6 +5,8 @@
 #include "UnixTime.h"
 #include "net/Endpoints.h"
 
+#include <thread>
+
 namespace hallwise::services {
 
 namespace {
@@ -54,15 +56,27 @@ Value idRecord(std::int64_t id) {
 
 } // namespace
 
-ServiceOrderPages::ServiceOrderPages(ServiceOrderStore& store)
-    : m_store(store) {}
+ServiceOrderPages::ServiceOrderPages(ServiceOrderStore& store, std::chrono::milliseconds bridgeLatency)
+    : m_store(store)
+    , m_bridgeLatency(bridgeLatency) {}
 
 void ServiceOrderPages::registerOn(PageRouter& router) {
-    router.add(Endpoints::serviceOrderCreate, [this](const PageRequest& request) { return create(request); });
-    router.add(Endpoints::serviceOrderStatus, [this](const PageRequest& request) { return status(request); });
-    router.add(Endpoints::serviceOrderUpdate, [this](const PageRequest& request) { return update(request); });
+    router.add(Endpoints::serviceOrderCreate,
+               bridgePage([this](const PageRequest& request) { return create(request); }));
+    router.add(Endpoints::serviceOrderStatus,
+               bridgePage([this](const PageRequest& request) { return status(request); }));
+    router.add(Endpoints::serviceOrderUpdate,
+               bridgePage([this](const PageRequest& request) { return update(request); }));
     router.add(Endpoints::serviceInProgress,
                [this](const PageRequest& request) { return inProgress(request); });
+}
+
+// The bridge stands in front of another system: its pages answer only after the bridge's latency.
+PageHandler ServiceOrderPages::bridgePage(PageHandler page) const {
+    return [latency = m_bridgeLatency, page = std::move(page)](const PageRequest& request) {
+        std::this_thread::sleep_for(latency);
+        return page(request);
+    };
 }
 
 PageAnswer ServiceOrderPages::create(const PageRequest& request) const {

@@ -2,15 +2,15 @@
 
 #include "PageAnswer.h"
 #include "PageRequest.h"
+#include "PageRouter.h"
 #include "ServiceOrderStore.h"
 #include "foundation/Value.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
 namespace hallwise::services {
-
-class PageRouter;
 
 /// The service-management system as the kiosk reaches it: the bridge host's three pages, which create,
 /// list and update service orders and answer them as JSON records, and the service host's in-progress
@@ -30,7 +30,9 @@ public:
     /// The longest text an order keeps; a longer one refuses the request.
     static constexpr std::size_t longestText = 4000;
 
-    explicit ServiceOrderPages(ServiceOrderStore& store);
+    /// The bridge's pages answer `bridgeLatency` after a request arrives (the in-progress page at once).
+    explicit ServiceOrderPages(ServiceOrderStore& store,
+                               std::chrono::milliseconds bridgeLatency = std::chrono::milliseconds(0));
 
     void registerOn(PageRouter& router);
 
@@ -47,7 +49,10 @@ public:
     static Dictionary recordOf(const ServiceOrder& order);
 
 private:
+    PageHandler bridgePage(PageHandler page) const;
+
     ServiceOrderStore& m_store;
+    std::chrono::milliseconds m_bridgeLatency;
 };
 
 } // namespace hallwise::services

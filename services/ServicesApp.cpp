@@ -66,7 +66,7 @@ void ServicesApp::registerPages() {
     m_demoPages->registerOn(m_router);
     m_uploadPages = std::make_unique<UploadPages>(*m_uploadStore, m_options.uploadLimit);
     m_uploadPages->registerOn(m_router);
-    m_serviceOrderPages = std::make_unique<ServiceOrderPages>(*m_serviceOrders);
+    m_serviceOrderPages = std::make_unique<ServiceOrderPages>(*m_serviceOrders, m_options.bridgeLatency);
     m_serviceOrderPages->registerOn(m_router);
     m_bellDeskPages = std::make_unique<BellDeskPages>(*m_outbox);
     m_bellDeskPages->registerOn(m_router);

@@ -45,12 +45,13 @@ std::variant<ServicesOptions, std::string> ServicesOptions::parse(const std::vec
             options.dataDir = value;
         } else if (option == "--listen") {
             options.listenAddress = value;
-        } else if (option == "--picture-latency-ms") {
+        } else if (option == "--picture-latency-ms" || option == "--bridge-latency-ms") {
             const auto latency = wholeNumber(value, 0, 600000);
             if (!latency) {
-                return "--picture-latency-ms needs milliseconds from 0 to 600000";
+                return option + " needs milliseconds from 0 to 600000";
             }
-            options.pictureLatency = std::chrono::milliseconds(*latency);
+            (option == "--picture-latency-ms" ? options.pictureLatency : options.bridgeLatency) =
+                std::chrono::milliseconds(*latency);
         } else if (option == "--upload-limit-mb" || option == "--upload-quota-mb") {
             const auto megabytes = wholeNumber(value, 1, 1024 * 1024);
             if (!megabytes) {
@@ -85,6 +86,7 @@ std::string ServicesOptions::usage() {
            "  --upload-quota-mb N     most MiB all print uploads together may hold (default: 512)\n"
            "  --print-site            print the site configuration as one line of JSON on stdout\n"
            "  --picture-latency-ms N  wait N ms before answering each picture download\n"
+           "  --bridge-latency-ms N   wait N ms before answering each page of the service-order bridge\n"
            "  --bench-pictures N      also serve the site \"Bench-Site\" whose menu names N pictures\n"
            "  --help                  show this text\n"
            "\n"

@@ -16,7 +16,9 @@ struct ServicesOptions {
     std::filesystem::path dataDir;
     std::string listenAddress = "127.0.0.1";
     bool printSite = false;
+    /// Waits before answering, as a distant server would: each picture download, each bridge page.
     std::chrono::milliseconds pictureLatency{0};
+    std::chrono::milliseconds bridgeLatency{0};
     int benchPictures = 0;
     /// The largest file one print upload may carry, and the most bytes all kept uploads may hold.
     std::int64_t uploadLimit = 32 * mebibyte;

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -397,6 +399,43 @@ TEST_F(ServiceOrderPagesTest, OrdersOutliveARestartAndTheDayIsSeededOnce) {
     ASSERT_FALSE(error) << *error;
     EXPECT_EQ(status(), before);
     EXPECT_EQ(orderWithId(idOf(created)), created);
+}
+
+TEST_F(ServiceOrderPagesTest, BridgeLatencyHoldsEachBridgePageBeforeItAnswers) {
+    ServicesOptions options;
+    options.bridgeLatency = std::chrono::milliseconds(150);
+    const auto error = m_simulator.start(options);
+    ASSERT_FALSE(error) << *error;
+    const auto timed = [](const std::function<std::string()>& exchange) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string answer = exchange();
+        EXPECT_FALSE(answer.empty());
+        return std::chrono::steady_clock::now() - start;
+    };
+    std::int64_t id = 0;
+    const struct {
+        const char* page;
+        std::function<std::string()> exchange;
+    } pages[] = {
+        {"create",
+         [&] {
+             const Dictionary created =
+                 bridgeRecord(Endpoints::serviceOrderCreate, housekeepingOrder(2, 605, "Two, please"));
+             id = idOf(created);
+             return JSONRepresentation(created).value_or("");
+         }},
+        {"status", [&] { return bridge(Endpoints::serviceOrderStatus, {}); }},
+        {"update",
+         [&] {
+             return bridge(Endpoints::serviceOrderUpdate, {FormField::text("issueId", std::to_string(id)),
+                                                           FormField::text("status", "STARTED")});
+         }},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.page);
+        EXPECT_GE(timed(page.exchange), options.bridgeLatency);
+    }
+    EXPECT_EQ(orderWithId(id)["Status"].toString(), "STARTED");
 }
 
 /// The kiosk's own bridge client against the running simulator; its background work and main-thread

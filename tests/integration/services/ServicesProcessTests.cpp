@@ -9,8 +9,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
+#include <variant>
+#include <vector>
 
 using namespace hallwise;
 
@@ -137,4 +140,45 @@ TEST(ServicesOptionsTest, OnlyLoopbackAddressesStayOnThisMachine) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(services::ServicesOptions::isLoopbackAddress(c.address), c.loopback) << c.address;
+}
+
+TEST(ServicesOptionsTest, LatenciesAreWholeMillisecondsUpToTenMinutes) {
+    using std::chrono::milliseconds;
+    const struct {
+        std::vector<std::string> arguments;
+        milliseconds picture;
+        milliseconds bridge;
+        const char* error;
+    } cases[] = {
+        {{}, milliseconds(0), milliseconds(0), nullptr},
+        {{"--bridge-latency-ms", "20"}, milliseconds(0), milliseconds(20), nullptr},
+        {{"--picture-latency-ms", "20"}, milliseconds(20), milliseconds(0), nullptr},
+        {{"--picture-latency-ms", "5", "--bridge-latency-ms", "600000"},
+         milliseconds(5),
+         milliseconds(600000),
+         nullptr},
+        {{"--bridge-latency-ms", "0"}, milliseconds(0), milliseconds(0), nullptr},
+        {{"--bridge-latency-ms", "600001"},
+         {},
+         {},
+         "--bridge-latency-ms needs milliseconds from 0 to 600000"},
+        {{"--bridge-latency-ms", "-1"}, {}, {}, "--bridge-latency-ms needs milliseconds from 0 to 600000"},
+        {{"--bridge-latency-ms", "20ms"}, {}, {}, "--bridge-latency-ms needs milliseconds from 0 to 600000"},
+        {{"--bridge-latency-ms", ""}, {}, {}, "--bridge-latency-ms needs milliseconds from 0 to 600000"},
+        {{"--picture-latency-ms", "x"}, {}, {}, "--picture-latency-ms needs milliseconds from 0 to 600000"},
+        {{"--bridge-latency-ms"}, {}, {}, "unknown option or missing value: --bridge-latency-ms"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const auto parsed = services::ServicesOptions::parse(c.arguments);
+        if (c.error) {
+            ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+            EXPECT_EQ(std::get<std::string>(parsed), c.error);
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<services::ServicesOptions>(parsed));
+        const auto& options = std::get<services::ServicesOptions>(parsed);
+        EXPECT_EQ(options.pictureLatency, c.picture);
+        EXPECT_EQ(options.bridgeLatency, c.bridge);
+    }
 }
