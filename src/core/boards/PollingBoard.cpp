@@ -46,10 +46,11 @@ bool sameRecords(const std::vector<BoardRecord>& a, const std::vector<BoardRecor
 } // namespace
 
 PollingBoard::PollingBoard(BoardDescriptor descriptor, SettingsStore& settings, Scheduler& scheduler,
-                           RowPresenter presenter, Fetch fetch)
+                           Dispatcher& dispatcher, RowPresenter presenter, Fetch fetch)
     : m_descriptor(std::move(descriptor))
     , m_settings(settings)
     , m_scheduler(scheduler)
+    , m_listWriter(settings, dispatcher, m_descriptor.storedKey)
     , m_fetch(std::move(fetch))
     , m_model(std::make_unique<RecordListModel>(std::move(presenter))) {}
 
@@ -178,7 +179,7 @@ void PollingBoard::receive(std::optional<Array> answer) {
         trim(records);
         if (!sameRecords(records, m_records)) {
             m_records = std::move(records);
-            m_settings.writeSettingsData(Value(fullList()), m_descriptor.storedKey);
+            m_listWriter.write(m_records);
             showDisplayed();
         }
     }

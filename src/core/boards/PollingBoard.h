@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boards/BoardDescriptor.h"
+#include "boards/BoardListWriter.h"
 #include "boards/BoardRecord.h"
 #include "boards/RecordListModel.h"
 #include "boards/RowPresenter.h"
@@ -18,15 +19,16 @@
 
 namespace hallwise {
 
+class Dispatcher;
 class Scheduler;
 class SettingsStore;
 
 /// The engine of a status board, the same for every board: the full list (stored under the board's key
-/// after every answer that changed it, and shown at once on the next opening), the displayed list (the full list filtered by the search text)
-/// in a RecordListModel, and the polls. One poll is out at most: the one-shot poll timer is armed only
-/// after an answer has been processed, and a poll asked for while one is out follows its answer. A bad
-/// answer changes nothing and shows nothing. The descriptor says what differs from board to board; how a
-/// poll is sent is the board's own (`Fetch`).
+/// after every answer that changed it, and shown at once on the next opening), the displayed list (the full
+/// list filtered by the search text) in a RecordListModel, and the polls. One poll is out at most: the
+/// one-shot poll timer is armed only after an answer has been processed, and a poll asked for while one is
+/// out follows its answer. A bad answer changes nothing and shows nothing. The descriptor says what differs
+/// from board to board; how a poll is sent is the board's own (`Fetch`).
 class PollingBoard {
 public:
     /// A poll's outcome: the answer's list of records, or nothing when the poll failed or its answer was
@@ -37,8 +39,9 @@ public:
     /// is dropped.
     using Fetch = std::function<void(const QString& since, Deliver deliver)>;
 
+    /// The full list is written on a background queue of the dispatcher (`BoardListWriter`).
     PollingBoard(BoardDescriptor descriptor, SettingsStore& settings, Scheduler& scheduler,
-                 RowPresenter presenter, Fetch fetch);
+                 Dispatcher& dispatcher, RowPresenter presenter, Fetch fetch);
     ~PollingBoard();
     PollingBoard(const PollingBoard&) = delete;
     PollingBoard& operator=(const PollingBoard&) = delete;
@@ -56,6 +59,9 @@ public:
     void detailClosed();
     /// The board closes: timers stop, answers still to come are dropped, and nothing polls again.
     void stop();
+
+    /// Blocks until the full list of the last answer is stored.
+    void flushStore() { m_listWriter.flush(); }
 
     /// Filters the displayed list: records whose search fields contain the text, ignoring case and
     /// diacritics; an empty text shows every record.
@@ -92,6 +98,7 @@ private:
     BoardDescriptor m_descriptor;
     SettingsStore& m_settings;
     Scheduler& m_scheduler;
+    BoardListWriter m_listWriter;
     Fetch m_fetch;
     std::unique_ptr<RecordListModel> m_model;
     std::vector<BoardRecord> m_records;

@@ -97,7 +97,7 @@ void HotsosWebService::processRequest(const Endpoint& page, std::vector<FormFiel
                                     << (result ? result.value().size() : 0) << "bytes, code"
                                     << (*answer)["ReponderCode"].integer().value_or(0);
         if (delegate)
-            dispatcher.runOnMain([delegate = std::move(delegate), answer] { delegate(*answer); });
+            dispatcher.runOnMain([delegate = std::move(delegate), answer] { delegate(std::move(*answer)); });
     });
 }
 

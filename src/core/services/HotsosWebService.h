@@ -24,8 +24,9 @@ struct Endpoint;
 /// The object holds no state; any number of requests may be out at once, answered in the order they end.
 class HotsosWebService {
 public:
-    /// Receives the answer on the main thread (`webServiceResponse:`); may be empty (nobody is told).
-    using Delegate = std::function<void(const Dictionary& answer)>;
+    /// Receives the answer on the main thread (`webServiceResponse:`), its own to keep or move from; may be
+    /// empty (nobody is told).
+    using Delegate = std::function<void(Dictionary answer)>;
 
     static constexpr int codeAnswered = 1;
     static constexpr int codeEmpty = 0;

@@ -33,18 +33,19 @@ BoardDescriptor ServicesStatusViewController::descriptor() {
     };
 }
 
-std::optional<Array> ServicesStatusViewController::ordersOf(const Dictionary& answer) {
-    const Array* orders = answer["ReponderData"].asArray();
-    if (answer["ReponderCode"] != Value(HotsosWebService::codeAnswered) || !orders)
+std::optional<Array> ServicesStatusViewController::ordersOf(Dictionary answer) {
+    Value* orders = answer.find("ReponderData");
+    if (answer["ReponderCode"] != Value(HotsosWebService::codeAnswered) || !orders || !orders->isArray())
         return std::nullopt;
-    return *orders;
+    return std::move(orders->toArray());
 }
 
 ServicesStatusViewController::ServicesStatusViewController(ScreenContext& context, QObject* parent)
     : QObject(parent)
     , m_context(context)
     , m_webService(context.connection, context.dispatcher)
-    , m_board(descriptor(), context.settings, context.scheduler, ServiceOrderRows::presenter(),
+    , m_board(descriptor(), context.settings, context.scheduler, context.dispatcher,
+              ServiceOrderRows::presenter(),
               [this](const QString&, PollingBoard::Deliver deliver) { fetch(std::move(deliver)); }) {}
 
 ServicesStatusViewController::~ServicesStatusViewController() = default;
@@ -117,7 +118,7 @@ void ServicesStatusViewController::backBtnClick() {
 
 void ServicesStatusViewController::fetch(PollingBoard::Deliver deliver) const {
     m_webService.getServiceOrderStatus(
-        -1, [deliver = std::move(deliver)](const Dictionary& answer) { deliver(ordersOf(answer)); });
+        -1, [deliver = std::move(deliver)](Dictionary answer) { deliver(ordersOf(std::move(answer))); });
 }
 
 void ServicesStatusViewController::setDetailShown(bool shown) {

@@ -43,7 +43,7 @@ public:
 
     static BoardDescriptor descriptor();
     /// The orders of a status answer: its data when the bridge answered with a list, else nothing.
-    static std::optional<Array> ordersOf(const Dictionary& answer);
+    static std::optional<Array> ordersOf(Dictionary answer);
 
     explicit ServicesStatusViewController(ScreenContext& context, QObject* parent = nullptr);
     ~ServicesStatusViewController() override;

@@ -66,12 +66,12 @@ struct PollingBoardTest : ::testing::Test, test::ScreenFixture {
         RowPresenter presenter{{"id"}, [key = descriptor.identityKey](const Value& record, int) -> QVariant {
                                    return TextConversion::displayText(record, key);
                                }};
-        board =
-            std::make_unique<PollingBoard>(std::move(descriptor), settings, scheduler, std::move(presenter),
-                                           [this](const QString& since, PollingBoard::Deliver deliver) {
-                                               sent.push_back(since);
-                                               out.push_back(std::move(deliver));
-                                           });
+        board = std::make_unique<PollingBoard>(std::move(descriptor), settings, scheduler, dispatcher,
+                                               std::move(presenter),
+                                               [this](const QString& since, PollingBoard::Deliver deliver) {
+                                                   sent.push_back(since);
+                                                   out.push_back(std::move(deliver));
+                                               });
     }
     void answer(std::optional<Array> records) {
         ASSERT_FALSE(out.empty()) << "no poll is out";
@@ -85,7 +85,11 @@ struct PollingBoardTest : ::testing::Test, test::ScreenFixture {
             ids << board->model().data(board->model().index(row), RecordListModel::firstRole).toString();
         return ids;
     }
-    std::optional<Value> stored(std::string_view key) const { return settings.objectForKey(key); }
+    // What the store holds once the board's list writes are done.
+    std::optional<Value> stored(std::string_view key) const {
+        board->flushStore();
+        return settings.objectForKey(key);
+    }
 };
 
 TEST_F(PollingBoardTest, ThePollTimerIsArmedOnlyAfterAnAnswerSoPollsNeverOverlap) {

@@ -46,7 +46,11 @@ struct ServicesStatusViewControllerTest : ::testing::Test, test::ScreenFixture {
             values << model.data(model.index(row), model.roleOf(role)).toString();
         return values;
     }
-    std::optional<Value> stored() const { return settings.objectForKey("ServiceOrderStatus"); }
+    // What the store holds once the board's list writes are done.
+    std::optional<Value> stored() {
+        board.board().flushStore();
+        return settings.objectForKey("ServiceOrderStatus");
+    }
 };
 
 TEST_F(ServicesStatusViewControllerTest, TheStoredListShowsAtOnceThenEveryOrderIsAskedFor) {
