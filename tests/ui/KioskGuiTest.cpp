@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace hallwise;
 using namespace hallwise::test;
 using namespace std::chrono_literals;
@@ -56,8 +58,8 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     // A content page from the service host.
     main->flowCoverDidSelect(main->flowCoverView(), 0);
     ASSERT_NE(main->popViewController(), nullptr);
-    processEventsFor(2s);
-    screenshot("05-content-page");
+    ASSERT_NE(waitForItem("labelTitle"), nullptr);
+    screenshot("05-content-page", 2s);
     // Texts from the server (titles, menu entries, alerts) never render as rich text: no text of the
     // kiosk's own QML files does (the on-screen keyboard's are its own).
     auto* kioskWindow = qobject_cast<QQuickWindow*>(kiosk->window());
@@ -120,19 +122,22 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     // The internal portal from the staff icons.
     main->internalPortalBtnClick();
     ASSERT_NE(main->internalPortalController(), nullptr);
-    processEventsFor(1s);
-    screenshot("09-portal");
+    screenshot("09-portal", 1s);
     main->internalPortalClosed();
-    processEventsFor(700ms);
+    ASSERT_TRUE(processEventsUntil([&] { return main->internalPortalController() == nullptr; }, 5s));
 
     // A lower item's table stands above its entry, which keeps its place beside its left bar button.
     main->navBtnClick(107);
     main->navBtnClick(205);
-    processEventsFor(1500ms);
-    auto* entry = itemNamed("topMenuEntry5");
-    auto* button = itemNamed("leftBarButton5");
-    auto* table = itemNamed("subMenuTable");
+    auto* entry = waitForItem("topMenuEntry5");
+    auto* button = waitForItem("leftBarButton5");
+    auto* table = waitForItem("subMenuTable");
     ASSERT_TRUE(entry && button && table);
+    // The entry and the table slide into place.
+    processEventsUntil([&] {
+        return entry->mapToScene({0, 0}).y() == button->mapToScene({0, 0}).y() &&
+               std::abs(table->mapToScene({0, table->height()}).y() - entry->mapToScene({0, 0}).y()) <= 0.5;
+    });
     EXPECT_DOUBLE_EQ(entry->mapToScene({0, 0}).y(), button->mapToScene({0, 0}).y());
     EXPECT_NEAR(table->mapToScene({0, table->height()}).y(), entry->mapToScene({0, 0}).y(), 0.5);
     screenshot("10-lower-item");
