@@ -110,7 +110,7 @@ protected:
         ASSERT_NE(root, nullptr) << component.errorString().toStdString();
         root->setParentItem(window.contentItem());
         window.show();
-        test::processEventsFor(50ms);
+        ASSERT_TRUE(test::processEventsUntil([this] { return window.isExposed(); }));
     }
 
     /// The first item with the name in the visual tree below the root (depth first).
@@ -135,7 +135,7 @@ protected:
                               Qt::NoModifier);
             QCoreApplication::sendEvent(&window, &event);
         }
-        test::processEventsFor(20ms);
+        QCoreApplication::processEvents();
     }
 
     // Writes a picture of the window when HALLWISE_SCREENSHOT_DIR names a folder.
@@ -243,9 +243,8 @@ TEST_F(AlertHostTest, ShowsEachKindOfAlertAndAnswersThroughTheQueue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
         alerts.show(alertWithEntry(c.entry, answers));
-        test::processEventsFor(20ms);
+        ASSERT_TRUE(test::processEventsUntil([&] { return item(c.view) != nullptr; }));
         QQuickItem* view = item(c.view);
-        ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->property("title").toString(), "Password");
         EXPECT_EQ(view->property("verticalShift").toDouble(), c.shift);
         QQuickItem* card = findItem(view, "card");
@@ -268,18 +267,16 @@ TEST_F(AlertHostTest, ShowsEachKindOfAlertAndAnswersThroughTheQueue) {
     // A new alert of the same kind starts with an empty field.
     alerts.show(alertWithEntry(AlertTextEntry::Plain, answers));
     alerts.show(alertWithEntry(AlertTextEntry::Plain, answers));
-    test::processEventsFor(20ms);
+    ASSERT_TRUE(test::processEventsUntil([&] { return item("alertPromptNormal") != nullptr; }));
     QQuickItem* plainField = findItem(item("alertPromptNormal"), "field");
     plainField->setProperty("text", "first");
     QMetaObject::invokeMethod(plainField, "accepted");
-    test::processEventsFor(20ms);
-    EXPECT_EQ(plainField->property("text").toString(), "");
+    EXPECT_TRUE(test::processEventsUntil([&] { return plainField->property("text").toString().isEmpty(); }));
 
     alerts.choose(0, {});
     alerts.show(plainAlert("Hallwise Message", answers));
     busy.show("Sending your request");
-    test::processEventsFor(20ms);
-    ASSERT_NE(item("alertView"), nullptr);
+    ASSERT_TRUE(test::processEventsUntil([&] { return item("alertView") && item("busyView"); }));
     EXPECT_EQ(item("alertView")->property("message").toString(), "Successfully sent request.");
     EXPECT_FALSE(findItem(item("alertView"), "field")->parentItem()->isVisible());
     ASSERT_NE(item("busyView"), nullptr);
@@ -290,8 +287,7 @@ TEST_F(AlertHostTest, ShowsEachKindOfAlertAndAnswersThroughTheQueue) {
     alerts.choose(0, {});
     screenshot("busyView");
     busy.hide();
-    test::processEventsFor(20ms);
-    EXPECT_FALSE(item("busyView")->isVisible());
+    EXPECT_TRUE(test::processEventsUntil([&] { return !item("busyView")->isVisible(); }));
 }
 
 class PortalScreenTest : public QmlScreenTest {
@@ -413,8 +409,7 @@ TEST_F(SwipeMenuScreenTest, TilesFollowTheControllerAlphasAndDimDisabledOptions)
     screenshot("swipeMenuFaded");
 
     scheduler.advance(600ms);
-    test::processEventsFor(20ms);
-    EXPECT_DOUBLE_EQ(item("option1000")->opacity(), 1.0);
+    EXPECT_TRUE(test::processEventsUntil([this] { return item("option1000")->opacity() == 1.0; }));
     EXPECT_DOUBLE_EQ(item("companion904")->opacity(), 1.0);
 }
 
