@@ -1,7 +1,9 @@
 #include "DemoSite.h"
 
+#include "DemoDiningService.h"
 #include "DemoFoodMenu.h"
 #include "DemoMenu.h"
+#include "DemoPrintJobs.h"
 #include "DemoServiceDay.h"
 #include "PictureMaker.h"
 #include "foundation/JsonConvenience.h"
@@ -150,6 +152,22 @@ bool DemoSite::storePictures(SiteDatabase& database, std::string_view site, Pict
     for (const std::string& name : names) {
         if (!database.hasPicture(site, area, name) &&
             !database.storePicture(site, area, name, PictureMaker::png(name))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DemoSite::seedDiningIfEmpty(DiningOrderStore& store, std::int64_t now) {
+    return !store.isEmpty() || DemoDiningService::seed(store, now);
+}
+
+bool DemoSite::seedPrintJobsIfEmpty(PrintJobStore& store, std::int64_t now) {
+    if (!store.isEmpty()) {
+        return true;
+    }
+    for (const PrintJob& job : DemoPrintJobs::jobs(now)) {
+        if (!store.add(job)) {
             return false;
         }
     }

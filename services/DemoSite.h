@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DiningOrderStore.h"
+#include "PrintJobStore.h"
 #include "ServiceOrderStore.h"
 #include "SiteDatabase.h"
 #include "foundation/Value.h"
@@ -25,6 +27,11 @@ public:
     /// Seeds the demo hotel's day of service orders and its guests in house, counted back from `now`,
     /// when the store holds no order yet; false on a database failure.
     static bool seedServiceDayIfEmpty(ServiceOrderStore& store, std::int64_t now);
+    /// Seeds the demo hotel's restaurants and evening of dining orders, counted back from `now`, when the
+    /// store holds no restaurant yet; false on a database failure.
+    static bool seedDiningIfEmpty(DiningOrderStore& store, std::int64_t now);
+    /// Seeds the remote print service's demo jobs when it holds none; false on a database failure.
+    static bool seedPrintJobsIfEmpty(PrintJobStore& store, std::int64_t now);
     /// Stores the benchmark site's main menu naming `pictureCount` distinct ".png" pictures over the
     /// sub-entries of its eight items, and every picture it lacks.
     static bool seedBenchSite(SiteDatabase& database, int pictureCount);

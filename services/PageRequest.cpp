@@ -23,6 +23,12 @@ std::optional<std::string> PageRequest::utf8Text(std::string_view name) const {
     return part ? std::optional(Utf8::repaired(part->content)) : std::nullopt;
 }
 
+std::optional<std::string> PageRequest::queryValue(std::string_view name) const {
+    const auto found =
+        std::find_if(query.begin(), query.end(), [&](const QueryValue& value) { return value.name == name; });
+    return found == query.end() ? std::nullopt : std::optional(found->value);
+}
+
 std::optional<std::int64_t> PageRequest::wholeNumber(std::string_view text) {
     std::int64_t number = 0;
     const char* end = text.data() + text.size();

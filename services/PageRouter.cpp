@@ -5,7 +5,24 @@
 namespace hallwise::services {
 
 void PageRouter::add(HostRole role, std::string method, const std::string& pathPattern, PageHandler handler) {
-    m_routes.push_back(Route{role, std::move(method), pathPattern, std::move(handler)});
+    const auto queryStart = pathPattern.find('?');
+    const std::string_view query = queryStart == std::string::npos
+                                       ? std::string_view{}
+                                       : std::string_view(pathPattern).substr(queryStart + 1);
+    m_routes.push_back(Route{role, std::move(method), pathPattern.substr(0, queryStart), queryNamesOf(query),
+                             std::move(handler)});
+}
+
+// The names of a pattern's query: "ID={}&EMAIL={}" gives ID and EMAIL.
+std::vector<std::string> PageRouter::queryNamesOf(std::string_view query) {
+    std::vector<std::string> names;
+    while (!query.empty()) {
+        const auto end = query.find('&');
+        const std::string_view pair = query.substr(0, end);
+        names.emplace_back(pair.substr(0, pair.find('=')));
+        query = end == std::string_view::npos ? std::string_view{} : query.substr(end + 1);
+    }
+    return names;
 }
 
 void PageRouter::add(const Endpoint& endpoint, PageHandler handler) {
@@ -18,6 +35,9 @@ PageAnswer PageRouter::answer(PageRequest& request) const {
             continue;
         }
         if (auto captures = match(route.pattern, request.path)) {
+            for (const std::string& name : route.queryNames) {
+                captures->push_back(request.queryValue(name).value_or(""));
+            }
             request.captures = std::move(*captures);
             return route.handler(request);
         }

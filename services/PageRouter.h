@@ -17,8 +17,10 @@ using PageHandler = std::function<PageAnswer(const PageRequest&)>;
 
 /// Maps a host role, a method and a path to the page that answers it. A route's pattern is a path in
 /// which "{}" stands for one non-empty segment (no '/') and a final "{*}" for the non-empty rest; what
-/// they match becomes the request's captures. Routes are added before the servers start and only read
-/// afterwards, so lookups need no lock.
+/// they match becomes the request's captures. A pattern may end in a query ("?ID={}&EMAIL={}"): the path
+/// alone is matched, and the decoded value of each named query value (empty when the request has none)
+/// follows the path's captures. Routes are added before the servers start and only read afterwards, so
+/// lookups need no lock.
 class PageRouter {
 public:
     void add(HostRole role, std::string method, const std::string& pathPattern, PageHandler handler);
@@ -32,8 +34,10 @@ private:
         HostRole role;
         std::string method;
         std::string pattern;
+        std::vector<std::string> queryNames;
         PageHandler handler;
     };
+    static std::vector<std::string> queryNamesOf(std::string_view query);
     static std::optional<std::vector<std::string>> match(std::string_view pattern, std::string_view path);
 
     std::vector<Route> m_routes;

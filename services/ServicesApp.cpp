@@ -2,6 +2,7 @@
 
 #include "DemoSite.h"
 #include "UnixTime.h"
+#include "net/Endpoints.h"
 
 #include <system_error>
 #include <utility>
@@ -17,8 +18,10 @@ std::optional<std::string> ServicesApp::start() {
     if (auto error = openDatabase()) {
         return error;
     }
-    if (!DemoSite::seedIfEmpty(*m_database) ||
-        !DemoSite::seedServiceDayIfEmpty(*m_serviceOrders, UnixTime::now())) {
+    const std::int64_t now = UnixTime::now();
+    if (!DemoSite::seedIfEmpty(*m_database) || !DemoSite::seedServiceDayIfEmpty(*m_serviceOrders, now) ||
+        !DemoSite::seedDiningIfEmpty(*m_diningOrders, now) ||
+        !DemoSite::seedPrintJobsIfEmpty(*m_printJobs, now)) {
         return "cannot seed the demo site";
     }
     if (m_options.benchPictures > 0 && !DemoSite::seedBenchSite(*m_database, m_options.benchPictures)) {
@@ -51,6 +54,19 @@ std::optional<std::string> ServicesApp::openDatabase() {
     if (!m_serviceOrders) {
         return "cannot open the service orders: " + reason;
     }
+    m_diningOrders = DiningOrderStore::open(m_options.dataDir / "dining-orders.sqlite3", &reason);
+    if (!m_diningOrders) {
+        return "cannot open the dining orders: " + reason;
+    }
+    m_printServiceUploadStore = UploadStore::open(m_options.dataDir / "print-service-uploads.sqlite3",
+                                                  m_options.uploadQuota, &reason);
+    if (!m_printServiceUploadStore) {
+        return "cannot open the print service's upload store: " + reason;
+    }
+    m_printJobs = PrintJobStore::open(m_options.dataDir / "print-jobs.sqlite3", &reason);
+    if (!m_printJobs) {
+        return "cannot open the print jobs: " + reason;
+    }
     m_outbox = MailOutbox::open(m_options.dataDir / "outbox.sqlite3", &reason);
     return m_outbox ? std::nullopt : std::optional<std::string>("cannot open the outbox: " + reason);
 }
@@ -64,8 +80,16 @@ void ServicesApp::registerPages() {
     m_contentPages->registerOn(m_router);
     m_demoPages = std::make_unique<DemoPages>(*m_database);
     m_demoPages->registerOn(m_router);
-    m_uploadPages = std::make_unique<UploadPages>(*m_uploadStore, m_options.uploadLimit);
+    m_uploadPages = std::make_unique<UploadPages>(*m_uploadStore, m_options.uploadLimit,
+                                                  Endpoints::printUpload, "/eventPlanner/uploads");
     m_uploadPages->registerOn(m_router);
+    m_printServiceUploadPages = std::make_unique<UploadPages>(
+        *m_printServiceUploadStore, m_options.uploadLimit, Endpoints::printServiceUpload, "/page2/uploads");
+    m_printServiceUploadPages->registerOn(m_router);
+    m_remotePrintPages = std::make_unique<RemotePrintPages>(*m_printJobs);
+    m_remotePrintPages->registerOn(m_router);
+    m_diningOrderPages = std::make_unique<DiningOrderPages>(*m_diningOrders);
+    m_diningOrderPages->registerOn(m_router);
     m_serviceOrderPages = std::make_unique<ServiceOrderPages>(*m_serviceOrders, m_options.bridgeLatency);
     m_serviceOrderPages->registerOn(m_router);
     m_bellDeskPages = std::make_unique<BellDeskPages>(*m_outbox);

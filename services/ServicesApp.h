@@ -3,8 +3,12 @@
 #include "BellDeskPages.h"
 #include "ContentPages.h"
 #include "DemoPages.h"
+#include "DiningOrderPages.h"
+#include "DiningOrderStore.h"
 #include "MailOutbox.h"
 #include "PageRouter.h"
+#include "PrintJobStore.h"
+#include "RemotePrintPages.h"
 #include "RequestLog.h"
 #include "ServiceOrderPages.h"
 #include "ServiceOrderStore.h"
@@ -33,6 +37,7 @@ public:
     const ServicesServer& server() const { return m_server; }
     SiteDatabase& database() { return *m_database; }
     ServiceOrderStore& serviceOrders() { return *m_serviceOrders; }
+    DiningOrderStore& diningOrders() { return *m_diningOrders; }
 
 private:
     std::optional<std::string> openDatabase();
@@ -48,6 +53,12 @@ private:
     std::unique_ptr<UploadPages> m_uploadPages;
     std::unique_ptr<ServiceOrderStore> m_serviceOrders;
     std::unique_ptr<ServiceOrderPages> m_serviceOrderPages;
+    std::unique_ptr<DiningOrderStore> m_diningOrders;
+    std::unique_ptr<DiningOrderPages> m_diningOrderPages;
+    std::unique_ptr<UploadStore> m_printServiceUploadStore;
+    std::unique_ptr<UploadPages> m_printServiceUploadPages;
+    std::unique_ptr<PrintJobStore> m_printJobs;
+    std::unique_ptr<RemotePrintPages> m_remotePrintPages;
     std::unique_ptr<MailOutbox> m_outbox;
     std::unique_ptr<BellDeskPages> m_bellDeskPages;
     ServicesServer m_server;

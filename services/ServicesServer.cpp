@@ -131,7 +131,11 @@ std::string ServicesServer::siteConfiguration() const {
 
 void ServicesServer::serve(HostRole role, const httplib::Request& request,
                            httplib::Response& response) const {
-    PageRequest page{role, request.method, request.path, {}, {}};
+    PageRequest page{role, request.method, request.path, {}, {}, {}};
+    // The library has decoded each query value ("%40" and "+" included).
+    for (const auto& [name, value] : request.params) {
+        page.query.push_back({name, value});
+    }
     PageAnswer answer;
     bool formRead = true;
     if (request.has_header(formTypeHeader)) {

@@ -1,7 +1,6 @@
 #include "UploadPages.h"
 
 #include "PageRouter.h"
-#include "net/Endpoints.h"
 
 namespace hallwise::services {
 
@@ -20,16 +19,18 @@ PageAnswer refused(int status) {
 
 } // namespace
 
-UploadPages::UploadPages(UploadStore& store, std::int64_t sizeLimit)
+UploadPages::UploadPages(UploadStore& store, std::int64_t sizeLimit, const Endpoint& uploadPage,
+                         std::string listPath)
     : m_store(store)
-    , m_sizeLimit(sizeLimit) {}
+    , m_sizeLimit(sizeLimit)
+    , m_uploadPage(uploadPage)
+    , m_listPath(std::move(listPath)) {}
 
 void UploadPages::registerOn(PageRouter& router) {
-    router.add(Endpoints::printUpload, [this](const PageRequest& request) { return upload(request); });
+    router.add(m_uploadPage, [this](const PageRequest& request) { return upload(request); });
     // Where a person sees what arrived; no kiosk exchange.
-    router.add(Endpoints::printUpload.role, "GET", "/eventPlanner/uploads",
-               [this](const PageRequest&) { return list(); });
-    router.add(Endpoints::printUpload.role, "GET", "/eventPlanner/uploads/{}",
+    router.add(m_uploadPage.role, "GET", m_listPath, [this](const PageRequest&) { return list(); });
+    router.add(m_uploadPage.role, "GET", m_listPath + "/{}",
                [this](const PageRequest& request) { return file(request); });
 }
 

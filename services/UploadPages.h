@@ -3,18 +3,23 @@
 #include "PageAnswer.h"
 #include "PageRequest.h"
 #include "UploadStore.h"
+#include "net/Endpoint.h"
+
+#include <string>
 
 namespace hallwise::services {
 
 class PageRouter;
 
-/// The print service of the service host: the upload page that keeps each received file ("1"; "0" for a
-/// form without the file field, and "0" with status 413 for a file above the size limit or 507 when the
-/// store's quota is used up), and the pages that list the uploads as JSON and hand out their bytes.
+/// A print upload page: it keeps each received file (field `myFile`, "1"; "0" for a form without the file
+/// field, and "0" with status 413 for a file above the size limit or 507 when the store's quota is used
+/// up), and the pages that list the uploads as JSON and hand out their bytes. The service host's viewer
+/// printing and the print service host's item printing each have one.
 class UploadPages {
 public:
-    /// `sizeLimit` is the largest file one upload may carry.
-    UploadPages(UploadStore& store, std::int64_t sizeLimit);
+    /// `sizeLimit` is the largest file one upload may carry; `listPath` is where a person sees what
+    /// arrived (GET, on the upload page's host), and `listPath` + "/{id}" each upload's bytes.
+    UploadPages(UploadStore& store, std::int64_t sizeLimit, const Endpoint& uploadPage, std::string listPath);
 
     void registerOn(PageRouter& router);
 
@@ -25,6 +30,8 @@ public:
 private:
     UploadStore& m_store;
     std::int64_t m_sizeLimit;
+    Endpoint m_uploadPage;
+    std::string m_listPath;
 };
 
 } // namespace hallwise::services

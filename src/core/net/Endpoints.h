@@ -47,10 +47,47 @@ inline constexpr Endpoint foodMenuPicture{HostRole::CheckOutHost, "GET", "/foodM
 inline constexpr Endpoint printUpload{HostRole::ServiceHost, "POST", "/eventPlanner/login.php",
                                       DeviceIdField::UID, smallAnswer};
 
+// In-room dining and bar orders: the placement's three steps, the dining board's two lists and the order
+// detail's updates, all on the service host.
+inline constexpr Endpoint diningRestaurantInput{HostRole::ServiceHost, "POST",
+                                                "/orders/ipadorders_restaurant_input.php",
+                                                DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint diningOrderInput{
+    HostRole::ServiceHost, "POST", "/orders/ipadorders_orders_input.php", DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint diningItemInput{HostRole::ServiceHost, "POST", "/orders/ipadorders_items_input.php",
+                                          DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint diningOrderList{HostRole::ServiceHost, "POST", "/orders/ipadorders_orders_list.php",
+                                          DeviceIdField::A888, listAnswer};
+inline constexpr Endpoint diningDetailList{
+    HostRole::ServiceHost, "POST", "/orders/ipadorders_details_list.php", DeviceIdField::A888, listAnswer};
+inline constexpr Endpoint diningInProgress{HostRole::ServiceHost, "POST", "/orders/ipadorders_inprogress.php",
+                                           DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint diningCancelEdit{HostRole::ServiceHost, "POST", "/orders/ipadorders_canceledit.php",
+                                           DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint diningUpdateItems{
+    HostRole::ServiceHost, "POST", "/orders/ipadorders_updateitems.php", DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint diningUpdateOrders{
+    HostRole::ServiceHost, "POST", "/orders/ipadorders_updateorders.php", DeviceIdField::A888, smallAnswer};
+
+// The print service host: the item pop-up's printing and the guest's remote print retrieval. The two
+// lookup pages take the document number, the e-mail address (and the location) as query values, each
+// percent-encoded before it fills its "{}".
+inline constexpr Endpoint printServiceUpload{HostRole::PrintServiceHost, "POST", "/page2/main.php",
+                                             DeviceIdField::UID, smallAnswer};
+inline constexpr Endpoint remotePrintLookup{HostRole::PrintServiceHost, "GET",
+                                            "/zova_email_retrieve.asp?ID={}&EMAIL={}", DeviceIdField::None,
+                                            smallAnswer};
+inline constexpr Endpoint remotePrintMove{HostRole::PrintServiceHost, "GET",
+                                          "/move_job_site.asp?ID={}&EMAIL={}&LOCATIONID={}",
+                                          DeviceIdField::None, smallAnswer};
+
 /// Every endpoint above, for tools and tests that go through them all.
-inline constexpr std::array all{bellDeskRequest,    serviceInProgress, serviceOrderCreate, serviceOrderStatus,
-                                serviceOrderUpdate, mainMenuCheck,     mainMenuInput,      settingsCheck,
-                                settingsInput,      foodMenuCheck,     foodMenuInput,      menuPicture,
-                                foodMenuPicture,    printUpload};
+inline constexpr std::array all{
+    bellDeskRequest,  serviceInProgress, serviceOrderCreate, serviceOrderStatus, serviceOrderUpdate,
+    mainMenuCheck,    mainMenuInput,     settingsCheck,      settingsInput,      foodMenuCheck,
+    foodMenuInput,    menuPicture,       foodMenuPicture,    printUpload,        diningRestaurantInput,
+    diningOrderInput, diningItemInput,   diningOrderList,    diningDetailList,   diningInProgress,
+    diningCancelEdit, diningUpdateItems, diningUpdateOrders, printServiceUpload, remotePrintLookup,
+    remotePrintMove};
 
 } // namespace hallwise::Endpoints

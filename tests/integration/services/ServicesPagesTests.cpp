@@ -78,12 +78,19 @@ protected:
         return m_simulator.sendRaw(role, method, path, "text/plain", "").status;
     }
 
-    // The orders and the print uploads as the kiosk and a person read them.
+    // The service and dining orders and the print uploads as the kiosk and a person read them.
     std::string ordersAndUploads() const {
         const auto orders = connection().post(Endpoints::serviceOrderStatus, {}, {}, FormStyle::Bridge);
+        const std::vector<FormField> demoDirectory{FormField::text("dirLocation", "demo")};
+        const auto dining = connection().post(Endpoints::diningOrderList, demoDirectory);
+        const auto diningItems = connection().post(Endpoints::diningDetailList, demoDirectory);
         const auto uploads = connection().download(HostRole::ServiceHost, "/eventPlanner/uploads");
-        EXPECT_TRUE(orders.ok() && uploads.ok());
-        return (orders.ok() ? orders.value() : "") + "\n" + (uploads.ok() ? uploads.value().data : "");
+        const auto printUploads = connection().download(HostRole::PrintServiceHost, "/page2/uploads");
+        EXPECT_TRUE(orders.ok() && dining.ok() && diningItems.ok() && uploads.ok() && printUploads.ok());
+        return (orders.ok() ? orders.value() : "") + "\n" + (dining.ok() ? dining.value() : "") + "\n" +
+               (diningItems.ok() ? diningItems.value() : "") + "\n" +
+               (uploads.ok() ? uploads.value().data : "") + "\n" +
+               (printUploads.ok() ? printUploads.value().data : "");
     }
 
     test::RunningSimulator m_simulator;
@@ -403,10 +410,12 @@ const std::vector<std::string> badValues{"",
                                          "'; DROP TABLE service_orders; --",
                                          std::string(5000, '9')};
 const std::vector<std::string> readFieldNames{
-    "A888",       "UDID",        "UID",        "MenuName",  "UpdateTime", "content",    "issueId",
-    "locationId", "comment",     "priority",   "status",    "actionTime", "assignedID", "assignedLogin",
-    "trade",      "login",       "password",   "id",        "email",      "from",       "subject",
-    "message",    "serviceType", "roomNumber", "guestName", "request",    "location"};
+    "A888",       "UDID",         "UID",         "MenuName",    "UpdateTime", "content",     "issueId",
+    "locationId", "comment",      "priority",    "status",      "actionTime", "assignedID",  "assignedLogin",
+    "trade",      "login",        "password",    "id",          "email",      "from",        "subject",
+    "message",    "serviceType",  "roomNumber",  "guestName",   "request",    "location",    "dirLocation",
+    "strType",    "restaurantID", "retaurantID", "destination", "orderID",    "description", "qty",
+    "amount",     "amountTotal",  "itemID",      "myFile"};
 
 // The endpoint's path on the demo site; the picture pages name one of the site's pictures.
 std::string demoSitePath(const Endpoint& endpoint) {

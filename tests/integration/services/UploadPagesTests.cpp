@@ -8,6 +8,7 @@
 #include "foundation/JsonConvenience.h"
 #include "foundation/MultipartForm.h"
 #include "menu/PopViewController.h"
+#include "net/Endpoints.h"
 #include "net/ServerConnection.h"
 
 #include <QDir>
@@ -21,10 +22,20 @@
 using namespace hallwise;
 using namespace hallwise::services;
 
-// The service host's print upload page and upload listing, run in this process and reached through the
-// kiosk's access point and CurlTransport.
+// The print upload pages (the service host's for the content viewer, the print service host's for the item
+// pop-up) and their upload listings, run in this process and reached through the kiosk's access point and
+// CurlTransport.
 
 namespace {
+
+struct UploadPage {
+    const char* name;
+    const Endpoint* upload;
+    std::string listPath;
+};
+
+const UploadPage viewerPrinting{"ServiceHost", &Endpoints::printUpload, "/eventPlanner/uploads"};
+const UploadPage itemPrinting{"PrintServiceHost", &Endpoints::printServiceUpload, "/page2/uploads"};
 
 class UploadPagesTest : public ::testing::Test {
 protected:
@@ -44,11 +55,11 @@ protected:
             m_app->stop();
     }
 
-    std::string serviceUrl(const std::string& path) const {
-        return m_app->server().baseUrl(HostRole::ServiceHost) + path;
+    std::string pageUrl(const std::string& path) const {
+        return m_app->server().baseUrl(m_page.upload->role) + path;
     }
     std::string post(const std::vector<FormField>& fields) const {
-        const auto answer = m_connection.postFormTo(serviceUrl("/eventPlanner/login.php"), fields);
+        const auto answer = m_connection.postFormTo(pageUrl(std::string(m_page.upload->path)), fields);
         EXPECT_TRUE(answer.ok());
         return answer.ok() ? answer.value() : std::string();
     }
@@ -57,7 +68,7 @@ protected:
         EncodedForm form = MultipartForm::encode(fields, FormStyle::Standard);
         TransportRequest request;
         request.method = "POST";
-        request.url = serviceUrl("/eventPlanner/login.php");
+        request.url = pageUrl(std::string(m_page.upload->path));
         request.headers = {{"Content-Type", form.contentType}};
         request.body = std::move(form.body);
         TransportResult result = m_transport.send(request);
@@ -65,12 +76,12 @@ protected:
         return result.ok() ? result.value() : HttpAnswer{};
     }
     std::string get(const std::string& path) const {
-        const auto answer = m_connection.downloadFrom(serviceUrl(path));
+        const auto answer = m_connection.downloadFrom(pageUrl(path));
         EXPECT_TRUE(answer.ok()) << path;
         return answer.ok() ? answer.value().data : std::string();
     }
     Array listing() const {
-        const auto list = JSONValue(get("/eventPlanner/uploads"));
+        const auto list = JSONValue(get(m_page.listPath));
         if (!list || !list->asArray()) {
             ADD_FAILURE() << "the listing is no JSON array";
             return {};
@@ -82,6 +93,7 @@ protected:
         return m_logLines;
     }
 
+    UploadPage m_page = viewerPrinting;
     QTemporaryDir m_dir;
     std::unique_ptr<ServicesApp> m_app;
     CurlTransport m_transport;
@@ -90,7 +102,18 @@ protected:
     std::vector<std::string> m_logLines;
 };
 
-TEST_F(UploadPagesTest, KeepsTheUploadedBytesAndListsThem) {
+class EveryUploadPage : public UploadPagesTest, public ::testing::WithParamInterface<UploadPage> {
+protected:
+    void SetUp() override {
+        m_page = GetParam();
+        UploadPagesTest::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Hosts, EveryUploadPage, ::testing::Values(viewerPrinting, itemPrinting),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(EveryUploadPage, KeepsTheUploadedBytesAndListsThem) {
     std::string pdf = "%PDF-1.4\n";
     for (int i = 0; i < 256; ++i)
         pdf += static_cast<char>(i); // every byte value, including NUL and CR LF
@@ -109,10 +132,10 @@ TEST_F(UploadPagesTest, KeepsTheUploadedBytesAndListsThem) {
     EXPECT_GT(std::stoll(first.find("time")->description().value_or("")), 1'700'000'000);
     EXPECT_EQ(uploads[1].toDictionary().find("UID")->toString(), "device-8");
 
-    EXPECT_EQ(get("/eventPlanner/uploads/" + first.find("id")->description().value_or("")), pdf);
+    EXPECT_EQ(get(m_page.listPath + "/" + first.find("id")->description().value_or("")), pdf);
 }
 
-TEST_F(UploadPagesTest, UploadsAboveTheirLimitOrPastTheQuotaAreRefusedWithAnHttpError) {
+TEST_P(EveryUploadPage, UploadsAboveTheirLimitOrPastTheQuotaAreRefusedWithAnHttpError) {
     m_app->stop();
     ServicesOptions options;
     options.uploadLimit = 1000;
@@ -139,7 +162,7 @@ TEST_F(UploadPagesTest, UploadsAboveTheirLimitOrPastTheQuotaAreRefusedWithAnHttp
     EXPECT_EQ(listing().size(), 3u);
 }
 
-TEST_F(UploadPagesTest, RefusesAFormWithoutTheFile) {
+TEST_P(EveryUploadPage, RefusesAFormWithoutTheFile) {
     struct Case {
         const char* name;
         std::vector<FormField> fields;
@@ -155,24 +178,33 @@ TEST_F(UploadPagesTest, RefusesAFormWithoutTheFile) {
     EXPECT_TRUE(listing().empty());
 }
 
-TEST_F(UploadPagesTest, UnknownUploadsAreNotFound) {
+TEST_P(EveryUploadPage, UnknownUploadsAreNotFound) {
     for (const char* id : {"1", "x", "-1", "99999999999999999999"}) {
-        const auto answer = m_connection.downloadFrom(serviceUrl(std::string("/eventPlanner/uploads/") + id));
+        const auto answer = m_connection.downloadFrom(pageUrl(m_page.listPath + "/" + id));
         ASSERT_FALSE(answer.ok()) << id;
         EXPECT_EQ(answer.failure().kind, TransportErrorKind::HttpError);
     }
 }
 
-TEST_F(UploadPagesTest, LogNamesTheUploadWithoutItsValues) {
+TEST_P(EveryUploadPage, LogNamesTheUploadWithoutItsValues) {
     post(
         {FormField::text("UID", "secret-device-id"), FormField::file("myFile", "printOut.pdf", "%PDF-body")});
     bool logged = false;
     for (const std::string& line : logLines()) {
         EXPECT_EQ(line.find("secret-device-id"), std::string::npos) << line;
         EXPECT_EQ(line.find("%PDF-body"), std::string::npos) << line;
-        logged = logged || line.find("/eventPlanner/login.php") != std::string::npos;
+        logged = logged || line.find(m_page.upload->path) != std::string::npos;
     }
     EXPECT_TRUE(logged);
+}
+
+TEST_F(UploadPagesTest, EachHostListsOnlyItsOwnUploads) {
+    m_page = itemPrinting;
+    EXPECT_EQ(post({FormField::text("UID", "device-7"), FormField::file("myFile", "printOut.pdf", "%PDF-1")}),
+              "1");
+    EXPECT_EQ(listing().size(), 1u);
+    m_page = viewerPrinting;
+    EXPECT_TRUE(listing().empty());
 }
 
 /// A kiosk's content page viewer whose service host is the simulator.
@@ -205,7 +237,7 @@ TEST_F(UploadPagesTest, ContentPageViewerPrintsToTheServiceHost) {
     const Dictionary& upload = uploads[0].toDictionary();
     EXPECT_EQ(upload.find("name")->toString(), "printOut.pdf");
     EXPECT_EQ(upload.find("UID")->toString(), kiosk.stores.identity.getDeviceID());
-    const std::string pdf = get("/eventPlanner/uploads/" + upload.find("id")->description().value_or(""));
+    const std::string pdf = get(m_page.listPath + "/" + upload.find("id")->description().value_or(""));
     EXPECT_TRUE(pdf.starts_with("%PDF"));
     EXPECT_EQ(upload.find("size")->description(), std::to_string(pdf.size()));
 }
