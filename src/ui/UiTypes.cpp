@@ -5,6 +5,7 @@
 #include "boards/RecordListModel.h"
 #include "screens/DateViewController.h"
 #include "services/ServiceChoiceList.h"
+#include "dining/DiningDetailViewController.h"
 #include "services/ServicesDetailViewController.h"
 
 #include <QtQml>
@@ -20,6 +21,7 @@ void registerAll() {
     qmlRegisterAnonymousType<ServiceChoiceList>("Hallwise", 1);
     qmlRegisterAnonymousType<RecordListModel>("Hallwise", 1);
     qmlRegisterAnonymousType<ServicesDetailViewController>("Hallwise", 1);
+    qmlRegisterAnonymousType<DiningDetailViewController>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes
