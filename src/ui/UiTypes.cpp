@@ -3,9 +3,9 @@
 #include "FlowCoverItem.h"
 #include "PatternTextItem.h"
 #include "boards/RecordListModel.h"
+#include "dining/DiningDetailViewController.h"
 #include "screens/DateViewController.h"
 #include "services/ServiceChoiceList.h"
-#include "dining/DiningDetailViewController.h"
 #include "services/ServicesDetailViewController.h"
 
 #include <QtQml>

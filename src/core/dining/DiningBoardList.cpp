@@ -82,8 +82,9 @@ Value DiningBoardList::recordOf(const Value& element, const std::vector<Key>& ke
     record.reserve(keys.size());
     for (const Key& key : keys) {
         const Value& value = element[key.answerKey];
-        record.insert(std::string(key.name), value.isNull() ? Value(key.defaultText)
-                                                            : Value(TextConversion::displayText(value).toStdString()));
+        record.insert(std::string(key.name), value.isNull()
+                                                 ? Value(key.defaultText)
+                                                 : Value(TextConversion::displayText(value).toStdString()));
     }
     return Value(std::move(record));
 }
@@ -96,7 +97,9 @@ DiningBoardList::DiningBoardList(Kind kind, ScreenContext& context, ScreenReques
     , m_keys(std::move(kind.keys))
     , m_answered(std::move(answered))
     , m_board(std::move(kind.descriptor), context.settings, context.scheduler, std::move(presenter),
-              [this](const QString& since, PollingBoard::Deliver deliver) { fetch(since, std::move(deliver)); }) {}
+              [this](const QString& since, PollingBoard::Deliver deliver) {
+                  fetch(since, std::move(deliver));
+              }) {}
 
 void DiningBoardList::showStored() {
     m_askForAll = !m_context.settings.objectForKey(m_board.descriptor().storedKey).has_value();
@@ -106,12 +109,15 @@ void DiningBoardList::showStored() {
 void DiningBoardList::fetch(const QString& since, PollingBoard::Deliver deliver) {
     std::vector<FormField> fields{
         IdentityFields::a888(m_context.identity.getDeviceID()),
-        FormField::text("dirLocation", m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""))};
+        FormField::text("dirLocation",
+                        m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""))};
     if (!m_askForAll)
         fields.push_back(FormField::text(std::string(changeKey), since.toStdString()));
     m_askForAll = false;
     m_requests.post({m_endpoint, std::move(fields)},
-                    [this, deliver = std::move(deliver)](const NetResult<std::string>& answer) { deliver(recordsOf(answer)); });
+                    [this, deliver = std::move(deliver)](const NetResult<std::string>& answer) {
+                        deliver(recordsOf(answer));
+                    });
     m_answered();
 }
 

@@ -40,7 +40,8 @@ QVariant presentLine(const Value& line, int role) {
     case Amount:
         return QStringLiteral("$") + Cents::text(DiningLineReader::amountCents(line));
     case Ticked:
-        return TextConversion::displayText(line, "status") != QLatin1String(DiningDetailViewController::untickedStatus);
+        return TextConversion::displayText(line, "status") !=
+               QLatin1String(DiningDetailViewController::untickedStatus);
     }
     return {};
 }
@@ -78,7 +79,8 @@ void DiningDetailViewController::setOrder(const QString& type, const QString& de
 void DiningDetailViewController::reloadView() {
     showLines();
     if (!m_lines.empty()) {
-        m_lblOrderNumber = QStringLiteral("Order #: ") + TextConversion::displayText(m_lines.front(), "orderID");
+        m_lblOrderNumber =
+            QStringLiteral("Order #: ") + TextConversion::displayText(m_lines.front(), "orderID");
         setInProgress();
     } else {
         m_lblOrderNumber = QStringLiteral("Order #:");
@@ -151,7 +153,7 @@ void DiningDetailViewController::btnCloseClick() {
 
 void DiningDetailViewController::btnSubmitClick() {
     roomEditingEnded();
-    const QString refusal = m_lines.empty()                ? QStringLiteral("Your cart is empty.")
+    const QString refusal = m_lines.empty()             ? QStringLiteral("Your cart is empty.")
                             : m_textFieldRoom.isEmpty() ? QStringLiteral("Please enter your room number.")
                                                         : QString();
     if (!refusal.isEmpty()) {
@@ -176,22 +178,25 @@ void DiningDetailViewController::close() {
 }
 
 FormField DiningDetailViewController::directoryField() const {
-    return FormField::text("dirLocation", m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""));
+    return FormField::text("dirLocation",
+                           m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""));
 }
 
 std::vector<FormField> DiningDetailViewController::orderFields() const {
-    return {IdentityFields::a888(m_context.identity.getDeviceID()),
-            directoryField(),
-            FormField::text("orderID", m_lines.empty() ? std::string()
-                                                       : TextConversion::displayText(m_lines.front(), "orderID").toStdString())};
+    return {IdentityFields::a888(m_context.identity.getDeviceID()), directoryField(),
+            FormField::text("orderID",
+                            m_lines.empty()
+                                ? std::string()
+                                : TextConversion::displayText(m_lines.front(), "orderID").toStdString())};
 }
 
 // The in-progress mark, its withdrawal and the items' ticks: what the host answers is not used.
 void DiningDetailViewController::postIgnoringAnswer(const Endpoint& endpoint, std::vector<FormField> fields) {
     m_requests.post({endpoint, std::move(fields)}, [&endpoint](const NetResult<std::string>& answer) {
         if (!answer)
-            qCInfo(lcDiningDetail).noquote() << QString::fromUtf8(endpoint.path.data(), qsizetype(endpoint.path.size()))
-                                             << "failed:" << transportErrorKindName(answer.failure().kind).data();
+            qCInfo(lcDiningDetail).noquote()
+                << QString::fromUtf8(endpoint.path.data(), qsizetype(endpoint.path.size()))
+                << "failed:" << transportErrorKindName(answer.failure().kind).data();
     });
 }
 
@@ -205,11 +210,11 @@ void DiningDetailViewController::cancelInProgress() {
 
 void DiningDetailViewController::updateItems() {
     for (const Value& line : m_lines) {
-        postIgnoringAnswer(Endpoints::diningUpdateItems,
-                           {IdentityFields::a888(m_context.identity.getDeviceID()),
-                            directoryField(),
-                            FormField::text("itemID", TextConversion::displayText(line, "itemID").toStdString()),
-                            FormField::text("status", TextConversion::displayText(line, "status").toStdString())});
+        postIgnoringAnswer(
+            Endpoints::diningUpdateItems,
+            {IdentityFields::a888(m_context.identity.getDeviceID()), directoryField(),
+             FormField::text("itemID", TextConversion::displayText(line, "itemID").toStdString()),
+             FormField::text("status", TextConversion::displayText(line, "status").toStdString())});
     }
 }
 
@@ -241,9 +246,17 @@ void DiningDetailViewController::placed(const OrderPlacement::Outcome& outcome) 
         alert.message = QStringLiteral("Confirmation#:%1\r\nThank you for your order!")
                             .arg(QString::fromStdString(outcome.orderID));
     } else {
-        alert.message = QStringLiteral("Failed to place your order\r\n please checked your network connection!.");
+        alert.message =
+            QStringLiteral("Failed to place your order\r\n please checked your network connection!.");
     }
     m_context.alerts.show(std::move(alert));
+}
+
+void DiningDetailViewController::setViewMovedUp(bool movedUp) {
+    if (movedUp == m_viewMovedUp)
+        return;
+    m_viewMovedUp = movedUp;
+    emit viewMovedUpChanged();
 }
 
 } // namespace hallwise

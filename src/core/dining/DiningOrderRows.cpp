@@ -36,7 +36,8 @@ QVariant present(const DiningItemTally& tally, const Value& order, int role) {
     case DiningOrderRows::UpdateTimeShown:
         return status != statusNew;
     case DiningOrderRows::StatusText:
-        return DiningOrderRows::statusText(status, tally.countsOf(TextConversion::displayText(order, "orderID")));
+        return DiningOrderRows::statusText(status,
+                                           tally.countsOf(TextConversion::displayText(order, "orderID")));
     }
     return {};
 }
@@ -69,7 +70,8 @@ QString DiningOrderRows::statusText(int status, DiningItemTally::Counts counts) 
     if (status == statusCompleted)
         return counted(counts.ticked, "%1 item completed out of", "%1 items completed out of") + ' ' + total;
     if (status == 1 || status == 3)
-        return counted(counts.ticked, "%1 item processing out of", "%1 items processing out of") + ' ' + total;
+        return counted(counts.ticked, "%1 item processing out of", "%1 items processing out of") + ' ' +
+               total;
     return total;
 }
 

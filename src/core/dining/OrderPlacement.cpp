@@ -31,11 +31,12 @@ OrderPlacement::OrderPlacement(ScreenContext& context, ScreenRequests& requests)
 
 void OrderPlacement::place(Order order, Done done) {
     m_requests.showBusy(QString::fromLatin1(busyText));
-    m_context.scheduler.after(drawDelay, m_requests.guard([this, order = std::move(order), done = std::move(done)] {
-        const Outcome outcome = run(order);
-        m_requests.hideBusy();
-        done(outcome);
-    }));
+    m_context.scheduler.after(drawDelay,
+                              m_requests.guard([this, order = std::move(order), done = std::move(done)] {
+                                  const Outcome outcome = run(order);
+                                  m_requests.hideBusy();
+                                  done(outcome);
+                              }));
 }
 
 std::vector<FormField> OrderPlacement::itemFields(const Value& line) {
@@ -49,10 +50,10 @@ OrderPlacement::Outcome OrderPlacement::run(const Order& order) {
     Outcome outcome;
     const std::string directory =
         m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or("demo");
-    outcome.restaurantID =
-        firstRecordField(Endpoints::diningRestaurantInput,
-                         {deviceField(), FormField::text("strType", order.type), FormField::text("dirLocation", directory)},
-                         "restaurantID");
+    outcome.restaurantID = firstRecordField(
+        Endpoints::diningRestaurantInput,
+        {deviceField(), FormField::text("strType", order.type), FormField::text("dirLocation", directory)},
+        "restaurantID");
     if (outcome.restaurantID.empty()) {
         qCWarning(lcPlacement) << "no restaurant for the order; nothing placed";
         return outcome;
@@ -94,14 +95,16 @@ std::string OrderPlacement::firstRecordField(const Endpoint& endpoint, std::vect
     return TextConversion::displayText(records->front(), key).toStdString();
 }
 
-bool OrderPlacement::itemTaken(const std::string& restaurantID, const std::string& orderID, const Value& line) {
+bool OrderPlacement::itemTaken(const std::string& restaurantID, const std::string& orderID,
+                               const Value& line) {
     std::vector<FormField> fields{deviceField(), FormField::text("retaurantID", restaurantID),
                                   FormField::text("orderID", orderID)};
     for (FormField& field : itemFields(line))
         fields.push_back(std::move(field));
     bool taken = false;
-    m_requests.post({Endpoints::diningItemInput, std::move(fields)},
-                    [&taken](const NetResult<std::string>& answer) { taken = answer && answer.value() == "1"; });
+    m_requests.post(
+        {Endpoints::diningItemInput, std::move(fields)},
+        [&taken](const NetResult<std::string>& answer) { taken = answer && answer.value() == "1"; });
     return taken;
 }
 

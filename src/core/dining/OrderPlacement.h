@@ -59,7 +59,8 @@ private:
     Outcome run(const Order& order);
     /// The first record of a JSON array answer's `key`; empty when the answer failed or is of another
     /// shape.
-    std::string firstRecordField(const Endpoint& endpoint, std::vector<FormField> fields, std::string_view key);
+    std::string firstRecordField(const Endpoint& endpoint, std::vector<FormField> fields,
+                                 std::string_view key);
     bool itemTaken(const std::string& restaurantID, const std::string& orderID, const Value& line);
     FormField deviceField() const;
 

@@ -114,9 +114,9 @@ TEST_F(DiningDetailViewControllerTest, UpdateSendsTheOrderThenEveryLinesTickThen
     std::vector<FormField> update = orderFields();
     update.push_back(F::text("status", "3"));
     EXPECT_EQ(sent[before].body, form(update));
-    EXPECT_EQ(sent[before + 2].body, form({IdentityFields::a888(identity.getDeviceID()),
-                                           F::text("dirLocation", "grandhotel"), F::text("itemID", "12"),
-                                           F::text("status", "2")}));
+    EXPECT_EQ(sent[before + 2].body,
+              form({IdentityFields::a888(identity.getDeviceID()), F::text("dirLocation", "grandhotel"),
+                    F::text("itemID", "12"), F::text("status", "2")}));
     EXPECT_EQ(sent[before + 4].body, form(orderFields()));
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(alerts.alerts().empty());
@@ -224,7 +224,8 @@ TEST_F(DiningDetailViewControllerTest, PlacingAsksForLinesAndARoomFirst) {
         const char* room;
         const char* message;
     };
-    const Case cases[] = {{"[]", "1204", "Your cart is empty."}, {threeItems, "", "Please enter your room number."}};
+    const Case cases[] = {{"[]", "1204", "Your cart is empty."},
+                          {threeItems, "", "Please enter your room number."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         open(c.lines);
@@ -254,7 +255,8 @@ TEST_F(DiningDetailViewControllerTest, APlacedOrderEmptiesTheScreenAndAFailedOne
     scheduler.advance(100ms);
     ASSERT_FALSE(alerts.alerts().empty());
     EXPECT_EQ(alerts.alerts().back().title, "");
-    EXPECT_EQ(alerts.alerts().back().message, "Failed to place your order\r\n please checked your network connection!.");
+    EXPECT_EQ(alerts.alerts().back().message,
+              "Failed to place your order\r\n please checked your network connection!.");
     EXPECT_EQ(alerts.alerts().back().buttons, QStringList({"Cancel", "OK"}));
     EXPECT_EQ(detail.arrayOrder().size(), 3u) << "one dish was refused: nothing is lost";
     EXPECT_EQ(detail.textFieldRoom(), "1204");

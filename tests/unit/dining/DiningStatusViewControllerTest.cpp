@@ -32,9 +32,9 @@ std::string ago(std::int64_t seconds) {
 
 std::string order(std::int64_t age, const char* orderID, const char* status, std::int64_t changed,
                   const char* type = "arrayAllFoods", const char* destination = "1204") {
-    return R"({"orderID":")" + std::string(orderID) + R"(","timestamp":")" + ago(age) + R"(","destination":")" +
-           destination + R"(","updateTime":")" + ago(changed) + R"(","status":")" + status +
-           R"(","strType":")" + type + R"(","orderTotal":"19.97"})";
+    return R"({"orderID":")" + std::string(orderID) + R"(","timestamp":")" + ago(age) +
+           R"(","destination":")" + destination + R"(","updateTime":")" + ago(changed) + R"(","status":")" +
+           status + R"(","strType":")" + type + R"(","orderTotal":"19.97"})";
 }
 
 std::string item(const char* itemID, const char* orderID, const char* status, std::int64_t age = 600,
@@ -69,7 +69,8 @@ struct DiningStatusViewControllerTest : ::testing::Test, test::ScreenFixture {
     }
     static Value storedRecords(const std::string& answer, const DiningBoardList::Kind& kind) {
         Array records;
-        for (const Value& element : json(answer).toArray())
+        const Value elements = json(answer);
+        for (const Value& element : elements.toArray())
             records.push_back(DiningBoardList::recordOf(element, kind.keys));
         return Value(std::move(records));
     }
@@ -94,7 +95,8 @@ struct DiningStatusViewControllerTest : ::testing::Test, test::ScreenFixture {
         return pages;
     }
     std::optional<std::string> listForm(std::optional<std::string> since) const {
-        std::vector<FormField> fields{IdentityFields::a888(identity.getDeviceID()), F::text("dirLocation", "grandhotel")};
+        std::vector<FormField> fields{IdentityFields::a888(identity.getDeviceID()),
+                                      F::text("dirLocation", "grandhotel")};
         if (since)
             fields.push_back(F::text("updateTime", *since));
         return MultipartForm::encode(fields, FormStyle::Standard).body;
@@ -132,7 +134,8 @@ TEST_F(DiningStatusViewControllerTest, AFirstOpeningAsksForBothWholeListsThenOnl
 TEST_F(DiningStatusViewControllerTest, StoredListsShowAtOnceAndAnswersMergeByIdentity) {
     store(list({order(600, "A1", "0", 600), order(300, "A2", "0", 300)}), list({item("11", "A1", "0")}));
     board.populateTable();
-    EXPECT_EQ(polls(), QStringList({"ipadorders_orders_list.php since", "ipadorders_details_list.php since"}));
+    EXPECT_EQ(polls(),
+              QStringList({"ipadorders_orders_list.php since", "ipadorders_details_list.php since"}));
     EXPECT_EQ(column("orderID"), QStringList({"A2", "A1"}));
 
     // The same creation time replaces its order; the same number with another time is another row. Items
@@ -164,10 +167,25 @@ TEST_F(DiningStatusViewControllerTest, ARowShowsItsOrderAndTheProgressOfItsItems
         bool updateTimeShown;
     };
     const Case cases[] = {
-        {"completed, one of three unticked", "2", {"2", "4", "0"}, "icon-done-on", "2 items completed out of 3 items total", true},
+        {"completed, one of three unticked",
+         "2",
+         {"2", "4", "0"},
+         "icon-done-on",
+         "2 items completed out of 3 items total",
+         true},
         {"new with one item", "0", {"0"}, "icon-new.png", "1 item total", false},
-        {"processing, one of two ticked", "1", {"4", "2"}, "icon-processing.png", "1 item processing out of 2 items total", true},
-        {"in progress (3), nothing ticked", "3", {"4", "4"}, "icon-processing.png", "0 item processing out of 2 items total", true},
+        {"processing, one of two ticked",
+         "1",
+         {"4", "2"},
+         "icon-processing.png",
+         "1 item processing out of 2 items total",
+         true},
+        {"in progress (3), nothing ticked",
+         "3",
+         {"4", "4"},
+         "icon-processing.png",
+         "0 item processing out of 2 items total",
+         true},
         {"an unknown status", "7", {"2", "2"}, "", "2 items total", true},
         {"no items", "2", {}, "icon-done-on", "0 item completed out of 0 item total", true},
     };
@@ -207,7 +225,7 @@ TEST_F(DiningStatusViewControllerTest, AnItemTickedElsewhereChangesItsOrdersCoun
           list({item("11", "A1", "4"), item("12", "A1", "4")}));
     board.populateTable();
     EXPECT_EQ(column("statusText"), QStringList({"0 item processing out of 0 item total",
-                                                  "0 item processing out of 2 items total"}));
+                                                 "0 item processing out of 2 items total"}));
     QSignalSpy changed(board.model(), &QAbstractItemModel::dataChanged);
     queuePoll("[]", list({item("11", "A1", "2", 600, 5)}));
     scheduler.advance(5s);
@@ -247,11 +265,14 @@ TEST_F(DiningStatusViewControllerTest, ABadAnswerToEitherListChangesNothingAndPo
                 transport.queueAnswer(200, "[]");
             scheduler.advance(5s);
             EXPECT_EQ(transport.requestCount() - before, 2u) << "both lists are polled";
-            EXPECT_EQ(settings.objectForKey("DiningStatus"), storedRecords(orders, DiningBoardList::orders()));
-            EXPECT_EQ(settings.objectForKey("DiningStatusDetail"), storedRecords(items, DiningBoardList::items()));
+            EXPECT_EQ(settings.objectForKey("DiningStatus"),
+                      storedRecords(orders, DiningBoardList::orders()));
+            EXPECT_EQ(settings.objectForKey("DiningStatusDetail"),
+                      storedRecords(items, DiningBoardList::items()));
             ASSERT_EQ(fresh.model()->count(), 1);
-            EXPECT_EQ(fresh.model()->data(fresh.model()->index(0), fresh.model()->roleOf("statusText")).toString(),
-                      "0 item processing out of 1 item total");
+            EXPECT_EQ(
+                fresh.model()->data(fresh.model()->index(0), fresh.model()->roleOf("statusText")).toString(),
+                "0 item processing out of 1 item total");
             EXPECT_TRUE(fresh.orders().isPollWaiting());
             fresh.backBtnClick();
         }

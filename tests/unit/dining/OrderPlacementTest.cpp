@@ -3,6 +3,7 @@
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
 #include "foundation/MultipartForm.h"
+#include "net/IdentityFields.h"
 #include "screens/ScreenRequests.h"
 
 #include "TestValues.h"
@@ -58,13 +59,14 @@ TEST_F(OrderPlacementTest, TheRestaurantTheOrderAndEachItemAreSentInTurn) {
     const auto sent = transport.requests();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0].url, std::string(base) + "ipadorders_restaurant_input.php");
-    EXPECT_EQ(sent[0].body, form({device(), F::text("strType", "arrayBarFoods"), F::text("dirLocation", "grandhotel")}));
+    EXPECT_EQ(sent[0].body,
+              form({device(), F::text("strType", "arrayBarFoods"), F::text("dirLocation", "grandhotel")}));
     EXPECT_EQ(sent[1].url, std::string(base) + "ipadorders_orders_input.php");
     EXPECT_EQ(sent[1].body, form({device(), F::text("restaurantID", "7"), F::text("destination", "1204")}));
     EXPECT_EQ(sent[2].url, std::string(base) + "ipadorders_items_input.php");
     EXPECT_EQ(sent[2].body, form({device(), F::text("retaurantID", "7"), F::text("orderID", "431"),
-                                  F::text("description", "Soup 1"), F::text("qty", "2"), F::text("amount", "2.99"),
-                                  F::text("amountTotal", "5.98")}));
+                                  F::text("description", "Soup 1"), F::text("qty", "2"),
+                                  F::text("amount", "2.99"), F::text("amountTotal", "5.98")}));
     EXPECT_EQ(sent[3].body, form({device(), F::text("retaurantID", "7"), F::text("orderID", "431"),
                                   F::text("description", "Club Sandwich"), F::text("qty", "1"),
                                   F::text("amount", "13.99"), F::text("amountTotal", "13.99")}));
@@ -112,7 +114,8 @@ TEST_F(OrderPlacementTest, ABadAnswerToTheRestaurantOrTheOrderStopsThePlacementT
     };
     const Step steps[] = {{"restaurant", 0}, {"order", 1}};
     std::vector<test::BadAnswer> answers = test::badAnswers();
-    answers.push_back({"an identifier that is empty", HttpAnswer{200, {}, R"([{"restaurantID":"","orderID":""}])"}});
+    answers.push_back(
+        {"an identifier that is empty", HttpAnswer{200, {}, R"([{"restaurantID":"","orderID":""}])"}});
     answers.push_back({"a list of no records", HttpAnswer{200, {}, "[]"}});
     for (const Step& step : steps) {
         for (const test::BadAnswer& bad : answers) {
@@ -155,7 +158,8 @@ TEST_F(OrderPlacementTest, AnItemsAmountsAreToTheCentWhateverFormItsLineHas) {
          {F::text("description", "Wine - Glass"), F::text("qty", "3"), F::text("amount", "8.10"),
           F::text("amountTotal", "24.30")}},
         {R"({"Title":"Tea","Price":0.1})",
-         {F::text("description", "Tea"), F::text("qty", "1"), F::text("amount", "0.10"), F::text("amountTotal", "0.10")}},
+         {F::text("description", "Tea"), F::text("qty", "1"), F::text("amount", "0.10"),
+          F::text("amountTotal", "0.10")}},
         {R"({"description":"Cake","amount":"2.675","qty":"7"})",
          {F::text("description", "Cake"), F::text("qty", "7"), F::text("amount", "2.68"),
           F::text("amountTotal", "18.76")}},
