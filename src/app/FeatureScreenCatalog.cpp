@@ -1,5 +1,6 @@
 #include "FeatureScreenCatalog.h"
 
+#include "dining/DiningStatusViewController.h"
 #include "runtime/Scheduler.h"
 #include "services/BellDeskViewController.h"
 #include "services/HouseCleanViewController.h"
@@ -28,7 +29,7 @@ FeatureScreenCatalog::FeatureScreenCatalog(ScreenContext context)
     , m_bridge(context.connection, context.dispatcher) {}
 
 std::vector<FeatureScreen> FeatureScreenCatalog::screens() {
-    return {houseClean(), bellDesk(), serviceStatus()};
+    return {houseClean(), bellDesk(), serviceStatus(), diningStatus()};
 }
 
 FeatureScreen FeatureScreenCatalog::houseClean() {
@@ -71,6 +72,19 @@ FeatureScreen FeatureScreenCatalog::serviceStatus() {
         m_context.scheduler.after(serviceStatusRefill, opened, [opened] { opened->populateTable(); });
         return board;
     };
+    return screen;
+}
+
+FeatureScreen FeatureScreenCatalog::diningStatus() {
+    FeatureScreen screen;
+    screen.name = FeatureScreen::Names::diningStatus;
+    screen.interfaceFile = QStringLiteral("dining/DiningStatusView");
+    screen.makeController = [this](const Value&) -> std::unique_ptr<QObject> {
+        return std::make_unique<DiningStatusViewController>(m_context);
+    };
+    screen.topBarText = [] { return QStringLiteral("Orders Status"); };
+    screen.staffIcon = QStringLiteral("diningStatusBtnClick");
+    screen.swipeOption = 1004;
     return screen;
 }
 

@@ -21,6 +21,7 @@ private:
     FeatureScreen houseClean();
     FeatureScreen bellDesk();
     FeatureScreen serviceStatus();
+    FeatureScreen diningStatus();
 
     ScreenContext m_context;
     HotsosWebService m_bridge;

@@ -3,6 +3,7 @@
 #include "FlowCoverItem.h"
 #include "PatternTextItem.h"
 #include "boards/RecordListModel.h"
+#include "dining/DiningDetailViewController.h"
 #include "screens/DateViewController.h"
 #include "services/ServiceChoiceList.h"
 #include "services/ServicesDetailViewController.h"
@@ -20,6 +21,7 @@ void registerAll() {
     qmlRegisterAnonymousType<ServiceChoiceList>("Hallwise", 1);
     qmlRegisterAnonymousType<RecordListModel>("Hallwise", 1);
     qmlRegisterAnonymousType<ServicesDetailViewController>("Hallwise", 1);
+    qmlRegisterAnonymousType<DiningDetailViewController>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes

@@ -49,7 +49,7 @@ void addSwipeMenu(std::vector<ArtworkEntry>& entries) {
         {LineIcon::Broom, "Housekeeping", 2},
         {LineIcon::ServiceBell, "Bell Desk", 6},
         {LineIcon::Cloche, "In-Room Dining", 4},
-        {LineIcon::Calendar, "Events", 7},
+        {LineIcon::MenuCard, "Orders Status", 7},
     };
     int number = 1;
     for (const Option& option : options) {

@@ -56,6 +56,9 @@ struct BoardDescriptor {
     std::string_view name;
     /// The one-shot poll timer, armed after every processed answer.
     std::chrono::milliseconds interval{5000};
+    /// False for a second list that another board polls right after its own (pollNow): it arms no poll
+    /// timer of its own, so the two lists never poll apart.
+    bool ownPollTimer = true;
     /// The record's identity: its integer value matches and orders the records.
     std::string_view identityKey;
     Update update = Update::Merge;

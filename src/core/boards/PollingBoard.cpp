@@ -253,7 +253,7 @@ void PollingBoard::trim(std::vector<BoardRecord>& records) {
 }
 
 void PollingBoard::armPollTimer(std::chrono::milliseconds delay) {
-    if (m_stopped || m_pollOut)
+    if (m_stopped || m_pollOut || !m_descriptor.ownPollTimer)
         return;
     m_pollTimer = m_scheduler.scheduleOnce(delay, [this] { pollNow(); });
 }

@@ -89,6 +89,11 @@ int RecordListModel::roleOf(const QByteArray& name) const {
     return at < 0 ? -1 : firstRole + int(at);
 }
 
+void RecordListModel::presentAgain() {
+    if (!m_rows.empty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1));
+}
+
 void RecordListModel::setRecords(std::vector<BoardRecord> records) {
     const int countBefore = count();
     std::optional<Plan> plan = planBySubsequence(records);

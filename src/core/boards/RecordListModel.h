@@ -41,6 +41,9 @@ public:
 
     /// Shows these records, in this order.
     void setRecords(std::vector<BoardRecord> records);
+    /// Something the presenter reads beside the records has changed (another list): every row's roles are
+    /// read again.
+    void presentAgain();
 
 signals:
     void countChanged();

@@ -345,5 +345,20 @@ TEST_F(PollingBoardTest, IncrementalPollsAskSinceTheNewestChange) {
     EXPECT_EQ(board->sinceValue(), QString::number(start - 24 * 3600)) << "now, to the minute, less 24 hours";
 }
 
+TEST_F(PollingBoardTest, ASecondListWithoutItsOwnTimerPollsOnlyWhenAsked) {
+    BoardDescriptor second = mergingBoard();
+    second.ownPollTimer = false;
+    make(second);
+    board->pollNow();
+    answer(Array{checkIn(start - 50)});
+    EXPECT_FALSE(board->isPollWaiting());
+    board->detailOpened();
+    board->detailClosed();
+    scheduler.advance(1h);
+    EXPECT_EQ(sent.size(), 1u) << "no timer of its own, not even after a detail";
+    board->pollNow();
+    EXPECT_EQ(sent.size(), 2u);
+}
+
 } // namespace
 } // namespace hallwise

@@ -226,5 +226,18 @@ TEST_F(RecordListModelTest, RolesAreTheBoardsNamesAndRowsOutsideTheListAreEmpty)
     EXPECT_EQ(model.count(), 0);
 }
 
+TEST_F(RecordListModelTest, PresentingAgainReportsEveryRowAndNothingForNoRows) {
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.presentAgain();
+    EXPECT_EQ(changed.count(), 0) << "no rows, nothing to read again";
+
+    show(records({5, 4, 3}));
+    changed.clear();
+    model.presentAgain();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 0);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 2);
+}
+
 } // namespace
 } // namespace hallwise

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "boards/RecordListModel.h"
+#include "dining/OrderPlacement.h"
+#include "foundation/Value.h"
+#include "screens/ScreenRequests.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+
+namespace hallwise {
+
+struct ScreenContext;
+
+/// The pop-over of one dining order over the dining board: its items with prices and quantities, ticked
+/// and unticked by staff; Update (the order in progress, with every item's tick), Complete, and the mark
+/// that the order is open on this kiosk, set on opening and withdrawn on closing. Its lines can also be
+/// placed as a new order for a room. A close asks the board to poll and hide it (`closeRequested`).
+class DiningDetailViewController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(hallwise::RecordListModel* lines READ lines CONSTANT)
+    Q_PROPERTY(QString labelTotal READ labelTotal NOTIFY viewChanged)
+    Q_PROPERTY(QString lblOrderNumber READ lblOrderNumber NOTIFY viewChanged)
+    Q_PROPERTY(QString lblDestination READ lblDestination NOTIFY viewChanged)
+    Q_PROPERTY(QString lblRoomTable READ lblRoomTable CONSTANT)
+    Q_PROPERTY(QString textFieldRoom READ textFieldRoom WRITE setTextFieldRoom NOTIFY textFieldRoomChanged)
+    /// Update and Complete show, and lines can be ticked, unless the order is completed.
+    Q_PROPERTY(bool buttonsShown READ buttonsShown NOTIFY viewChanged)
+    /// The screen stands `moveHeight` points higher while the room is typed.
+    Q_PROPERTY(bool viewMovedUp READ viewMovedUp NOTIFY viewMovedUpChanged)
+    Q_PROPERTY(int moveHeight READ moveHeight CONSTANT)
+    Q_PROPERTY(int moveUpMs READ moveUpMs CONSTANT)
+    Q_PROPERTY(int moveDownMs READ moveDownMs CONSTANT)
+
+public:
+    static constexpr int roomMoveHeight = 300;
+    static constexpr std::chrono::milliseconds moveUpDuration{500};
+    static constexpr std::chrono::milliseconds moveDownDuration{300};
+    static constexpr const char* busyText = "Updating the order....";
+    /// The status of a completed order, and the item statuses a tick toggles between.
+    static constexpr const char* completedStatus = "2";
+    static constexpr const char* tickedStatus = "2";
+    static constexpr const char* untickedStatus = "4";
+
+    explicit DiningDetailViewController(ScreenContext& context, QObject* parent = nullptr);
+    ~DiningDetailViewController() override;
+
+    RecordListModel* lines() { return &m_model; }
+    const Array& arrayOrder() const { return m_lines; }
+    const QString& labelTotal() const { return m_labelTotal; }
+    const QString& lblOrderNumber() const { return m_lblOrderNumber; }
+    const QString& lblDestination() const { return m_lblDestination; }
+    QString lblRoomTable() const { return QStringLiteral("Room #:"); }
+    const QString& textFieldRoom() const { return m_textFieldRoom; }
+    void setTextFieldRoom(const QString& room);
+    bool buttonsShown() const { return m_orderStatus != QLatin1String(completedStatus); }
+    bool viewMovedUp() const { return m_viewMovedUp; }
+    int moveHeight() const { return roomMoveHeight; }
+    int moveUpMs() const { return int(moveUpDuration.count()); }
+    int moveDownMs() const { return int(moveDownDuration.count()); }
+
+    /// What the board hands over on each opening: the menu type code, the destination caption, the
+    /// order's status and its items. reloadView() shows them.
+    void setOrder(const QString& type, const QString& destination, const QString& orderStatus, Array lines);
+    /// Shows the lines and the total; with lines, names the order and marks it in progress.
+    Q_INVOKABLE void reloadView();
+    /// Ticks an unticked line (status 2) or unticks any other (status 4); sent with Update.
+    Q_INVOKABLE void tickLine(int row);
+    /// Asks whether to remove the line from this screen.
+    Q_INVOKABLE void deleteLine(int row);
+    /// The order is in progress: sends status 3 and, once the host took it, every line's tick; closes.
+    Q_INVOKABLE void btnUpdateClick();
+    /// The order is complete; closes.
+    Q_INVOKABLE void btnCompleteClick();
+    /// Withdraws the in-progress mark (when there are lines) and asks the board to poll and hide this.
+    Q_INVOKABLE void btnCloseClick();
+    /// Places the lines as a new order for the room typed.
+    Q_INVOKABLE void btnSubmitClick();
+    Q_INVOKABLE void roomEditingBegan();
+    Q_INVOKABLE void roomEditingEnded();
+    /// The board has closed: answers, alerts and delayed calls still to come are dropped.
+    void close();
+
+signals:
+    void viewChanged();
+    void textFieldRoomChanged();
+    void viewMovedUpChanged();
+    /// The board is to poll and hide this screen.
+    void closeRequested();
+
+private:
+    FormField directoryField() const;
+    /// The device, the site directory and the order's number.
+    std::vector<FormField> orderFields() const;
+    void postIgnoringAnswer(const Endpoint& endpoint, std::vector<FormField> fields);
+    void setInProgress();
+    void cancelInProgress();
+    void updateItems();
+    void showUpdateFailed();
+    void showLines();
+    void placed(const OrderPlacement::Outcome& outcome);
+    void setViewMovedUp(bool movedUp);
+
+    ScreenContext& m_context;
+    ScreenRequests m_requests;
+    OrderPlacement m_placement;
+    RecordListModel m_model;
+    Array m_lines;
+    QString m_strType;
+    QString m_orderStatus;
+    QString m_labelTotal;
+    QString m_lblOrderNumber;
+    QString m_lblDestination;
+    QString m_textFieldRoom;
+    bool m_viewMovedUp = false;
+};
+
+} // namespace hallwise

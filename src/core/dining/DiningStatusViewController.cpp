@@ -1,0 +1,124 @@
+#include "dining/DiningStatusViewController.h"
+
+#include "dining/DiningOrderRows.h"
+#include "dining/MenuType.h"
+#include "foundation/TextConversion.h"
+#include "menu/FeatureScreen.h"
+#include "runtime/Scheduler.h"
+#include "screens/ScreenContext.h"
+#include "screens/ScreenNavigator.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+namespace hallwise {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDiningBoard, "hallwise.dining.board")
+
+// The item list is read through the tally and the detail, never shown as rows of its own.
+RowPresenter noRows() {
+    return RowPresenter{{}, [](const Value&, int) { return QVariant(); }};
+}
+
+} // namespace
+
+DiningStatusViewController::DiningStatusViewController(ScreenContext& context, QObject* parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_requests(context)
+    , m_orders(DiningBoardList::orders(), context, m_requests, DiningOrderRows::presenter(m_tally),
+               [this] { m_items.board().pollNow(); })
+    , m_items(DiningBoardList::items(), context, m_requests, noRows(), [this] { itemsAnswered(); }) {}
+
+DiningStatusViewController::~DiningStatusViewController() = default;
+
+void DiningStatusViewController::viewDidLoad() {
+    m_context.scheduler.after(populateDelay, m_lifetime.guard([this] { populateTable(); }));
+}
+
+void DiningStatusViewController::populateTable() {
+    m_orders.showStored();
+    m_items.showStored();
+    itemsAnswered();
+    updateEntries();
+}
+
+void DiningStatusViewController::updateEntries() {
+    m_orders.board().pollNow();
+}
+
+void DiningStatusViewController::showDetailsAt(int row) {
+    if (const Value* order = m_orders.board().displayedRecord(row))
+        showDetails(*order);
+}
+
+void DiningStatusViewController::showDetails(const Value& order) {
+    qCDebug(lcDiningBoard) << "stop timer";
+    m_orders.board().detailOpened();
+    if (!m_detail) {
+        m_detail = new DiningDetailViewController(m_context, this);
+        connect(m_detail, &DiningDetailViewController::closeRequested, this, [this] {
+            updateEntries();
+            hideDetails();
+        });
+        emit detailChanged();
+    }
+    const QString type = TextConversion::displayText(order, "strType");
+    m_detail->setOrder(type, destinationCaption(type, TextConversion::displayText(order, "destination")),
+                       TextConversion::displayText(order, "status"),
+                       itemsOf(TextConversion::displayText(order, "orderID")));
+    m_detail->reloadView();
+    setDetailShown(true);
+}
+
+void DiningStatusViewController::hideDetails() {
+    setDetailShown(false);
+    m_orders.board().detailClosed();
+}
+
+void DiningStatusViewController::backBtnClick() {
+    m_orders.board().stop();
+    m_items.board().stop();
+    m_lifetime.dropPending();
+    m_requests.close();
+    if (m_detail)
+        m_detail->close();
+    m_context.navigator.hideScreen(FeatureScreen::Names::diningStatus);
+}
+
+Array DiningStatusViewController::itemsOf(const QString& orderID) const {
+    std::vector<const BoardRecord*> found;
+    for (const BoardRecord& item : m_items.board().records()) {
+        if (TextConversion::displayText(*item.value, "orderID") == orderID)
+            found.push_back(&item);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const BoardRecord* a, const BoardRecord* b) { return a->identity < b->identity; });
+    Array items;
+    items.reserve(found.size());
+    for (const BoardRecord* item : found)
+        items.push_back(*item->value);
+    return items;
+}
+
+QString DiningStatusViewController::destinationCaption(const QString& type, const QString& destination) {
+    const bool bar = type.toStdString() == MenuType::bar;
+    return (bar ? QStringLiteral("Table #: ") : QStringLiteral("Room #: ")) + destination;
+}
+
+void DiningStatusViewController::itemsAnswered() {
+    if (m_tally.recount(m_items.board().records()))
+        m_orders.board().model().presentAgain();
+}
+
+void DiningStatusViewController::setDetailShown(bool shown) {
+    if (shown == m_detailShown)
+        return;
+    m_detailShown = shown;
+    emit detailShownChanged();
+}
+
+} // namespace hallwise
