@@ -96,8 +96,8 @@ DiningBoardList::DiningBoardList(Kind kind, ScreenContext& context, ScreenReques
     , m_endpoint(kind.endpoint)
     , m_keys(std::move(kind.keys))
     , m_answered(std::move(answered))
-    , m_board(std::move(kind.descriptor), context.settings, context.scheduler, std::move(presenter),
-              [this](const QString& since, PollingBoard::Deliver deliver) {
+    , m_board(std::move(kind.descriptor), context.settings, context.scheduler, context.dispatcher,
+              std::move(presenter), [this](const QString& since, PollingBoard::Deliver deliver) {
                   fetch(since, std::move(deliver));
               }) {}
 

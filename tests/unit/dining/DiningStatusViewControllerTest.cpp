@@ -147,6 +147,8 @@ TEST_F(DiningStatusViewControllerTest, StoredListsShowAtOnceAndAnswersMergeByIde
     EXPECT_EQ(column("statusIcon"), QStringList({"icon-processing.png", "icon-new.png", "icon-done-on"}));
     EXPECT_EQ(board.items().records().size(), 3u);
 
+    board.orders().flushStore();
+    board.items().flushStore();
     const std::optional<Value> stored = settings.objectForKey("DiningStatus");
     ASSERT_TRUE(stored && stored->asArray());
     ASSERT_EQ(stored->asArray()->size(), 3u);
@@ -243,6 +245,7 @@ TEST_F(DiningStatusViewControllerTest, OrdersOlderThanTheAgeLimitGoAtTheNextPoll
     queuePoll("[]", "[]");
     scheduler.advance(5s);
     EXPECT_EQ(column("orderID"), QStringList({"New"}));
+    board.orders().flushStore();
     const std::optional<Value> stored = settings.objectForKey("DiningStatus");
     ASSERT_TRUE(stored && stored->asArray());
     EXPECT_EQ(stored->asArray()->size(), 1u);
@@ -265,6 +268,8 @@ TEST_F(DiningStatusViewControllerTest, ABadAnswerToEitherListChangesNothingAndPo
                 transport.queueAnswer(200, "[]");
             scheduler.advance(5s);
             EXPECT_EQ(transport.requestCount() - before, 2u) << "both lists are polled";
+            fresh.orders().flushStore();
+            fresh.items().flushStore();
             EXPECT_EQ(settings.objectForKey("DiningStatus"),
                       storedRecords(orders, DiningBoardList::orders()));
             EXPECT_EQ(settings.objectForKey("DiningStatusDetail"),
