@@ -15,11 +15,8 @@ struct MenuType {
     static constexpr std::string_view bar = "arrayBarFoods";
     static constexpr std::string_view miniBar = "arrayMiniBarFoods";
 
-    static constexpr std::array<MenuType, 3> all{{
-        {inRoomDining, "In Room Dining"},
-        {bar, "Bar"},
-        {miniBar, "Mini Bar"},
-    }};
+    /// The three menus in catalogue order (defined below, once the type is complete).
+    static const std::array<MenuType, 3> all;
 
     /// The board label of a type code; empty for a code that is none of the three.
     static constexpr std::string_view boardLabelOf(std::string_view code) {
@@ -30,5 +27,11 @@ struct MenuType {
         return {};
     }
 };
+
+inline constexpr std::array<MenuType, 3> MenuType::all{{
+    {MenuType::inRoomDining, "In Room Dining"},
+    {MenuType::bar, "Bar"},
+    {MenuType::miniBar, "Mini Bar"},
+}};
 
 } // namespace hallwise
