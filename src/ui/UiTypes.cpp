@@ -3,6 +3,8 @@
 #include "FlowCoverItem.h"
 #include "PatternTextItem.h"
 #include "boards/RecordListModel.h"
+#include "dining/OrderCart.h"
+#include "dining/OrderViewController.h"
 #include "screens/DateViewController.h"
 #include "services/ServiceChoiceList.h"
 #include "services/ServicesDetailViewController.h"
@@ -20,6 +22,8 @@ void registerAll() {
     qmlRegisterAnonymousType<ServiceChoiceList>("Hallwise", 1);
     qmlRegisterAnonymousType<RecordListModel>("Hallwise", 1);
     qmlRegisterAnonymousType<ServicesDetailViewController>("Hallwise", 1);
+    qmlRegisterAnonymousType<OrderCart>("Hallwise", 1);
+    qmlRegisterAnonymousType<OrderViewController>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes
