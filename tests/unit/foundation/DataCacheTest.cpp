@@ -111,3 +111,16 @@ TEST(DataCacheTest, CapacityBelowOneKeepsNothing) {
         EXPECT_FALSE(cache.contains("k2")) << capacity;
     }
 }
+
+TEST(DataCacheTest, RemovingAKeyFreesItsPlaceAndLeavesTheOthers) {
+    StringCache cache(2);
+    cache.setObject("a", "1");
+    cache.setObject("b", "2");
+    cache.removeObject("a");
+    cache.removeObject("never cached");
+    EXPECT_FALSE(cache.contains("a"));
+    EXPECT_EQ(cache.count(), 1);
+    cache.setObject("c", "3");
+    EXPECT_TRUE(cache.contains("b")) << "the freed place takes the new key";
+    EXPECT_TRUE(cache.contains("c"));
+}
