@@ -1,6 +1,11 @@
 #include "FeatureScreenCatalog.h"
 
 #include "dining/DiningStatusViewController.h"
+#include "dining/DiningViewController.h"
+#include "dining/RoomUpgradeViewController.h"
+#include "foundation/ApplicationBundle.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/SettingsStore.h"
 #include "runtime/Scheduler.h"
 #include "services/BellDeskViewController.h"
 #include "services/HouseCleanViewController.h"
@@ -24,12 +29,15 @@ QString textOf(const Value& argument) {
 
 } // namespace
 
-FeatureScreenCatalog::FeatureScreenCatalog(ScreenContext context)
+FeatureScreenCatalog::FeatureScreenCatalog(ScreenContext context, const ApplicationBundle& bundle,
+                                           const ImageCodec& codec)
     : m_context(context)
-    , m_bridge(context.connection, context.dispatcher) {}
+    , m_bridge(context.connection, context.dispatcher)
+    , m_resources(bundle.resourcesPath(), codec)
+    , m_foodTiles(bundle.resourceFile("frame-yellow.png").value_or(QString())) {}
 
 std::vector<FeatureScreen> FeatureScreenCatalog::screens() {
-    return {houseClean(), bellDesk(), serviceStatus(), diningStatus()};
+    return {houseClean(), bellDesk(), serviceStatus(), dining(), roomUpgrade(), diningStatus()};
 }
 
 FeatureScreen FeatureScreenCatalog::houseClean() {
@@ -83,8 +91,39 @@ FeatureScreen FeatureScreenCatalog::diningStatus() {
         return std::make_unique<DiningStatusViewController>(m_context);
     };
     screen.topBarText = [] { return QStringLiteral("Orders Status"); };
-    screen.staffIcon = QStringLiteral("diningStatusBtnClick");
+    // No control of the main screen opens the board; the swipe menu's fifth option, which opens nothing
+    // otherwise, does.
     screen.swipeOption = 1004;
+    return screen;
+}
+
+FeatureScreen FeatureScreenCatalog::dining() {
+    FeatureScreen screen;
+    screen.name = FeatureScreen::Names::dining;
+    screen.interfaceFile = QStringLiteral("dining/DiningView");
+    screen.makeController = [this](const Value&) -> std::unique_ptr<QObject> {
+        return std::make_unique<DiningViewController>(
+            DiningViewController::Environment{m_context, m_resources, m_foodTiles});
+    };
+    screen.topBarText = [this] {
+        const std::optional<std::string> title =
+            m_context.settings.readSettingsData(SettingsKeys::DiningTopTitle);
+        return title && !title->empty() ? QString::fromStdString(*title)
+                                        : QStringLiteral("Welcome to In Room Dining");
+    };
+    screen.recordedAsCurrent = false;
+    screen.startAlpha = 0;
+    screen.swipeOption = 1003;
+    return screen;
+}
+
+FeatureScreen FeatureScreenCatalog::roomUpgrade() {
+    FeatureScreen screen;
+    screen.name = FeatureScreen::Names::roomUpgrade;
+    screen.interfaceFile = QStringLiteral("dining/RoomUpgradeView");
+    screen.makeController = [this](const Value& room) -> std::unique_ptr<QObject> {
+        return std::make_unique<RoomUpgradeViewController>(m_context, room);
+    };
     return screen;
 }
 

@@ -175,7 +175,8 @@ void PortivaAppDelegate::registerFeatureScreens() {
     KioskContext& context = *m_context;
     m_featureScreens = std::make_unique<FeatureScreenCatalog>(
         ScreenContext{context.settings(), context.identity(), context.connection(), context.scheduler(),
-                      context.dispatcher(), m_alerts, m_busyView, context.content(), *m_mainViewController});
+                      context.dispatcher(), m_alerts, m_busyView, context.content(), *m_mainViewController},
+        context.bundle(), context.codec());
     for (FeatureScreen& screen : m_featureScreens->screens())
         m_mainViewController->registerFeatureScreen(std::move(screen));
 }

@@ -4,6 +4,8 @@
 #include "PatternTextItem.h"
 #include "boards/RecordListModel.h"
 #include "dining/DiningDetailViewController.h"
+#include "dining/OrderCart.h"
+#include "dining/OrderViewController.h"
 #include "screens/DateViewController.h"
 #include "services/ServiceChoiceList.h"
 #include "services/ServicesDetailViewController.h"
@@ -22,6 +24,8 @@ void registerAll() {
     qmlRegisterAnonymousType<RecordListModel>("Hallwise", 1);
     qmlRegisterAnonymousType<ServicesDetailViewController>("Hallwise", 1);
     qmlRegisterAnonymousType<DiningDetailViewController>("Hallwise", 1);
+    qmlRegisterAnonymousType<OrderCart>("Hallwise", 1);
+    qmlRegisterAnonymousType<OrderViewController>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes

@@ -3,6 +3,7 @@
 #include "ArtworkPainter.h"
 #include "ArtworkPalette.h"
 #include "BrandArtwork.h"
+#include "DiningArtwork.h"
 #include "IconArtwork.h"
 #include "MainScreenArtwork.h"
 #include "PortalArtwork.h"
@@ -62,6 +63,51 @@ void addSwipeMenu(std::vector<ArtworkEntry>& entries) {
                            }});
         entries.push_back({"hallwise-caption-" + suffix, {180, 40}, [caption](ArtworkPainter& painter) {
                                SwipeMenuArtwork::caption(painter, caption);
+                           }});
+    }
+}
+
+void addDining(std::vector<ArtworkEntry>& entries) {
+    struct Thumb {
+        const char* name;
+        LineIcon icon;
+        int accent;
+    };
+    const Thumb thumbs[] = {
+        {"thumb-start.png", LineIcon::Cutlery, 1},        {"thumb-maincourse.png", LineIcon::Cloche, 6},
+        {"thumb-soup.png", LineIcon::Cloche, 4},          {"thumb-drinks.png", LineIcon::Star, 0},
+        {"thumb-dessert.png", LineIcon::Star, 7},         {"thumb-housewine2.png", LineIcon::MenuCard, 6},
+        {"thumb-regional2.png", LineIcon::MapPin, 3},     {"thumb-redwine2.png", LineIcon::Star, 6},
+        {"thumb-whitewine2.png", LineIcon::Star, 4},      {"thumb-vintagewine2.png", LineIcon::Clock, 1},
+        {"thumb-sundries3.png", LineIcon::House, 2},      {"thumb-drinks3.png", LineIcon::Star, 0},
+        {"thumb-candy3.png", LineIcon::Star, 7},          {"thumb-clothes3.png", LineIcon::KeyCard, 5},
+        {"thumb-souvenires3.png", LineIcon::Building, 3},
+    };
+    for (const Thumb& thumb : thumbs) {
+        const LineIcon icon = thumb.icon;
+        const QColor accent = ArtworkPalette::menuColours()[std::size_t(thumb.accent)].tone;
+        entries.push_back({thumb.name, {82, 62}, [icon, accent](ArtworkPainter& painter) {
+                               DiningArtwork::thumbnail(painter, icon, accent);
+                           }});
+    }
+    struct Dish {
+        const char* name;
+        LineIcon icon;
+        QColor tone;
+    };
+    const Dish dishes[] = {
+        {"img-dish.png", LineIcon::Cloche, QColor(122, 74, 44)},
+        {"img-menu-wine.png", LineIcon::MenuCard, QColor(110, 30, 42)},
+        {"img-wine.png", LineIcon::Star, QColor(96, 26, 38)},
+        {"mb-chocolate.png", LineIcon::Star, QColor(84, 52, 34)},
+        {"img-sundries.png", LineIcon::House, QColor(60, 82, 90)},
+        {"dining_bg.png", LineIcon::Cutlery, QColor(70, 46, 32)},
+    };
+    for (const Dish& dish : dishes) {
+        const LineIcon icon = dish.icon;
+        const QColor tone = dish.tone;
+        entries.push_back({dish.name, {480, 400}, [icon, tone](ArtworkPainter& painter) {
+                               DiningArtwork::itemPicture(painter, icon, tone);
                            }});
     }
 }
@@ -132,9 +178,18 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         {"icon-processing.png", {120, 24}, statusBadge(ServiceState::InProgress)},
         // The board names this one without an extension; the kiosk's picture lookup adds ".png".
         {"icon-done-on.png", {120, 24}, statusBadge(ServiceState::Done)},
+        // Food and drink menus, the cart and the room upgrade form
+        {"frame-yellow.png", {492, 512}, DiningArtwork::tileFrame},
+        {"InRoomDining-bar.png", {248, 56}, DiningArtwork::menuHead},
+        {"minibar-bar.png", {248, 56}, DiningArtwork::menuHead},
+        // Drawn as PNG under the name the dining screen asks for; pictures are told apart by their bytes.
+        {"vuro-InRoomDining-bg.jpg", {1024, 768}, ServicesArtwork::background},
+        {"dotted-brown.png", {560, 2}, DiningArtwork::dottedRule},
+        {"order-panel.png", {600, 560}, ServicesArtwork::panel},
     };
     addMenuColours(entries);
     addSwipeMenu(entries);
+    addDining(entries);
     return entries;
 }
 

@@ -47,6 +47,12 @@ public:
         fDictionary.insert_or_assign(key, std::move(object));
     }
 
+    /// Drops the object of the key, if cached.
+    void removeObject(const Key& key) {
+        if (fDictionary.erase(key) != 0)
+            std::erase(fAge, key);
+    }
+
     /// Empties the cache.
     void removeObjects() {
         fDictionary.clear();

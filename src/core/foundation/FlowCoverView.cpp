@@ -43,6 +43,13 @@ std::optional<qint32> FlowCoverView::tileAtPoint(QPointF point) const {
     return FlowCoverLayout::tileAt(visibleTiles(), x, y, float(m_bounds.width() / m_bounds.height()));
 }
 
+void FlowCoverView::reloadTile(qint32 index) {
+    if (!m_cache.contains(index))
+        return;
+    m_cache.removeObject(index);
+    draw();
+}
+
 quint32 FlowCoverView::getTileAtIndex(qint32 index) {
     if (const FlowCoverRecord* record = m_cache.objectForKey(index))
         return record->texture();

@@ -47,6 +47,9 @@ public:
     /// Back to the first tile with an empty cache; reports the index and draws.
     void reload();
     void draw();
+    /// The delegate's picture of the tile has changed: its texture is built anew. Draws when the tile had
+    /// one.
+    void reloadTile(qint32 index);
     /// Scrolls, animated, until tile `index` is centred; ignored outside 0 to n - 1 or when centred already.
     void moveIndex(qint32 index);
 

@@ -111,3 +111,16 @@ TEST(DataCacheTest, CapacityBelowOneKeepsNothing) {
         EXPECT_FALSE(cache.contains("k2")) << capacity;
     }
 }
+
+TEST(DataCacheTest, RemovingAKeyFreesItsPlaceAndLeavesTheOthers) {
+    StringCache cache(2);
+    cache.setObject("1", "a");
+    cache.setObject("2", "b");
+    cache.removeObject("a");
+    cache.removeObject("never cached");
+    EXPECT_FALSE(cache.contains("a"));
+    EXPECT_EQ(cache.count(), 1);
+    cache.setObject("3", "c");
+    EXPECT_TRUE(cache.contains("b")) << "the freed place takes the new key";
+    EXPECT_TRUE(cache.contains("c"));
+}

@@ -334,3 +334,17 @@ TEST(FlowCoverLayoutTest, MirrorHangsBelowThePictureUpsideDown) {
 }
 
 } // namespace
+
+TEST_F(FlowCoverViewTest, AReloadedTileIsBuiltAnewFromTheDelegateAndDrawn) {
+    setUp(3);
+    view->getTileAtIndex(1);
+    const int drawsBefore = draws;
+    view->reloadTile(1);
+    EXPECT_EQ(draws, drawsBefore + 1);
+    view->getTileAtIndex(1);
+    EXPECT_EQ(delegate->coversAsked, (std::vector<qint32>{1, 1}));
+    view->reloadTile(2);
+    EXPECT_EQ(draws, drawsBefore + 1) << "a tile never built needs no frame";
+    view->getTileAtIndex(0);
+    EXPECT_EQ(view->cache().count(), 2);
+}

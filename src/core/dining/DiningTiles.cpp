@@ -1,0 +1,109 @@
+#include "dining/DiningTiles.h"
+
+#include "dining/FoodTileMaker.h"
+#include "dining/GuestDiningLog.h"
+#include "runtime/Dispatcher.h"
+
+#include <atomic>
+
+namespace hallwise {
+
+// What a background job needs, copied so that the job does not depend on the object that started it.
+struct DiningTiles::Job {
+    ContentStore content;
+    ContentStore foodMenu;
+    const FoodTileMaker& maker;
+
+    Image make(const Tile& tile) const {
+        if (content.checkIfFileExists(tile.name)) {
+            if (std::optional<Image> kept = content.returnRequestedImage(tile.name))
+                return *kept;
+        }
+        const Image composed = maker.makeImage(picture(tile.image), tile.title, tile.price);
+        if (!content.saveRequestImage(composed, tile.name, ImageEncoding::PreferencePng))
+            qCWarning(lcGuestDining) << "could not keep the tile" << tile.name;
+        return composed;
+    }
+
+    Image picture(const QString& name) const {
+        if (name.isEmpty())
+            return {};
+        std::optional<Image> found = content.returnRequestedImage(name);
+        if (!found)
+            found = foodMenu.returnRequestedImage(name);
+        return found.value_or(Image());
+    }
+};
+
+DiningTiles::DiningTiles(Dispatcher& dispatcher, const ContentStore& content, const FoodTileMaker& maker,
+                         ReadyHandler onReady)
+    : m_dispatcher(dispatcher)
+    , m_content(content)
+    , m_maker(maker)
+    , m_onReady(std::move(onReady))
+    , m_generation(std::make_shared<std::atomic<int>>(0)) {}
+
+DiningTiles::~DiningTiles() {
+    ++*m_generation;
+}
+
+QString DiningTiles::tileName(const QString& menuTitle, int category, int item, const QString& mark) {
+    return QStringLiteral("flow_food-%1-%2-%3-%4.png").arg(menuTitle).arg(category).arg(item).arg(mark);
+}
+
+void DiningTiles::reset(std::vector<Tile> tiles) {
+    ++*m_generation;
+    m_tiles = std::move(tiles);
+    m_ready.clear();
+    m_requested.assign(m_tiles.size(), true);
+    std::vector<std::pair<int, Tile>> all;
+    all.reserve(m_tiles.size());
+    for (std::size_t index = 0; index < m_tiles.size(); ++index)
+        all.emplace_back(int(index), m_tiles[index]);
+    start(std::move(all));
+}
+
+Image DiningTiles::take(int index) {
+    if (auto ready = m_ready.find(index); ready != m_ready.end()) {
+        Image tile = std::move(ready->second);
+        m_ready.erase(ready);
+        m_requested[std::size_t(index)] = false;
+        return tile;
+    }
+    if (index >= 0 && std::size_t(index) < m_tiles.size() && !m_requested[std::size_t(index)]) {
+        m_requested[std::size_t(index)] = true;
+        start({{index, m_tiles[std::size_t(index)]}});
+    }
+    return {};
+}
+
+void DiningTiles::start(std::vector<std::pair<int, Tile>> tiles) {
+    if (tiles.empty())
+        return;
+    const int generation = *m_generation;
+    // Made here, on the main thread, where the lifetime is checked too.
+    auto deliver =
+        m_lifetime.guard([this](int from, int index, const Image& tile) { arrived(from, index, tile); });
+    m_dispatcher.runInBackground([job = Job{m_content, m_content.foodMenuStore(), m_maker},
+                                  tiles = std::move(tiles), current = m_generation, generation, deliver,
+                                  &dispatcher = m_dispatcher] {
+        for (const auto& [index, tile] : tiles) {
+            if (*current != generation)
+                return;
+            Image made = job.make(tile);
+            dispatcher.runOnMain([deliver, generation, index = index, made = std::move(made)] {
+                deliver(generation, index, made);
+            });
+        }
+    });
+}
+
+void DiningTiles::arrived(int generation, int index, const Image& tile) {
+    if (generation != *m_generation)
+        return;
+    m_ready[index] = tile;
+    if (m_onReady)
+        m_onReady(index);
+}
+
+} // namespace hallwise

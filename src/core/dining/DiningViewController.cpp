@@ -1,0 +1,281 @@
+#include "dining/DiningViewController.h"
+
+#include "dining/DefaultFoodMenus.h"
+#include "dining/FoodMenuCatalog.h"
+#include "dining/MenuType.h"
+#include "dining/OrderLine.h"
+#include "menu/FeatureScreen.h"
+#include "runtime/Alerts.h"
+#include "runtime/Scheduler.h"
+#include "screens/ScreenContext.h"
+#include "screens/ScreenNavigator.h"
+
+#include <QVariantMap>
+
+namespace hallwise {
+
+namespace {
+
+QString qtext(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+const FoodMenuCatalog::Menu& catalogueEntry(int index) {
+    return FoodMenuCatalog::entries[std::size_t(std::clamp(index, 0, FoodMenuCatalog::count - 1))];
+}
+
+QString contentMark(const DiningTiles::Tile& tile) {
+    const QString shown = tile.title + QChar(0) + tile.price + QChar(0) + tile.image;
+    return QString::number(qHash(shown), 16);
+}
+
+} // namespace
+
+DiningViewController::DiningViewController(Environment environment, QObject* parent)
+    : QObject(parent)
+    , m_context(environment.context)
+    , m_resources(environment.resources)
+    , m_flowCoverView(environment.context.scheduler)
+    , m_flowCoverHandle(std::make_unique<FlowCoverHandle>(m_flowCoverView))
+    , m_tiles(environment.context.dispatcher, environment.context.content, environment.tileMaker,
+              [this](int index) { tileReady(index); }) {
+    m_flowCoverView.setDelegate(this);
+    loadDiningGoods();
+    backGroundLoadCoverFlow();
+}
+
+DiningViewController::~DiningViewController() {
+    m_flowCoverView.setDelegate(nullptr);
+}
+
+QString DiningViewController::lblMenuTitle() const {
+    return qtext(catalogueEntry(m_shownMenuIndex).title);
+}
+
+QString DiningViewController::ivBarHead() const {
+    return qtext(catalogueEntry(m_shownMenuIndex).image);
+}
+
+QVariantList DiningViewController::categories() const {
+    QVariantList rows;
+    for (const FoodMenuCatalog::Category& category : catalogueEntry(m_shownMenuIndex).menus)
+        rows.push_back(QVariantMap{{"name", qtext(category.name)}, {"image", qtext(category.image)}});
+    return rows;
+}
+
+bool DiningViewController::btnMenuRightEnabled() const {
+    return m_menuIndex + 1 < FoodMenuCatalog::count;
+}
+
+void DiningViewController::refreshMenu() {
+    loadDiningGoods();
+    setCurrentFoodTypeIndex(0);
+    setCurrentFoodIndex(0);
+    showFlowCoverView();
+}
+
+void DiningViewController::tableViewDidSelectRow(int row) {
+    setCurrentFoodTypeIndex(row);
+    setCurrentFoodIndex(0);
+    showFlowCoverView();
+}
+
+void DiningViewController::menuRight() {
+    if (!btnMenuRightEnabled())
+        return;
+    ++m_menuIndex;
+    reloadGoodsAndMenu();
+}
+
+void DiningViewController::menuLeft() {
+    if (!btnMenuLeftEnabled())
+        return;
+    --m_menuIndex;
+    reloadGoodsAndMenu();
+}
+
+void DiningViewController::btnHideMenuBarPressed() {
+    setMenuExpanded(!m_menuExpanded);
+}
+
+void DiningViewController::btnAdd2CartClick(const QString& quantity) {
+    const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, m_currentFoodIndex);
+    if (!item)
+        return;
+    const QString title = FoodGoods::title(*item);
+    m_arrayOrder.add(OrderLine::make(*item, quantity, title), OrderCart::Merge::ByTitle);
+    const int count = m_arrayOrder.itemCount();
+    AlertRequest alert;
+    alert.title = QStringLiteral("Add to Cart");
+    // Filled in one pass, so that a title holding "%2" stays as it is.
+    alert.message =
+        QStringLiteral("%1 has been added into your order!\r\n\r\nYou have %2 %3 in your order.")
+            .arg(title, QString::number(count), count < 2 ? QStringLiteral("item") : QStringLiteral("items"));
+    alert.buttons = {QStringLiteral("Continue"), QStringLiteral("Check Order")};
+    alert.onChosen = m_lifetime.guard([this](int button) {
+        if (button == 1)
+            showOrderView();
+    });
+    m_context.alerts.show(std::move(alert));
+}
+
+void DiningViewController::btnCheckOrderClick() {
+    showOrderView();
+}
+
+void DiningViewController::showOrderView() {
+    if (!m_orderViewController) {
+        m_orderViewController = std::make_unique<OrderViewController>(
+            m_context.alerts, m_arrayOrder, qtext(MenuType::inRoomDining), [this] { hideOrderView(); });
+    }
+    m_orderViewController->reloadView();
+    if (m_orderViewShown)
+        return;
+    m_orderViewShown = true;
+    emit orderViewChanged();
+}
+
+void DiningViewController::hideOrderView() {
+    if (!m_orderViewShown)
+        return;
+    m_orderViewShown = false;
+    emit orderViewChanged();
+}
+
+void DiningViewController::btnHomeClick() {
+    m_context.navigator.hideScreen(FeatureScreen::Names::dining);
+}
+
+qint32 DiningViewController::flowCoverNumberImages(FlowCoverView&) {
+    return m_arrayAllFoods.itemCount(m_currentFoodTypeIndex);
+}
+
+Image DiningViewController::flowCoverCover(FlowCoverView&, qint32 index) {
+    return m_tiles.take(index);
+}
+
+// The item detail pop-up opens from here once it exists; until then a tap centres the item.
+void DiningViewController::flowCoverDidSelect(FlowCoverView&, qint32 index) {
+    setCurrentFoodIndex(index);
+}
+
+void DiningViewController::flowCoverCurrentIndex(FlowCoverView&, qint32 index) {
+    setCurrentFoodIndex(index);
+}
+
+void DiningViewController::loadDiningGoods() {
+    std::optional<FoodGoods> stored = FoodGoods::read(m_context.settings, MenuType::inRoomDining);
+    m_arrayAllFoods = stored ? std::move(*stored)
+                             : DefaultFoodMenus(m_context.settings, m_context.content, m_resources)
+                                   .setupFoods(MenuType::inRoomDining);
+    m_menuIndex = 0;
+    m_shownMenuIndex = 0;
+    emit menuChanged();
+}
+
+// The goods, the category and the carousel change at once; the panel's texts follow once it has faded
+// out. Tiles are named after the new menu's title at once, so that none is kept under the old one's.
+void DiningViewController::reloadGoodsAndMenu() {
+    const FoodMenuCatalog::Menu& entry = catalogueEntry(m_menuIndex);
+    m_arrayAllFoods = FoodGoods::read(m_context.settings, entry.goods).value_or(FoodGoods());
+    setCurrentFoodTypeIndex(0);
+    setCurrentFoodIndex(0);
+    emit menuChanged();
+    backGroundLoadCoverFlow();
+    const int generation = ++m_menuGeneration;
+    m_menuShown = false;
+    emit menuShownChanged();
+    m_context.scheduler.after(menuFade, this, [this, generation] {
+        if (generation != m_menuGeneration)
+            return;
+        m_shownMenuIndex = m_menuIndex;
+        m_menuShown = true;
+        emit menuChanged();
+        emit menuShownChanged();
+    });
+}
+
+void DiningViewController::setCurrentFoodTypeIndex(int index) {
+    if (index == m_currentFoodTypeIndex)
+        return;
+    m_currentFoodTypeIndex = index;
+    emit currentFoodTypeIndexChanged();
+}
+
+void DiningViewController::setCurrentFoodIndex(int index) {
+    if (index == m_currentFoodIndex)
+        return;
+    m_currentFoodIndex = index;
+    emit currentFoodIndexChanged();
+}
+
+void DiningViewController::showFlowCoverView() {
+    if (!m_carouselShown) {
+        backGroundLoadCoverFlow();
+        return;
+    }
+    const int generation = ++m_carouselGeneration;
+    setCarousel(false, false, carouselFadeOut);
+    m_context.scheduler.after(carouselFadeOut, this, [this, generation] {
+        if (generation == m_carouselGeneration)
+            backGroundLoadCoverFlow();
+    });
+}
+
+// The carousel fades out with the spinner turning and starts over on the new items at once; their tiles
+// are made in the background and it fades in as soon as the centred one is there.
+void DiningViewController::backGroundLoadCoverFlow() {
+    ++m_carouselGeneration;
+    setCarousel(false, true, carouselReloadFade);
+    m_tiles.reset(categoryTiles());
+    m_flowCoverView.reload();
+    if (m_arrayAllFoods.itemCount(m_currentFoodTypeIndex) == 0)
+        coverFlowStopLoading();
+}
+
+void DiningViewController::coverFlowStopLoading() {
+    setCarousel(true, false, carouselReloadFade);
+    setMenuExpanded(true);
+}
+
+void DiningViewController::tileReady(int index) {
+    m_flowCoverView.reloadTile(index);
+    if (m_coverReloading && index == m_currentFoodIndex)
+        coverFlowStopLoading();
+}
+
+std::vector<DiningTiles::Tile> DiningViewController::categoryTiles() const {
+    const QString menuTitle = qtext(catalogueEntry(m_menuIndex).title);
+    std::vector<DiningTiles::Tile> tiles;
+    const int count = m_arrayAllFoods.itemCount(m_currentFoodTypeIndex);
+    for (int index = 0; index < count; ++index) {
+        DiningTiles::Tile tile;
+        if (const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, index)) {
+            tile.title = FoodGoods::title(*item);
+            const QString price = FoodGoods::price(*item);
+            tile.price = price.isEmpty() ? QString() : QStringLiteral("$") + price;
+            tile.image = FoodGoods::image(*item);
+        }
+        tile.name = DiningTiles::tileName(menuTitle, m_currentFoodTypeIndex, index, contentMark(tile));
+        tiles.push_back(std::move(tile));
+    }
+    return tiles;
+}
+
+void DiningViewController::setCarousel(bool shown, bool reloading, std::chrono::milliseconds fade) {
+    if (shown == m_carouselShown && reloading == m_coverReloading)
+        return;
+    m_carouselShown = shown;
+    m_coverReloading = reloading;
+    m_carouselFadeMs = int(fade.count());
+    emit carouselChanged();
+}
+
+void DiningViewController::setMenuExpanded(bool expanded) {
+    if (expanded == m_menuExpanded)
+        return;
+    m_menuExpanded = expanded;
+    emit menuExpandedChanged();
+}
+
+} // namespace hallwise

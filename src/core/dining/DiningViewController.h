@@ -1,0 +1,160 @@
+#pragma once
+
+#include "dining/DiningTiles.h"
+#include "dining/FoodGoods.h"
+#include "dining/OrderCart.h"
+#include "dining/OrderViewController.h"
+#include "foundation/FlowCoverHandle.h"
+#include "foundation/FlowCoverView.h"
+#include "foundation/FlowCoverViewDelegate.h"
+#include "runtime/Lifetime.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <chrono>
+#include <memory>
+
+namespace hallwise {
+
+class ContentStore;
+class FoodTileMaker;
+struct ScreenContext;
+
+/// The guest's in-room dining screen: the category panel, the carousel of the chosen category's items,
+/// the arrows that page through the three menus of the catalogue, adding the centred item to the cart and
+/// the cart itself. Tiles are made off the main thread (DiningTiles) while the carousel already turns.
+class DiningViewController : public QObject, public FlowCoverViewDelegate {
+    Q_OBJECT
+    Q_PROPERTY(int menuIndex READ menuIndex NOTIFY menuChanged)
+    Q_PROPERTY(int currentFoodTypeIndex READ currentFoodTypeIndex NOTIFY currentFoodTypeIndexChanged)
+    Q_PROPERTY(int currentFoodIndex READ currentFoodIndex NOTIFY currentFoodIndexChanged)
+    /// The catalogue entry shown in the panel: title, header picture and the five categories (`name`,
+    /// `image`), changed while the panel is faded out.
+    Q_PROPERTY(QString lblMenuTitle READ lblMenuTitle NOTIFY menuChanged)
+    Q_PROPERTY(QString ivBarHead READ ivBarHead NOTIFY menuChanged)
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY menuChanged)
+    Q_PROPERTY(QString backgroundImage READ backgroundImage CONSTANT)
+    /// The category list, title and header fade out and in while the menu changes.
+    Q_PROPERTY(bool menuShown READ menuShown NOTIFY menuShownChanged)
+    Q_PROPERTY(int menuFadeMs READ menuFadeMs CONSTANT)
+    Q_PROPERTY(bool btnMenuLeftEnabled READ btnMenuLeftEnabled NOTIFY menuChanged)
+    Q_PROPERTY(bool btnMenuRightEnabled READ btnMenuRightEnabled NOTIFY menuChanged)
+    /// Whether the category panel is expanded (its toggle selected).
+    Q_PROPERTY(bool menuExpanded READ menuExpanded NOTIFY menuExpandedChanged)
+    Q_PROPERTY(QObject* flowCover READ flowCover CONSTANT)
+    Q_PROPERTY(bool carouselShown READ carouselShown NOTIFY carouselChanged)
+    Q_PROPERTY(int carouselFadeMs READ carouselFadeMs NOTIFY carouselChanged)
+    /// The spinner turns while the carousel reloads.
+    Q_PROPERTY(bool coverReloading READ coverReloading NOTIFY carouselChanged)
+    Q_PROPERTY(hallwise::OrderCart* arrayOrder READ arrayOrder CONSTANT)
+    /// The cart screen; null until first shown.
+    Q_PROPERTY(
+        hallwise::OrderViewController* orderViewController READ orderViewController NOTIFY orderViewChanged)
+    Q_PROPERTY(bool orderViewShown READ orderViewShown NOTIFY orderViewChanged)
+
+public:
+    static constexpr std::chrono::milliseconds menuFade{300};
+    static constexpr std::chrono::milliseconds carouselFadeOut{200};
+    static constexpr std::chrono::milliseconds carouselReloadFade{300};
+    static constexpr std::chrono::milliseconds orderViewFade{500};
+
+    /// The built-in pictures (resources) and the tile maker outlive the screen.
+    struct Environment {
+        ScreenContext& context;
+        const ContentStore& resources;
+        const FoodTileMaker& tileMaker;
+    };
+
+    explicit DiningViewController(Environment environment, QObject* parent = nullptr);
+    ~DiningViewController() override;
+
+    int menuIndex() const { return m_menuIndex; }
+    int currentFoodTypeIndex() const { return m_currentFoodTypeIndex; }
+    int currentFoodIndex() const { return m_currentFoodIndex; }
+    QString lblMenuTitle() const;
+    QString ivBarHead() const;
+    QVariantList categories() const;
+    QString backgroundImage() const { return QStringLiteral("vuro-InRoomDining-bg.jpg"); }
+    bool menuShown() const { return m_menuShown; }
+    int menuFadeMs() const { return int(menuFade.count()); }
+    bool btnMenuLeftEnabled() const { return m_menuIndex > 0; }
+    bool btnMenuRightEnabled() const;
+    bool menuExpanded() const { return m_menuExpanded; }
+    QObject* flowCover() const { return m_flowCoverHandle.get(); }
+    FlowCoverView& flowCoverView() { return m_flowCoverView; }
+    bool carouselShown() const { return m_carouselShown; }
+    int carouselFadeMs() const { return m_carouselFadeMs; }
+    bool coverReloading() const { return m_coverReloading; }
+    OrderCart* arrayOrder() { return &m_arrayOrder; }
+    OrderViewController* orderViewController() const { return m_orderViewController.get(); }
+    bool orderViewShown() const { return m_orderViewShown; }
+    const FoodGoods& arrayAllFoods() const { return m_arrayAllFoods; }
+
+    /// The goods were updated: read again (or built as defaults), first category, first item.
+    Q_INVOKABLE void refreshMenu();
+    Q_INVOKABLE void tableViewDidSelectRow(int row);
+    Q_INVOKABLE void menuRight();
+    Q_INVOKABLE void menuLeft();
+    Q_INVOKABLE void btnHideMenuBarPressed();
+    /// Adds the centred item with the quantity (decimal text) to the cart; the item detail pop-up calls it
+    /// with the quantity picked there.
+    Q_INVOKABLE void btnAdd2CartClick(const QString& quantity);
+    Q_INVOKABLE void btnCheckOrderClick();
+    Q_INVOKABLE void showOrderView();
+    Q_INVOKABLE void hideOrderView();
+    Q_INVOKABLE void btnHomeClick();
+
+    qint32 flowCoverNumberImages(FlowCoverView& view) override;
+    Image flowCoverCover(FlowCoverView& view, qint32 index) override;
+    void flowCoverDidSelect(FlowCoverView& view, qint32 index) override;
+    void flowCoverCurrentIndex(FlowCoverView& view, qint32 index) override;
+
+signals:
+    void menuChanged();
+    void menuShownChanged();
+    void currentFoodTypeIndexChanged();
+    void currentFoodIndexChanged();
+    void menuExpandedChanged();
+    void carouselChanged();
+    void orderViewChanged();
+
+private:
+    void loadDiningGoods();
+    void reloadGoodsAndMenu();
+    void setCurrentFoodTypeIndex(int index);
+    void setCurrentFoodIndex(int index);
+    void showFlowCoverView();
+    void backGroundLoadCoverFlow();
+    void coverFlowStopLoading();
+    void tileReady(int index);
+    std::vector<DiningTiles::Tile> categoryTiles() const;
+    void setCarousel(bool shown, bool reloading, std::chrono::milliseconds fade);
+    void setMenuExpanded(bool expanded);
+
+    ScreenContext& m_context;
+    const ContentStore& m_resources;
+    FoodGoods m_arrayAllFoods;
+    int m_menuIndex = 0;
+    // The catalogue entry the panel shows; follows m_menuIndex once the panel has faded out.
+    int m_shownMenuIndex = 0;
+    int m_currentFoodTypeIndex = 0;
+    int m_currentFoodIndex = 0;
+    bool m_menuShown = true;
+    bool m_menuExpanded = true;
+    bool m_carouselShown = false;
+    bool m_coverReloading = false;
+    int m_carouselFadeMs = int(carouselReloadFade.count());
+    int m_carouselGeneration = 0;
+    int m_menuGeneration = 0;
+    OrderCart m_arrayOrder;
+    std::unique_ptr<OrderViewController> m_orderViewController;
+    bool m_orderViewShown = false;
+    FlowCoverView m_flowCoverView;
+    std::unique_ptr<FlowCoverHandle> m_flowCoverHandle;
+    DiningTiles m_tiles;
+    Lifetime m_lifetime;
+};
+
+} // namespace hallwise

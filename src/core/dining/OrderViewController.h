@@ -1,0 +1,83 @@
+#pragma once
+
+#include "dining/OrderCart.h"
+#include "runtime/Lifetime.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+namespace hallwise {
+
+class Alerts;
+
+/// The cart laid over a menu screen: the lines its owner collected, their total, removal of a line after
+/// a confirmation, the room number field and the submit button, which offers to clear the cart (orders
+/// are placed by staff from the order detail screen). It works on its owner's cart itself.
+class OrderViewController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(hallwise::OrderCart* arrayOrder READ arrayOrder CONSTANT)
+    /// "$" and the total with two decimals.
+    Q_PROPERTY(QString labelTotal READ labelTotal NOTIFY totalChanged)
+    Q_PROPERTY(QString textFieldRoom READ textFieldRoom WRITE setTextFieldRoom NOTIFY textFieldRoomChanged)
+    /// The caption of the room field.
+    Q_PROPERTY(QString lblRoomTable READ lblRoomTable CONSTANT)
+    /// Target y of the cart: lifted while the room number is typed so that the keyboard leaves it free.
+    Q_PROPERTY(int viewY READ viewY NOTIFY viewYChanged)
+    Q_PROPERTY(int viewMoveMs READ viewMoveMs NOTIFY viewYChanged)
+
+public:
+    static constexpr int roomLiftY = -300;
+    static constexpr std::chrono::milliseconds liftDuration{500};
+    static constexpr std::chrono::milliseconds dropDuration{300};
+
+    /// `strType` is the type code of the menu that fills the cart; `hideOrderView` closes the cart.
+    OrderViewController(Alerts& alerts, OrderCart& cart, QString strType, std::function<void()> hideOrderView,
+                        QObject* parent = nullptr);
+
+    OrderCart* arrayOrder() const { return &m_cart; }
+    QString labelTotal() const { return QStringLiteral("$") + m_strTotal; }
+    /// The total with two decimals.
+    const QString& strTotal() const { return m_strTotal; }
+    const QString& strType() const { return m_strType; }
+    const QString& textFieldRoom() const { return m_textFieldRoom; }
+    void setTextFieldRoom(const QString& text);
+    QString lblRoomTable() const { return QStringLiteral("Room #:"); }
+    int viewY() const { return m_viewY; }
+    int viewMoveMs() const { return m_viewMoveMs; }
+
+    /// The list is shown again: the total is computed anew.
+    Q_INVOKABLE void reloadView();
+    /// The guest asked to remove the line at the row: it goes once the removal is confirmed.
+    Q_INVOKABLE void commitEditingStyle(int row);
+    /// Offers to clear the cart, or says that it is empty.
+    Q_INVOKABLE void btnSubmitClick();
+    Q_INVOKABLE void btnCloseClick();
+    Q_INVOKABLE void textFieldDidBeginEditing();
+    /// The room field ends editing (the keyboard goes, or a row was tapped) and the cart moves back down.
+    Q_INVOKABLE void closeInputKeypad();
+
+signals:
+    void totalChanged();
+    void textFieldRoomChanged();
+    void viewYChanged();
+    /// The room field is to end editing (the keyboard goes).
+    void endEditingRequested();
+
+private:
+    void setViewY(int y, std::chrono::milliseconds duration);
+
+    Alerts& m_alerts;
+    OrderCart& m_cart;
+    QString m_strType;
+    std::function<void()> m_hideOrderView;
+    QString m_strTotal;
+    QString m_textFieldRoom;
+    int m_viewY = 0;
+    int m_viewMoveMs = int(dropDuration.count());
+    Lifetime m_lifetime;
+};
+
+} // namespace hallwise

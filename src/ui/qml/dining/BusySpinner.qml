@@ -1,0 +1,34 @@
+// A turning ring in the dining brown, shown while the carousel reloads.
+import QtQuick
+
+Item {
+    id: spinner
+
+    property bool running: false
+
+    width: 44
+    height: 44
+    visible: running
+
+    Repeater {
+        model: 8
+
+        Rectangle {
+            required property int index
+
+            x: spinner.width / 2 - 3 + Math.cos(index * Math.PI / 4) * 16
+            y: spinner.height / 2 - 3 + Math.sin(index * Math.PI / 4) * 16
+            width: 6
+            height: 6
+            radius: 3
+            color: Qt.rgba(120 / 255, 80 / 255, 17 / 255, 0.3 + index * 0.09)
+        }
+    }
+    RotationAnimation on rotation {
+        running: spinner.running
+        from: 0
+        to: 360
+        duration: 1000
+        loops: Animation.Infinite
+    }
+}

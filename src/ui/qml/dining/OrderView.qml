@@ -1,0 +1,152 @@
+// The cart over the menu screen: the lines with price, quantity and amount, removal (confirmed by the
+// controller), the total, the room number, Submit (which offers to clear the cart) and Close. The card
+// lifts while the room number is typed.
+import QtQuick
+import "../kit"
+
+Item {
+    id: root
+
+    /// The OrderViewController; null until the cart is first opened.
+    property QtObject controller: null
+
+    function picture(name) { return bundleUrl + name }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#b0000000"
+
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: card
+
+        x: 212
+        y: 84 + (root.controller ? root.controller.viewY : 0)
+        width: 600
+        height: 560
+        Behavior on y { NumberAnimation { duration: root.controller ? root.controller.viewMoveMs : 0 } }
+
+        Image {
+            anchors.fill: parent
+            source: root.picture("order-panel.png")
+        }
+        Text {
+            y: 22
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "Your Order"
+            textFormat: Text.PlainText
+            font.pixelSize: 26
+            font.bold: true
+            color: "#3c2a21"
+        }
+
+        ListView {
+            id: lines
+
+            objectName: "tableViewOrder"
+            x: 30; y: 70
+            width: 540; height: 300
+            clip: true
+            model: root.controller ? root.controller.arrayOrder : null
+            delegate: Item {
+                id: row
+
+                required property int index
+                required property string title
+                required property string price
+                required property string quantity
+                required property string amount
+                required property bool separator
+
+                objectName: "orderLine" + index
+                width: 540
+                height: 50
+
+                Repeater {
+                    model: [
+                        { x: 5, w: 160, text: row.title, align: Text.AlignLeft },
+                        { x: 165, w: 90, text: row.price, align: Text.AlignRight },
+                        { x: 270, w: 80, text: row.quantity, align: Text.AlignHCenter },
+                        { x: 350, w: 100, text: row.amount, align: Text.AlignRight }
+                    ]
+
+                    Text {
+                        required property var modelData
+
+                        x: modelData.x; y: 2
+                        width: modelData.w; height: 45
+                        horizontalAlignment: modelData.align
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        text: modelData.text
+                        textFormat: Text.PlainText
+                        font.pixelSize: 16
+                        color: Qt.rgba(186 / 255, 91 / 255, 56 / 255, 1)
+                    }
+                }
+                KioskButton {
+                    objectName: "delete" + row.index
+                    x: 468; y: 7
+                    width: 64
+                    height: 36
+                    text: "\u2716"
+                    onClicked: root.controller.commitEditingStyle(row.index)
+                }
+                Image {
+                    x: -30; y: 47
+                    width: 560; height: 2
+                    visible: row.separator
+                    source: root.picture("dotted-brown.png")
+                }
+                MouseArea {
+                    width: 460; height: 50
+                    onClicked: root.controller.closeInputKeypad()
+                }
+            }
+        }
+
+        Text {
+            objectName: "labelTotal"
+            x: 330; y: 384
+            width: 240
+            horizontalAlignment: Text.AlignRight
+            text: root.controller ? "Total: " + root.controller.labelTotal : ""
+            textFormat: Text.PlainText
+            font.pixelSize: 22
+            font.bold: true
+            color: "#3c2a21"
+        }
+        FormField {
+            objectName: "textFieldRoom"
+            x: 30; y: 380
+            width: 220
+            label: root.controller ? root.controller.lblRoomTable : ""
+            text: root.controller ? root.controller.textFieldRoom : ""
+            inputMethodHints: Qt.ImhPreferNumbers
+            onEdited: text => root.controller.textFieldRoom = text
+            onEditingChanged: if (editing) root.controller.textFieldDidBeginEditing()
+        }
+        Row {
+            x: 30; y: 480
+            spacing: 20
+
+            KioskButton {
+                objectName: "btnSubmit"
+                width: 260
+                text: "Submit"
+                onClicked: root.controller.btnSubmitClick()
+            }
+            KioskButton {
+                objectName: "btnClose"
+                width: 260
+                text: "Close"
+                onClicked: root.controller.btnCloseClick()
+            }
+        }
+    }
+}
