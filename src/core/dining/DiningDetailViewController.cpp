@@ -1,8 +1,8 @@
 #include "dining/DiningDetailViewController.h"
 
-#include "dining/Cents.h"
 #include "dining/DiningItemTally.h"
 #include "dining/DiningLineReader.h"
+#include "dining/MoneyText.h"
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
@@ -38,7 +38,7 @@ QVariant presentLine(const Value& line, int role) {
     case Quantity:
         return line["qty"].isNull() ? QStringLiteral("1") : TextConversion::displayText(line, "qty");
     case Amount:
-        return QStringLiteral("$") + Cents::text(DiningLineReader::amountCents(line));
+        return QStringLiteral("$") + MoneyText::text(DiningLineReader::amountCents(line));
     case Ticked:
         return TextConversion::displayText(line, "status") !=
                QLatin1String(DiningDetailViewController::untickedStatus);
@@ -228,7 +228,7 @@ void DiningDetailViewController::showLines() {
     for (const Value& line : m_lines)
         rows.push_back({std::make_shared<const Value>(line), TextConversion::longLongOf(line["itemID"]), {}});
     m_model.setRecords(std::move(rows));
-    const QString total = QStringLiteral("$") + Cents::text(DiningLineReader::totalCents(m_lines));
+    const QString total = QStringLiteral("$") + MoneyText::text(DiningLineReader::totalCents(m_lines));
     if (total != m_labelTotal) {
         m_labelTotal = total;
         emit viewChanged();

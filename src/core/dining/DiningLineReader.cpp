@@ -1,6 +1,6 @@
 #include "dining/DiningLineReader.h"
 
-#include "dining/Cents.h"
+#include "dining/MoneyText.h"
 #include "foundation/TextConversion.h"
 
 namespace hallwise {
@@ -19,7 +19,7 @@ QString DiningLineReader::priceText(const Value& line) {
 }
 
 std::int64_t DiningLineReader::priceCents(const Value& line) {
-    return Cents::of(field(line, "amount", "Price"));
+    return MoneyText::centsOf(field(line, "amount", "Price"));
 }
 
 int DiningLineReader::quantity(const Value& line) {

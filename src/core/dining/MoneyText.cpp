@@ -1,5 +1,7 @@
 #include "dining/MoneyText.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -50,9 +52,14 @@ std::int64_t MoneyText::centsOfText(std::string_view text) {
 std::int64_t MoneyText::centsOf(const Value& price) {
     if (const std::string* text = price.asString())
         return centsOfText(*text);
-    if (price.isNumber())
-        return centsOfText(price.toNumber().text());
-    return 0;
+    if (!price.isNumber())
+        return 0;
+    const std::string& text = price.toNumber().text();
+    if (text.find_first_of("eE") == std::string::npos)
+        return centsOfText(text);
+    // A number in exponent form ("1.2e1") is read by its value.
+    const double value = price.toNumber().toDouble() * 100.0;
+    return std::isfinite(value) ? clamp(std::llround(std::clamp(value, -double(limit), double(limit)))) : 0;
 }
 
 std::int64_t MoneyText::times(std::int64_t cents, std::int64_t count) {

@@ -1,7 +1,7 @@
 #include "dining/OrderPlacement.h"
 
-#include "dining/Cents.h"
 #include "dining/DiningLineReader.h"
+#include "dining/MoneyText.h"
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/JsonConvenience.h"
 #include "foundation/SettingsKeys.h"
@@ -40,10 +40,11 @@ void OrderPlacement::place(Order order, Done done) {
 }
 
 std::vector<FormField> OrderPlacement::itemFields(const Value& line) {
-    return {FormField::text("description", DiningLineReader::description(line).toStdString()),
-            FormField::text("qty", std::to_string(DiningLineReader::quantity(line))),
-            FormField::text("amount", Cents::text(DiningLineReader::priceCents(line)).toStdString()),
-            FormField::text("amountTotal", Cents::text(DiningLineReader::amountCents(line)).toStdString())};
+    return {
+        FormField::text("description", DiningLineReader::description(line).toStdString()),
+        FormField::text("qty", std::to_string(DiningLineReader::quantity(line))),
+        FormField::text("amount", MoneyText::text(DiningLineReader::priceCents(line)).toStdString()),
+        FormField::text("amountTotal", MoneyText::text(DiningLineReader::amountCents(line)).toStdString())};
 }
 
 OrderPlacement::Outcome OrderPlacement::run(const Order& order) {
