@@ -1,6 +1,7 @@
 // The dining orders board and an order's detail on a whole kiosk against the simulator's seeded evening:
-// the board fills with the orders, and a processing order opens its detail with its lines and total. No QML
-// warning on the way.
+// the board fills with the orders; a processing order opens with its lines and total; a line ticked and
+// Update, then Complete, reach the simulator and the board shows the order's progress and then its end. No
+// QML warning on the way.
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
 #include "dining/DiningDetailViewController.h"
@@ -26,7 +27,7 @@ QString roleText(RecordListModel& model, int row, const char* role) {
 
 } // namespace
 
-TEST_F(DiningBoardGuiTest, TheBoardShowsTheEveningAndAnOrderOpensWithItsLines) {
+TEST_F(DiningBoardGuiTest, StaffFollowAnOrderFromTheBoardUntilItIsDone) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
 
@@ -54,6 +55,41 @@ TEST_F(DiningBoardGuiTest, TheBoardShowsTheEveningAndAnOrderOpensWithItsLines) {
     ASSERT_TRUE(processEventsUntil([&] { return detail.lines()->rowCount() > 0; }, 5s));
     EXPECT_TRUE(detail.labelTotal().startsWith("$")) << detail.labelTotal().toStdString();
     screenshot("31-dining-detail");
+
+    // Tick the first line still open and send the update: the order's progress grows on the board.
+    const QString order = roleText(rows, row, "orderID");
+    const QString progressBefore = roleText(rows, row, "statusText");
+    int open = -1;
+    for (int line = 0; line < detail.lines()->rowCount() && open < 0; ++line) {
+        if (!detail.lines()->data(detail.lines()->index(line), detail.lines()->roleOf("ticked")).toBool())
+            open = line;
+    }
+    ASSERT_GE(open, 0) << "a processing order has a line still open";
+    detail.tickLine(open);
+    click("btnUpdate");
+    const auto rowOf = [&](const QString& id) {
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            if (roleText(rows, r, "orderID") == id)
+                return r;
+        }
+        return -1;
+    };
+    ASSERT_TRUE(processEventsUntil([&] { return !board->detailShown(); }, 10s));
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return rowOf(order) >= 0 && roleText(rows, rowOf(order), "statusText") != progressBefore; },
+        20s))
+        << progressBefore.toStdString();
+
+    // Complete it: the board shows it done.
+    ASSERT_TRUE(processEventsUntil([&] { return !itemNamed("detailDimming")->isVisible(); }, 5s));
+    board->showDetailsAt(rowOf(order));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return board->detailShown() && detail.lines()->rowCount() > 0; }, 5s));
+    click("btnComplete");
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return rowOf(order) >= 0 && roleText(rows, rowOf(order), "statusIcon") == "icon-done-on"; },
+        20s));
+    screenshot("32-dining-board-done");
 
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join("\n").toStdString();
 }
