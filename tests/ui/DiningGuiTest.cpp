@@ -17,24 +17,11 @@ namespace {
 
 class DiningGuiTest : public KioskOnSimulator {
 protected:
-    template <typename Controller> Controller* shownScreen(const char* name) {
-        FeatureScreenHost& host = main->featureScreens();
-        if (!processEventsUntil([&] { return host.isShown(QLatin1String(name)); }, 5s))
-            return nullptr;
-        return qobject_cast<Controller*>(host.controller());
-    }
-
     void answerAlert(const QString& title, int button) {
         QmlAlerts& alerts = kiosk->alerts();
         ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 10s)) << title.toStdString();
         EXPECT_EQ(alerts.title(), title);
         alerts.choose(button);
-    }
-
-    void type(const QString& field, const QString& text) {
-        QQuickItem* item = waitForItem(field);
-        ASSERT_NE(item, nullptr) << field.toStdString();
-        ASSERT_TRUE(QMetaObject::invokeMethod(item, "edited", Q_ARG(QString, text)));
     }
 };
 

@@ -25,20 +25,6 @@ namespace {
 
 class ServicesGuiTest : public KioskOnSimulator {
 protected:
-    template <typename Controller> Controller* shownScreen(const char* name) {
-        FeatureScreenHost& host = main->featureScreens();
-        if (!processEventsUntil([&] { return host.isShown(QLatin1String(name)); }, 5s))
-            return nullptr;
-        return qobject_cast<Controller*>(host.controller());
-    }
-
-    // Types into a form field of the shown screen, as the keyboard does.
-    void type(const QString& field, const QString& text) {
-        QQuickItem* item = waitForItem(field);
-        ASSERT_NE(item, nullptr) << field.toStdString();
-        ASSERT_TRUE(QMetaObject::invokeMethod(item, "edited", Q_ARG(QString, text)));
-    }
-
     // Taps a row of the board once no detail covers it.
     void tapRow(QQuickItem* list, int row) {
         QQuickItem* dimming = waitForItem("detailDimming");

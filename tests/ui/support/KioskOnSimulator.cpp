@@ -81,6 +81,12 @@ QQuickItem* KioskOnSimulator::waitForItem(const QString& name) const {
     return item;
 }
 
+void KioskOnSimulator::type(const QString& field, const QString& text) const {
+    QQuickItem* item = waitForItem(field);
+    ASSERT_NE(item, nullptr) << field.toStdString();
+    ASSERT_TRUE(QMetaObject::invokeMethod(item, "edited", Q_ARG(QString, text)));
+}
+
 void KioskOnSimulator::click(const QString& name) const {
     QQuickItem* item = waitForItem(name);
     ASSERT_NE(item, nullptr) << name.toStdString();

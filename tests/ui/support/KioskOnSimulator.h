@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventLoopWait.h"
 #include "PortivaAppDelegate.h"
 #include "QmlWarnings.h"
 #include "ServicesApp.h"
@@ -36,6 +37,15 @@ protected:
     QQuickItem* waitForItem(const QString& name) const;
     /// Emits the QML `clicked` signal of the named item, as a tap on it does.
     void click(const QString& name) const;
+    /// Types into the named form field of the shown screen, as the keyboard does (its `edited` signal).
+    void type(const QString& field, const QString& text) const;
+    /// The controller of the registered screen once it is shown; null when it does not show.
+    template <typename Controller> Controller* shownScreen(const char* name) const {
+        FeatureScreenHost& host = main->featureScreens();
+        if (!processEventsUntil([&] { return host.isShown(QLatin1String(name)); }, std::chrono::seconds(5)))
+            return nullptr;
+        return qobject_cast<Controller*>(host.controller());
+    }
 
     QmlWarnings warnings;
     QTemporaryDir servicesDir;
