@@ -69,10 +69,10 @@ demo: kiosk
 	fi
 
 test: build
-	ctest --preset dev
+	ctest --preset dev || { tools/test-failures.sh build/dev; exit 1; }
 
 test-asan: deps
-	cmake --preset asan && cmake --build --preset asan && ctest --preset asan
+	cmake --preset asan && cmake --build --preset asan && { ctest --preset asan || { tools/test-failures.sh build/asan; exit 1; }; }
 
 bench: deps-bench
 	cmake --preset release && cmake --build --preset release --target hallwise-bench-json hallwise-bench-sync hallwise-bench-flowcover hallwise-bench-startup hallwise-bench-bounds hallwise-bench-services
