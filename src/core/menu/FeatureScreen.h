@@ -38,6 +38,9 @@ struct FeatureScreen {
     QString staffIcon;
     /// The swipe menu option that opens it (1000 to 1004); 0 for none.
     int swipeOption = 0;
+    /// The menu address that opens it from a sub-menu entry whose `Content` is this address
+    /// ("hallwise://bar"); empty for none. Lets the hotel's own menu content lead guests to the screen.
+    QString contentAddress;
 
     /// The registration names of the screens the main screen knows how to open.
     struct Names {
