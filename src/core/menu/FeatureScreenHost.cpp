@@ -22,16 +22,25 @@ bool FeatureScreenHost::isAvailable(const QString& name) const {
 }
 
 QString FeatureScreenHost::screenForStaffIcon(const QString& action) const {
-    for (const auto& [name, screen] : m_screens) {
-        if (!action.isEmpty() && screen.staffIcon == action)
-            return name;
-    }
-    return {};
+    return screenWhere(
+        [&](const FeatureScreen& screen) { return !action.isEmpty() && screen.staffIcon == action; });
 }
 
 QString FeatureScreenHost::screenForSwipeOption(int option) const {
+    return screenWhere(
+        [&](const FeatureScreen& screen) { return option != 0 && screen.swipeOption == option; });
+}
+
+QString FeatureScreenHost::screenForContentAddress(const QString& address) const {
+    const QString trimmed = address.trimmed();
+    return screenWhere([&](const FeatureScreen& screen) {
+        return !trimmed.isEmpty() && screen.contentAddress.compare(trimmed, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QString FeatureScreenHost::screenWhere(const std::function<bool(const FeatureScreen&)>& matches) const {
     for (const auto& [name, screen] : m_screens) {
-        if (option != 0 && screen.swipeOption == option)
+        if (matches(screen))
             return name;
     }
     return {};

@@ -63,6 +63,9 @@ public:
     /// when none is.
     QString screenForStaffIcon(const QString& action) const;
     QString screenForSwipeOption(int option) const;
+    /// The registered screen a menu entry's content address opens (compared without regard to case);
+    /// empty when none is.
+    QString screenForContentAddress(const QString& address) const;
 
     /// Opens the screen; false when no screen of that name is registered (nothing changes then).
     bool show(const QString& name, const Value& argument);
@@ -94,6 +97,7 @@ signals:
 
 private:
     void setShown(bool shown);
+    QString screenWhere(const std::function<bool(const FeatureScreen&)>& matches) const;
     void setCurrentRecorded(bool recorded);
     void releaseAfterFade();
     void releaseScreen();

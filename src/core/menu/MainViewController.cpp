@@ -367,6 +367,10 @@ void MainViewController::selectSubMenuEntry(int index) {
     if (!entry)
         return;
     const QString content = text(*entry, "Content");
+    if (const QString screen = m_host->screenForContentAddress(content); !screen.isEmpty()) {
+        m_host->show(screen, Value());
+        return;
+    }
     if (OutsideAddress::opensOutside(content)) {
         const QUrl url = OutsideAddress::parse(content);
         if (OutsideAddress::mayHandOver(url))

@@ -424,6 +424,35 @@ TEST_F(MainViewControllerTest, SelectionOpensOtherApplicationsOrTheContentPage) 
     }
 }
 
+TEST_F(MainViewControllerTest, EntryWithAScreensMenuAddressOpensThatScreen) {
+    const std::string addresses[] = {"Hallwise://Bar ", "hallwise://minibar", "hallwise://nowhere"};
+    Array entries;
+    for (const std::string& address : addresses)
+        entries.push_back(entry("Bar", "Menu", "img-show.png", address, Array{}));
+    MainViewController& main = build();
+    main.viewDidLoad();
+    scheduler.advance(3s);
+    FakeScreen bar;
+    FeatureScreen screen = bar.screen(FeatureScreen::Names::bar, "dining/BarView");
+    screen.contentAddress = QStringLiteral("hallwise://bar");
+    main.registerFeatureScreen(std::move(screen));
+    navMenu.setArrayNavMenu(menuWithFirstEntries(entries));
+    run({"L0", "T0"});
+
+    main.flowCoverDidSelect(main.flowCoverView(), 0);
+    EXPECT_TRUE(main.featureScreens().isShown(FeatureScreen::Names::bar));
+    EXPECT_EQ(main.popViewController(), nullptr);
+    main.featureScreens().hide(FeatureScreen::Names::bar);
+
+    // An address no screen registered opens no screen and nothing outside.
+    for (int index : {1, 2}) {
+        main.flowCoverDidSelect(main.flowCoverView(), index);
+        EXPECT_FALSE(main.featureScreens().shown());
+        EXPECT_TRUE(urlOpener.opened().empty());
+    }
+    EXPECT_EQ(bar.made(), 1);
+}
+
 TEST_F(MainViewControllerTest, ContentPageClosesAndIsReleasedAfterItsFade) {
     MainViewController& main = build();
     main.viewDidLoad();
