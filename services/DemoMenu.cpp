@@ -11,6 +11,8 @@ struct EntryText {
     const char* subtitle;
     const char* image;
     const char* text;
+    // A screen of the kiosk the entry opens instead of a page ("hallwise://bar"); null for a page.
+    const char* screenAddress = nullptr;
 };
 
 struct ItemText {
@@ -43,7 +45,9 @@ const std::vector<ItemText>& items() {
            "the evening the lounge turns to classic cocktails and a live pianist."},
           {"Rooftop Terrace", "Seasonal open-air bar", "rooftop.jpg",
            "From May to September the terrace on the ninth floor welcomes guests for sunset drinks and small "
-           "plates. Blankets are provided on cooler evenings."}}},
+           "plates. Blankets are provided on cooler evenings."},
+          {"Bar Menu", "Wines, spirits and cocktails", "bar_menu.png", "", "hallwise://bar"},
+          {"Mini Bar", "Drinks, snacks and sundries", "mini_bar.png", "", "hallwise://minibar"}}},
         {"Guest Services",
          "Guest Services",
          "guest_services.jpg",
@@ -64,7 +68,9 @@ const std::vector<ItemText>& items() {
           {"Business Centre", "Printing and meeting rooms", "business_centre.jpg",
            "Open from 7 am to 11 pm with workstations, printing and two small meeting rooms that can be "
            "booked "
-           "by the hour."}}},
+           "by the hour."},
+          {"Print Your Documents", "E-mail it, print it in the lobby", "remote_print.png", "",
+           "hallwise://remoteprint"}}},
         {"Spa & Wellness",
          "Spa & Wellness",
          "spa.png",
@@ -154,7 +160,8 @@ Value subMenuEntry(const ItemText& item, std::size_t index) {
                       {"DetailTitle1", entry.title},
                       {"DetailTitle2", entry.subtitle},
                       {"Image", entry.image},
-                      {"Content", DemoMenu::contentUrl(pageName(item, index))},
+                      {"Content", entry.screenAddress ? std::string(entry.screenAddress)
+                                                      : DemoMenu::contentUrl(pageName(item, index))},
                       {"ImageArray", Array{}}};
 }
 
@@ -183,6 +190,8 @@ std::vector<DemoPage> DemoMenu::pages() {
     for (const ItemText& item : items()) {
         for (std::size_t index = 0; index < item.entries.size(); ++index) {
             const EntryText& entry = item.entries[index];
+            if (entry.screenAddress)
+                continue;
             all.push_back(DemoPage{pageName(item, index), entry.title, entry.subtitle, entry.image,
                                    entry.text, item.sectionText});
         }

@@ -115,6 +115,7 @@ TEST_F(ServicesPages, MainMenuCheckServesEightItemsWithTheRoomUpgradeItemAndCont
         EXPECT_EQ(room["DetailTitle2"].toString().rfind("$ ", 0), 0u) << room["DetailTitle2"].toString();
     }
     const std::string contentHost = m_simulator.baseUrl(HostRole::ServiceHost) + "/ec/demo/";
+    std::vector<std::string> screenAddresses;
     for (std::size_t item = 0; item < 7; ++item) {
         const Value& entries = menu.toArray()[item]["SubMenu"];
         ASSERT_TRUE(entries.isArray()) << item;
@@ -123,9 +124,16 @@ TEST_F(ServicesPages, MainMenuCheckServesEightItemsWithTheRoomUpgradeItemAndCont
                 EXPECT_TRUE(entry[key].isString()) << key;
             }
             EXPECT_TRUE(entry["ImageArray"].isArray());
-            EXPECT_EQ(entry["Content"].toString().rfind(contentHost, 0), 0u) << entry["Content"].toString();
+            const std::string& address = entry["Content"].toString();
+            if (address.rfind("hallwise://", 0) == 0)
+                screenAddresses.push_back(address);
+            else
+                EXPECT_EQ(address.rfind(contentHost, 0), 0u) << address;
         }
     }
+    // The demo menu leads guests to the kiosk screens that have no other guest entry point.
+    EXPECT_EQ(screenAddresses,
+              (std::vector<std::string>{"hallwise://bar", "hallwise://minibar", "hallwise://remoteprint"}));
 }
 
 TEST_F(ServicesPages, SettingsCheckServesTheDownloadedSettingsFields) {
@@ -288,6 +296,8 @@ TEST_F(ServicesPages, DemoContentPagesShowTheirEntryWithPictureAndPrintButton) {
             continue;
         }
         for (const Value& entry : item["SubMenu"].toArray()) {
+            if (entry["Content"].toString().rfind("hallwise://", 0) == 0)
+                continue; // a kiosk screen, not a page
             const auto page = connection().downloadFrom(entry["Content"].toString());
             ASSERT_TRUE(page.ok());
             const std::string& html = page.value().data;
