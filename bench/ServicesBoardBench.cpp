@@ -3,6 +3,7 @@
 // guest's name over 10,000 orders, and a housekeeping send of seven orders to the simulator run in this
 // process, sent side by side as the kiosk sends them beside one after another.
 
+#include "BenchFigures.h"
 #include "CurlTransport.h"
 #include "DemoServiceDay.h"
 #include "QtDispatcher.h"
@@ -32,7 +33,6 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
-#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -57,36 +57,7 @@ constexpr const char* usageText =
     "Times the services board's poll and search beside plain Qt models, and a\n"
     "housekeeping send of 7 orders at the given bridge latency (default 20 ms).\n";
 
-// What a figure counts: the wall clock, or the CPU time of the measuring thread, to which neither a wait for
-// the disk nor the other programs of a busy machine add.
-enum class Timing { Wall, ThreadCpu };
-
-double nowMs(Timing timing) {
-    if (timing == Timing::Wall)
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    timespec cpu{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-    return double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6;
-}
-
-double millisecondsOf(const std::function<void()>& work, Timing timing = Timing::Wall) {
-    const double start = nowMs(timing);
-    work();
-    return nowMs(timing) - start;
-}
-
-double median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double best(const std::vector<double>& values) {
-    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
-}
+using namespace bench;
 
 // ---- Orders as the bridge answers them -------------------------------------------------------------------
 
@@ -329,18 +300,6 @@ PollRow rowUpdates(const QString& folder, const PollBodies& bodies, int repetiti
 }
 
 // ---- Poll table -----------------------------------------------------------------------------------------
-
-// A folder on a memory file system, where the store's synchronized write does not wait for a disk; the
-// temporary folder when there is none.
-std::unique_ptr<QTemporaryDir> memoryFolder() {
-    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
-        auto folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/hallwise-bench-XXXXXX"));
-        if (folder->isValid())
-            return folder;
-    }
-    std::fputs("hallwise-bench-services: no /dev/shm, the \"RAM\" rows use the temporary folder\n", stderr);
-    return std::make_unique<QTemporaryDir>();
-}
 
 void printPollRow(const PollRow& row) {
     char parse[16] = "-";

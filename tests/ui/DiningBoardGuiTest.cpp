@@ -43,12 +43,14 @@ TEST_F(DiningBoardGuiTest, StaffFollowAnOrderFromTheBoardUntilItIsDone) {
     ASSERT_TRUE(processEventsUntil(
         [&] {
             for (int r = 0; r < rows.rowCount(); ++r) {
-                if (roleText(rows, r, "statusIcon") == "icon-processing.png")
+                // Processing, with its items arrived (the item list comes after the orders).
+                if (roleText(rows, r, "statusIcon") == "icon-processing.png" &&
+                    !board->itemsOf(roleText(rows, r, "orderID")).empty())
                     row = r;
             }
             return row >= 0;
         },
-        5s));
+        10s));
     board->showDetailsAt(row);
     ASSERT_TRUE(processEventsUntil([&] { return board->detailShown() && board->detail(); }, 5s));
     DiningDetailViewController& detail = *board->detail();

@@ -114,11 +114,11 @@ void DiningBoardList::fetch(const QString& since, PollingBoard::Deliver deliver)
     if (!m_askForAll)
         fields.push_back(FormField::text(std::string(changeKey), since.toStdString()));
     m_askForAll = false;
-    m_requests.post({m_endpoint, std::move(fields)},
-                    [this, deliver = std::move(deliver)](const NetResult<std::string>& answer) {
-                        deliver(recordsOf(answer));
-                    });
-    m_answered();
+    m_requests.postInBackground({m_endpoint, std::move(fields)},
+                                [this, deliver = std::move(deliver)](const NetResult<std::string>& answer) {
+                                    deliver(recordsOf(answer));
+                                    m_answered();
+                                });
 }
 
 std::optional<Array> DiningBoardList::recordsOf(const NetResult<std::string>& answer) const {

@@ -192,12 +192,13 @@ std::vector<FormField> DiningDetailViewController::orderFields() const {
 
 // The in-progress mark, its withdrawal and the items' ticks: what the host answers is not used.
 void DiningDetailViewController::postIgnoringAnswer(const Endpoint& endpoint, std::vector<FormField> fields) {
-    m_requests.post({endpoint, std::move(fields)}, [&endpoint](const NetResult<std::string>& answer) {
-        if (!answer)
-            qCInfo(lcDiningDetail).noquote()
-                << QString::fromUtf8(endpoint.path.data(), qsizetype(endpoint.path.size()))
-                << "failed:" << transportErrorKindName(answer.failure().kind).data();
-    });
+    m_requests.postInBackground(
+        {endpoint, std::move(fields)}, [&endpoint](const NetResult<std::string>& answer) {
+            if (!answer)
+                qCInfo(lcDiningDetail).noquote()
+                    << QString::fromUtf8(endpoint.path.data(), qsizetype(endpoint.path.size()))
+                    << "failed:" << transportErrorKindName(answer.failure().kind).data();
+        });
 }
 
 void DiningDetailViewController::setInProgress() {

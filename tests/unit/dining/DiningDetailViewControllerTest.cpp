@@ -30,6 +30,8 @@ std::optional<std::string> form(const std::vector<FormField>& fields) {
 
 struct DiningDetailViewControllerTest : ::testing::Test, test::ScreenFixture {
     DiningDetailViewControllerTest() {
+        // The marks and ticks go out in the background; here they are sent at once.
+        dispatcher.setInline(true);
         settings.setObject(Value("grandhotel"), "CheckoutHotelName");
         QObject::connect(&detail, &DiningDetailViewController::closeRequested, [this] { ++closes; });
     }

@@ -53,6 +53,8 @@ std::string list(std::initializer_list<std::string> records) {
 
 struct DiningStatusViewControllerTest : ::testing::Test, test::ScreenFixture {
     DiningStatusViewControllerTest() {
+        // Polls go out in the background; here they are sent and answered at once.
+        dispatcher.setInline(true);
         qputenv("TZ", "UTC");
         tzset();
         settings.setObject(Value("grandhotel"), "CheckoutHotelName");
@@ -129,6 +131,19 @@ TEST_F(DiningStatusViewControllerTest, AFirstOpeningAsksForBothWholeListsThenOnl
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[2].body, listForm(ago(100))) << "the newest change of the orders";
     EXPECT_EQ(sent[3].body, listForm(ago(40))) << "the newest change of the items";
+}
+
+TEST_F(DiningStatusViewControllerTest, PollsNeverWaitForTheServerOnTheMainThread) {
+    dispatcher.setInline(false);
+    queuePoll(list({order(600, "A1", "0", 500)}), list({item("11", "A1", "0")}));
+    board.populateTable();
+    EXPECT_EQ(transport.requestCount(), 0u) << "the orders are asked for in the background";
+    EXPECT_EQ(board.model()->count(), 0);
+
+    dispatcher.drain();
+    EXPECT_EQ(polls(), QStringList({"ipadorders_orders_list.php", "ipadorders_details_list.php"}));
+    EXPECT_EQ(column("orderID"), QStringList({"A1"}));
+    EXPECT_EQ(column("statusText"), QStringList({"1 item total"}));
 }
 
 TEST_F(DiningStatusViewControllerTest, StoredListsShowAtOnceAndAnswersMergeByIdentity) {

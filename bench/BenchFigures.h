@@ -1,0 +1,66 @@
+#pragma once
+
+// Small helpers the benchmarks share: clocks, the figures of a set of samples, and a folder in memory.
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace hallwise::bench {
+
+// What a figure counts: the wall clock, or the CPU time of the measuring thread, to which neither a wait for
+// the disk nor the other programs of a busy machine add.
+enum class Timing { Wall, ThreadCpu };
+
+inline double nowMs(Timing timing) {
+    if (timing == Timing::Wall)
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6;
+}
+
+inline double millisecondsOf(const std::function<void()>& work, Timing timing = Timing::Wall) {
+    const double start = nowMs(timing);
+    work();
+    return nowMs(timing) - start;
+}
+
+inline double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+inline double best(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+inline double worst(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+// A folder on a memory file system, where a synchronized write does not wait for a disk; the temporary
+// folder when there is none.
+inline std::unique_ptr<QTemporaryDir> memoryFolder() {
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        auto folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/hallwise-bench-XXXXXX"));
+        if (folder->isValid())
+            return folder;
+    }
+    std::fputs("no /dev/shm: the \"RAM\" rows use the temporary folder\n", stderr);
+    return std::make_unique<QTemporaryDir>();
+}
+
+} // namespace hallwise::bench
