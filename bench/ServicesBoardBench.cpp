@@ -33,7 +33,6 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
-
 #include <algorithm>
 #include <array>
 #include <chrono>

@@ -143,10 +143,8 @@ QString PollingBoard::sinceValue() {
         return {};
     const BoardDescriptor::Incremental& incremental = *m_descriptor.incremental;
     const auto newest =
-        std::max_element(m_records.begin(), m_records.end(), [&](const auto& a, const auto& b) {
-            return TextConversion::longLongOf((*a.value)[incremental.changeKey]) <
-                   TextConversion::longLongOf((*b.value)[incremental.changeKey]);
-        });
+        std::max_element(m_records.begin(), m_records.end(),
+                         [](const auto& a, const auto& b) { return a.changeTime < b.changeTime; });
     if (newest != m_records.end())
         return TextConversion::displayText(*newest->value, incremental.changeKey);
     if (!incremental.emptyListLookBack)
@@ -218,6 +216,10 @@ std::optional<BoardRecord> PollingBoard::recordOf(Value value) const {
         return std::nullopt;
     BoardRecord record;
     record.identity = TextConversion::longLongOf(value[m_descriptor.identityKey]);
+    if (m_descriptor.ageLimit)
+        record.ageTime = TextConversion::longLongOf(value[m_descriptor.ageLimit->timeKey]);
+    if (m_descriptor.incremental)
+        record.changeTime = TextConversion::longLongOf(value[m_descriptor.incremental->changeKey]);
     for (const BoardDescriptor::KeyPath& path : m_descriptor.searchFields) {
         if (!record.searchText.isEmpty())
             record.searchText += fieldSeparator;
@@ -244,9 +246,7 @@ std::vector<BoardRecord> PollingBoard::combined(std::vector<BoardRecord> receive
 void PollingBoard::trim(std::vector<BoardRecord>& records) {
     if (m_descriptor.ageLimit) {
         const std::int64_t cutoff = ageCutoff();
-        std::erase_if(records, [&](const BoardRecord& record) {
-            return TextConversion::longLongOf((*record.value)[m_descriptor.ageLimit->timeKey]) < cutoff;
-        });
+        std::erase_if(records, [cutoff](const BoardRecord& record) { return record.ageTime < cutoff; });
     }
     if (m_descriptor.cap && records.size() > std::size_t(*m_descriptor.cap))
         records.resize(std::size_t(*m_descriptor.cap));

@@ -10,6 +10,7 @@
 #include "screens/ScreenContext.h"
 #include "screens/ScreenRequests.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -75,18 +76,38 @@ DiningBoardList::Kind DiningBoardList::items() {
                  {"Datetime", "Datetime"}}};
 }
 
+namespace {
+
+// The field of an answer's element; answers list their fields in one order, usually the key table's, so the
+// field after the last one found is looked at first.
+const Value* fieldOf(const Dictionary& element, std::string_view key, std::size_t& next) {
+    const auto entries = element.begin();
+    if (next < element.size() && entries[std::ptrdiff_t(next)].first == key)
+        return &entries[std::ptrdiff_t(next++)].second;
+    const auto found = std::find_if(element.begin(), element.end(),
+                                    [key](const Dictionary::Entry& entry) { return entry.first == key; });
+    if (found == element.end())
+        return nullptr;
+    next = std::size_t(found - element.begin()) + 1;
+    return &found->second;
+}
+
+} // namespace
+
 Value DiningBoardList::recordOf(const Value& element, const std::vector<Key>& keys) {
-    if (!element.isDictionary())
+    const Dictionary* fields = element.asDictionary();
+    if (!fields)
         return element;
-    Dictionary record;
+    std::vector<Dictionary::Entry> record;
     record.reserve(keys.size());
+    std::size_t next = 0;
     for (const Key& key : keys) {
-        const Value& value = element[key.answerKey];
-        record.insert(std::string(key.name), value.isNull()
-                                                 ? Value(key.defaultText)
-                                                 : Value(TextConversion::displayText(value).toStdString()));
+        const Value* value = fieldOf(*fields, key.answerKey, next);
+        record.emplace_back(std::string(key.name), !value || value->isNull()
+                                                       ? Value(key.defaultText)
+                                                       : Value(value->description().value_or(std::string())));
     }
-    return Value(std::move(record));
+    return Value(Dictionary::fromEntries(std::move(record)));
 }
 
 DiningBoardList::DiningBoardList(Kind kind, ScreenContext& context, ScreenRequests& requests,
