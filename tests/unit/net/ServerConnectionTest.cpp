@@ -269,16 +269,16 @@ TEST_F(ServerConnectionTest, EndpointGetEscapesEachValueAndReturnsTheAnswerAsTex
          {"1&EMAIL=x", "a+b=c#d?e/f"},
          "https://service.example/find.asp?ID=1%26EMAIL%3Dx&EMAIL=a%2Bb%3Dc%23d%3Fe%2Ff"},
         {"blank, percent and non-ASCII",
-         {"2 0%", "zoÃ«"},
+         {"2 0%", "zo\xC3\xAB"},
          "https://service.example/find.asp?ID=2%200%25&EMAIL=zo%C3%AB"},
         {"empty and missing", {""}, "https://service.example/find.asp?ID=&EMAIL="},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        transport.queueAnswer(200, "foundÿ");
+        transport.queueAnswer(200, "found\xff");
         const NetResult<std::string> answer = connection.get(page, c.values);
         ASSERT_TRUE(answer.ok());
-        EXPECT_EQ(answer.value(), "foundï¿½") << "decoded as UTF-8";
+        EXPECT_EQ(answer.value(), "found\xEF\xBF\xBD") << "decoded as UTF-8";
         const TransportRequest request = transport.lastRequest();
         EXPECT_EQ(request.method, "GET");
         EXPECT_EQ(request.url, c.url);

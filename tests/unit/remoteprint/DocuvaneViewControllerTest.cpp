@@ -195,11 +195,12 @@ TEST_F(DocuvaneViewControllerTest, ReturnMovesToTheDocumentFieldThenLooksUpWhenB
     for (const Case& c : cases) {
         SCOPED_TRACE(c.email.toStdString() + " / " + c.documentId.toStdString());
         const int endsBefore = int(endEditing.count());
+        const std::size_t alertsBefore = alerts.alerts().size();
         type(c.email, c.documentId);
         screen->documentFieldShouldReturn();
         EXPECT_EQ(endEditing.count(), endsBefore + 1);
         EXPECT_EQ(dispatcher.pendingBackgroundCount(), c.looksUp ? 1 : 0);
-        EXPECT_TRUE(alerts.alerts().empty()) << "return names no short entry";
+        EXPECT_EQ(alerts.alerts().size(), alertsBefore) << "return names no short entry";
         dispatcher.drain();
     }
 }
