@@ -71,7 +71,7 @@ Item {
             y: 134
             columns: 2
             columnSpacing: 24
-            rowSpacing: 14
+            rowSpacing: 28
 
             Repeater {
                 model: [
@@ -81,10 +81,12 @@ Item {
                     { caption: "Pages", name: "lblPageNumbers" }
                 ]
 
+                // The address and the file name take the wide left column.
                 delegate: Column {
+                    required property int index
                     required property var modelData
 
-                    width: 298
+                    width: index % 2 === 0 ? 420 : 176
                     spacing: 2
 
                     Text {
@@ -100,7 +102,7 @@ Item {
                         elide: Text.ElideMiddle
                         text: root.controller ? root.controller[modelData.name] : ""
                         textFormat: Text.PlainText
-                        font.pixelSize: 20
+                        font.pixelSize: 21
                         color: "#6d3f24"
                     }
                 }
