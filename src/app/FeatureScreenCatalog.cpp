@@ -6,6 +6,7 @@
 #include "foundation/ApplicationBundle.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
+#include "remoteprint/DocuvaneViewController.h"
 #include "runtime/Scheduler.h"
 #include "services/BellDeskViewController.h"
 #include "services/HouseCleanViewController.h"
@@ -37,7 +38,8 @@ FeatureScreenCatalog::FeatureScreenCatalog(ScreenContext context, const Applicat
     , m_foodTiles(bundle.resourceFile("frame-yellow.png").value_or(QString())) {}
 
 std::vector<FeatureScreen> FeatureScreenCatalog::screens() {
-    return {houseClean(), bellDesk(), serviceStatus(), dining(), roomUpgrade(), diningStatus()};
+    return {houseClean(),  bellDesk(),     serviceStatus(), dining(),
+            roomUpgrade(), diningStatus(), remotePrint()};
 }
 
 FeatureScreen FeatureScreenCatalog::houseClean() {
@@ -124,6 +126,18 @@ FeatureScreen FeatureScreenCatalog::roomUpgrade() {
     screen.makeController = [this](const Value& room) -> std::unique_ptr<QObject> {
         return std::make_unique<RoomUpgradeViewController>(m_context, room);
     };
+    return screen;
+}
+
+FeatureScreen FeatureScreenCatalog::remotePrint() {
+    FeatureScreen screen;
+    screen.name = FeatureScreen::Names::remotePrint;
+    screen.interfaceFile = QStringLiteral("remoteprint/DocuvaneView");
+    screen.makeController = [this](const Value&) -> std::unique_ptr<QObject> {
+        return std::make_unique<DocuvaneViewController>(m_context);
+    };
+    // A sub-menu entry whose content is this address opens the keypad.
+    screen.contentAddress = QStringLiteral("hallwise://remoteprint");
     return screen;
 }
 

@@ -29,6 +29,7 @@ private:
     FeatureScreen diningStatus();
     FeatureScreen dining();
     FeatureScreen roomUpgrade();
+    FeatureScreen remotePrint();
 
     ScreenContext m_context;
     HotsosWebService m_bridge;

@@ -6,6 +6,7 @@
 #include "dining/DiningDetailViewController.h"
 #include "dining/OrderCart.h"
 #include "dining/OrderViewController.h"
+#include "remoteprint/ConfirmViewController.h"
 #include "screens/DateViewController.h"
 #include "services/ServiceChoiceList.h"
 #include "services/ServicesDetailViewController.h"
@@ -26,6 +27,7 @@ void registerAll() {
     qmlRegisterAnonymousType<DiningDetailViewController>("Hallwise", 1);
     qmlRegisterAnonymousType<OrderCart>("Hallwise", 1);
     qmlRegisterAnonymousType<OrderViewController>("Hallwise", 1);
+    qmlRegisterAnonymousType<ConfirmViewController>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes

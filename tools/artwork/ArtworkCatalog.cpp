@@ -186,6 +186,8 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         {"vuro-InRoomDining-bg.jpg", {1024, 768}, ServicesArtwork::background},
         {"dotted-brown.png", {560, 2}, DiningArtwork::dottedRule},
         {"order-panel.png", {600, 560}, ServicesArtwork::panel},
+        // Remote printing
+        {"remoteprint-printer.png", {96, 96}, roundIcon(LineIcon::Printer)},
     };
     addMenuColours(entries);
     addSwipeMenu(entries);

@@ -2,7 +2,7 @@
 
 namespace hallwise {
 
-std::string Endpoint::filledPath(std::initializer_list<std::string_view> segments) const {
+std::string Endpoint::pathWithSegments(std::span<const std::string_view> segments) const {
     constexpr std::string_view placeholder = "{}";
     std::string filled;
     filled.reserve(path.size());

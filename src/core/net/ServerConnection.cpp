@@ -3,8 +3,10 @@
 #include "foundation/Loggable.h"
 #include "foundation/Utf8.h"
 
+#include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 #include <string>
@@ -65,16 +67,10 @@ NetResult<std::string> ServerConnection::postFormTo(const std::string& url,
     request.body = std::move(form.body);
     request.timeout = options.timeout;
     request.answerLimit = options.answerLimit;
-    TransportResult result = m_transport.send(request);
-    if (!result) {
-        logFailure(request.method, request.url, result.failure());
-        return result.failure();
-    }
-    if (auto refused = errorStatus(result.value())) {
-        logFailure(request.method, request.url, *refused);
-        return *refused;
-    }
-    return Utf8::repaired(result.value().body);
+    NetResult<std::string> body = exchange(request);
+    if (!body)
+        return body;
+    return Utf8::repaired(body.value());
 }
 
 NetResult<std::string> ServerConnection::post(const Endpoint& endpoint, const std::vector<FormField>& fields,
@@ -98,6 +94,34 @@ NetResult<Bytes> ServerConnection::downloadFrom(const std::string& url, std::siz
     request.method = "GET";
     request.url = url;
     request.answerLimit = answerLimit;
+    NetResult<std::string> body = exchange(request);
+    if (!body)
+        return body.failure();
+    return Bytes{std::move(body.value())};
+}
+
+NetResult<std::string> ServerConnection::get(const Endpoint& endpoint,
+                                             const std::vector<std::string>& values) const {
+    std::vector<std::string> encoded;
+    encoded.reserve(values.size());
+    for (const std::string& value : values)
+        encoded.push_back(QUrl::toPercentEncoding(QByteArray::fromStdString(value)).toStdString());
+    const std::vector<std::string_view> segments(encoded.begin(), encoded.end());
+    NetResult<std::string> url =
+        resolve(m_hosts, endpoint.role, endpoint.pathWithSegments(segments), endpoint.method);
+    if (!url)
+        return url;
+    TransportRequest request;
+    request.method = "GET";
+    request.url = std::move(url.value());
+    request.answerLimit = endpoint.answerLimit;
+    NetResult<std::string> body = exchange(request);
+    if (!body)
+        return body;
+    return Utf8::repaired(body.value());
+}
+
+NetResult<std::string> ServerConnection::exchange(const TransportRequest& request) const {
     TransportResult result = m_transport.send(request);
     if (!result) {
         logFailure(request.method, request.url, result.failure());
@@ -107,7 +131,7 @@ NetResult<Bytes> ServerConnection::downloadFrom(const std::string& url, std::siz
         logFailure(request.method, request.url, *refused);
         return *refused;
     }
-    return Bytes{std::move(result.value().body)};
+    return std::move(result.value().body);
 }
 
 } // namespace hallwise

@@ -26,7 +26,8 @@ struct FormPostOptions {
 /// The one way the kiosk talks to its servers. A form post is a synchronous POST of a multipart form whose
 /// only header is its Content-Type; the answer comes back as UTF-8 text, or as the failure that prevented
 /// it: a transport failure, or an HTTP error status (4xx, 5xx), for which the server did not take the
-/// exchange. Other statuses are not examined. Downloads are plain GETs that return the bytes.
+/// exchange. Other statuses are not examined. Downloads are plain GETs that return the bytes; an endpoint's
+/// GET returns its answer as text.
 /// Safe to use from several threads when the transport and the host lookup are.
 class ServerConnection {
 public:
@@ -47,10 +48,16 @@ public:
     NetResult<Bytes> download(HostRole role, std::string_view path,
                               std::size_t answerLimit = defaultAnswerLimit) const;
     NetResult<Bytes> downloadFrom(const std::string& url, std::size_t answerLimit = defaultAnswerLimit) const;
+    /// The endpoint's GET: each "{}" of its path filled, in order, with a value percent-encoded (so that no
+    /// typed text can add or change a query field), the answer within the endpoint's limit, as UTF-8 text.
+    NetResult<std::string> get(const Endpoint& endpoint, const std::vector<std::string>& values) const;
 
     const HostDirectory& hosts() const { return m_hosts; }
 
 private:
+    /// Sends the request; the answer's body, or the transport failure or error status (both logged).
+    NetResult<std::string> exchange(const TransportRequest& request) const;
+
     Transport& m_transport;
     HostDirectory m_hosts;
 };

@@ -20,9 +20,9 @@ ScreenRequests::~ScreenRequests() {
 
 void ScreenRequests::close() {
     m_lifetime.dropPending();
-    if (m_waitingToSend > 0 || m_busyShown)
+    if (m_busyRequests > 0 || m_busyShown)
         m_context.busyView.hide();
-    m_waitingToSend = 0;
+    m_busyRequests = 0;
     m_busyShown = false;
 }
 
@@ -44,10 +44,10 @@ void ScreenRequests::post(Post request, AnswerHandler onAnswer) {
         return;
     }
     m_context.busyView.show(request.busy->message);
-    ++m_waitingToSend;
+    ++m_busyRequests;
     const auto drawDelay = request.busy->drawDelay;
     auto sendAndAnswer = [this, request = std::move(request), onAnswer = std::move(onAnswer)] {
-        --m_waitingToSend;
+        --m_busyRequests;
         const NetResult<std::string> answer = send(request);
         m_context.busyView.hide();
         onAnswer(answer);
@@ -56,12 +56,42 @@ void ScreenRequests::post(Post request, AnswerHandler onAnswer) {
 }
 
 void ScreenRequests::postInBackground(Post request, AnswerHandler onAnswer) {
-    Dispatcher& dispatcher = m_context.dispatcher;
     const ServerConnection& connection = m_context.connection;
-    auto deliver = std::make_shared<AnswerHandler>(m_lifetime.guard(std::move(onAnswer)));
-    dispatcher.runInBackground([&dispatcher, &connection, request = std::move(request), deliver] {
-        auto answer = std::make_shared<NetResult<std::string>>(
-            connection.post(request.endpoint, request.fields, request.pathSegment, request.style));
+    std::optional<Busy> busy = request.busy;
+    inBackground(
+        [&connection, request = std::move(request)] {
+            return connection.post(request.endpoint, request.fields, request.pathSegment, request.style);
+        },
+        busy, std::move(onAnswer));
+}
+
+void ScreenRequests::getInBackground(Get request, AnswerHandler onAnswer) {
+    const ServerConnection& connection = m_context.connection;
+    std::optional<Busy> busy = request.busy;
+    inBackground([&connection,
+                  request = std::move(request)] { return connection.get(request.endpoint, request.values); },
+                 busy, std::move(onAnswer));
+}
+
+void ScreenRequests::inBackground(Exchange exchange, const std::optional<Busy>& busy,
+                                  AnswerHandler onAnswer) {
+    if (busy) {
+        m_context.busyView.show(busy->message);
+        ++m_busyRequests;
+    }
+    // Nothing blocks the main thread, so the busy view is drawn without a delay before the request.
+    const bool withBusy = busy.has_value();
+    auto deliver = std::make_shared<AnswerHandler>(m_lifetime.guard(
+        [this, withBusy, onAnswer = std::move(onAnswer)](const NetResult<std::string>& answer) {
+            if (withBusy) {
+                --m_busyRequests;
+                m_context.busyView.hide();
+            }
+            onAnswer(answer);
+        }));
+    Dispatcher& dispatcher = m_context.dispatcher;
+    dispatcher.runInBackground([&dispatcher, exchange = std::move(exchange), deliver] {
+        auto answer = std::make_shared<NetResult<std::string>>(exchange());
         dispatcher.runOnMain([deliver, answer] { (*deliver)(*answer); });
     });
 }

@@ -19,8 +19,9 @@ namespace hallwise {
 struct ScreenContext;
 
 /// A screen's exchanges with its servers, in the one way every screen follows: the busy view (if any)
-/// is shown and given time to be drawn, the form is posted, the busy view goes, and the answer is handed
-/// back; alerts are shown with their answer handed back. Nothing is handed back once the screen has
+/// is shown (and given time to be drawn when the request blocks the main thread), the form is posted or the
+/// page is read, the busy view goes, and the answer is handed back; alerts are shown with their answer
+/// handed back. Nothing is handed back once the screen has
 /// closed (close()) or this object is gone. An HTTP error status counts as a failed exchange.
 class ScreenRequests {
 public:
@@ -42,6 +43,14 @@ public:
         FormStyle style = FormStyle::Standard;
     };
 
+    /// A plain GET whose answer is a short text.
+    struct Get {
+        const Endpoint& endpoint;
+        /// Fill the "{}"s of the endpoint's path in order, each percent-encoded (typed values).
+        std::vector<std::string> values;
+        std::optional<Busy> busy = std::nullopt;
+    };
+
     explicit ScreenRequests(ScreenContext& context);
     ~ScreenRequests();
     ScreenRequests(const ScreenRequests&) = delete;
@@ -50,8 +59,11 @@ public:
     /// Posts on the main thread (after the busy view's draw delay when there is one) and hands the answer
     /// to `onAnswer`.
     void post(Post request, AnswerHandler onAnswer);
-    /// Posts on a background thread of its own and hands the answer to `onAnswer` on the main thread.
+    /// Posts on a background thread of its own and hands the answer to `onAnswer` on the main thread; the
+    /// busy view (if any) stays up until then.
     void postInBackground(Post request, AnswerHandler onAnswer);
+    /// Reads the page on a background thread of its own, as postInBackground().
+    void getInBackground(Get request, AnswerHandler onAnswer);
     /// Shows the busy view for work whose answers come by another road (the service-order bridge) until
     /// hideBusy() or close().
     void showBusy(const QString& message);
@@ -68,11 +80,15 @@ public:
     void close();
 
 private:
+    using Exchange = std::function<NetResult<std::string>()>;
+
     NetResult<std::string> send(const Post& request) const;
+    /// Runs the exchange on a background thread; the answer comes back on the main thread.
+    void inBackground(Exchange exchange, const std::optional<Busy>& busy, AnswerHandler onAnswer);
 
     ScreenContext& m_context;
     Lifetime m_lifetime;
-    int m_waitingToSend = 0;  // requests whose busy view is up and which have not gone out yet
+    int m_busyRequests = 0;   // requests whose busy view is up and whose answer has not been handed back
     bool m_busyShown = false; // shown by showBusy()
 };
 

@@ -111,6 +111,8 @@ const Picture kPictures[] = {
     {"vuro-InRoomDining-bg.jpg", 1024, 768},
     {"dotted-brown.png", 560, 2},
     {"order-panel.png", 600, 560},
+    // Remote printing
+    {"remoteprint-printer.png", 96, 96},
     {"thumb-start.png", 82, 62},
     {"thumb-maincourse.png", 82, 62},
     {"thumb-soup.png", 82, 62},

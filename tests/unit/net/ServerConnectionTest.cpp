@@ -253,6 +253,50 @@ TEST_F(ServerConnectionTest, DownloadIsAPlainGetReturningTheBytes) {
     EXPECT_EQ(failed.failure().kind, TransportErrorKind::TimedOut);
 }
 
+// An endpoint's GET fills its query values percent-encoded: reserved characters, blanks and non-ASCII
+// bytes cannot change the query; the answer comes back as text, an error status as a failure.
+TEST_F(ServerConnectionTest, EndpointGetEscapesEachValueAndReturnsTheAnswerAsText) {
+    const Endpoint page{HostRole::ServiceHost, "GET", "/find.asp?ID={}&EMAIL={}", DeviceIdField::None, 8};
+    const struct {
+        const char* name;
+        std::vector<std::string> values;
+        const char* url;
+    } cases[] = {
+        {"plain",
+         {"204817", "ann@example.com"},
+         "https://service.example/find.asp?ID=204817&EMAIL=ann%40example.com"},
+        {"reserved characters",
+         {"1&EMAIL=x", "a+b=c#d?e/f"},
+         "https://service.example/find.asp?ID=1%26EMAIL%3Dx&EMAIL=a%2Bb%3Dc%23d%3Fe%2Ff"},
+        {"blank, percent and non-ASCII",
+         {"2 0%", "zo\xC3\xAB"},
+         "https://service.example/find.asp?ID=2%200%25&EMAIL=zo%C3%AB"},
+        {"empty and missing", {""}, "https://service.example/find.asp?ID=&EMAIL="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        transport.queueAnswer(200, "found\xff");
+        const NetResult<std::string> answer = connection.get(page, c.values);
+        ASSERT_TRUE(answer.ok());
+        EXPECT_EQ(answer.value(), "found\xEF\xBF\xBD") << "decoded as UTF-8";
+        const TransportRequest request = transport.lastRequest();
+        EXPECT_EQ(request.method, "GET");
+        EXPECT_EQ(request.url, c.url);
+        EXPECT_EQ(request.body, std::nullopt);
+        EXPECT_EQ(request.answerLimit, 8u);
+    }
+
+    transport.queueAnswer(500, "good");
+    const NetResult<std::string> refused = connection.get(page, {"1", "a"});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.failure().kind, TransportErrorKind::HttpError);
+
+    transport.queueAnswer(200, "a much longer answer");
+    const NetResult<std::string> tooLarge = connection.get(page, {"1", "a"});
+    ASSERT_FALSE(tooLarge.ok());
+    EXPECT_EQ(tooLarge.failure().kind, TransportErrorKind::TooLarge);
+}
+
 TEST(IdentityFields, NamesAndValues) {
     struct Case {
         FormField field;

@@ -95,6 +95,38 @@ TEST_F(ScreenRequestsTest, BackgroundAnswersArriveOnTheMainThreadUnlessTheScreen
     EXPECT_FALSE(answer);
 }
 
+// A GET in the background keeps the busy view up until its answer is on the main thread; a screen that
+// closes meanwhile takes its busy view down and hears nothing.
+TEST_F(ScreenRequestsTest, BackgroundGetsHoldTheBusyViewUntilTheAnswerOrTheClose) {
+    const ScreenRequests::Get lookup{Endpoints::remotePrintLookup,
+                                     {"204817", "ann@example.com"},
+                                     ScreenRequests::Busy{"Looking...", 100ms}};
+    transport.queueAnswer(200, "ann@example.com,204817,a.pdf,1,x");
+    requests->getInBackground(lookup, keepAnswer);
+    EXPECT_TRUE(busyView.isShown());
+    EXPECT_EQ(dispatcher.runPendingBackground(), 1);
+    EXPECT_EQ(
+        transport.lastRequest().url,
+        "https://printservicehost.example/site/zova_email_retrieve.asp?ID=204817&EMAIL=ann%40example.com");
+    EXPECT_TRUE(busyView.isShown());
+    EXPECT_FALSE(answer);
+    dispatcher.runPendingMain();
+    EXPECT_FALSE(busyView.isShown());
+    ASSERT_TRUE(answer && answer->ok());
+    EXPECT_EQ(answer->value(), "ann@example.com,204817,a.pdf,1,x");
+
+    answer.reset();
+    transport.queueAnswer(200, "late");
+    requests->getInBackground(lookup, keepAnswer);
+    dispatcher.runPendingBackground();
+    requests->close();
+    EXPECT_FALSE(busyView.isShown());
+    const int hides = busyView.hideCount();
+    dispatcher.drain();
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(busyView.hideCount(), hides);
+}
+
 // Work answered by another road: its busy view goes with the screen, and its guarded answers are dropped.
 TEST_F(ScreenRequestsTest, BusyViewAndAnswersOfOtherRoadsEndWithTheScreen) {
     int answers = 0;

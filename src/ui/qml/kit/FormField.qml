@@ -1,6 +1,8 @@
 // A labelled text box of a form: the caption above, a white rounded box below (warm grey when it takes no
 // input). One line by default; `multiLine` makes it a wrapping text area that fills the height. The box
-// shows `text`; what the guest types goes out through `edited`, and the controller decides what stays.
+// shows `text`; what the guest types goes out through `edited`, and the controller decides what stays. A
+// one-line box reports its return key through `accepted` (the key never adds a line break) and labels the
+// key with `enterKeyType`.
 import QtQuick
 
 Item {
@@ -11,9 +13,16 @@ Item {
     property bool readOnly: false
     property bool multiLine: false
     property int inputMethodHints: Qt.ImhNone
+    property int enterKeyType: Qt.EnterKeyDefault
     readonly property bool editing: lineInput.activeFocus || areaInput.activeFocus
 
     signal edited(string text)
+    signal accepted()
+
+    /// The box takes the input (the keyboard comes).
+    function takeFocus() {
+        (field.multiLine ? areaInput : lineInput).forceActiveFocus();
+    }
 
     implicitWidth: 280
     implicitHeight: 62
@@ -51,7 +60,9 @@ Item {
             clip: true
             text: field.text
             inputMethodHints: field.inputMethodHints
+            EnterKey.type: field.enterKeyType
             onTextEdited: field.edited(text)
+            onAccepted: field.accepted()
         }
 
         Flickable {
