@@ -17,7 +17,7 @@ Item {
     function picture(name) { return bundleUrl + name }
 
     width: 960
-    height: 700
+    height: 600
 
     Image {
         anchors.fill: parent
@@ -32,7 +32,7 @@ Item {
 
     Text {
         objectName: "labelTitle"
-        x: 48; y: 30
+        x: 48; y: 22
         width: 640; height: 40
         text: root.controller.labelTitle
         textFormat: Text.PlainText
@@ -43,7 +43,7 @@ Item {
     }
     Text {
         objectName: "labelPrice"
-        x: 48; y: 70
+        x: 48; y: 60
         text: root.controller.labelPrice
         textFormat: Text.PlainText
         color: "#8a5a2b"
@@ -53,7 +53,7 @@ Item {
     ImageButton {
         objectName: "btnPopClose"
         x: root.width - width - 34
-        y: 28
+        y: 22
         source: root.picture("btn-close.png")
         onClicked: root.controller.btnCloseClick()
     }
@@ -61,9 +61,9 @@ Item {
     Flipable {
         id: faces
 
-        x: 40; y: 110
+        x: 40; y: 100
         width: root.width - 80
-        height: 550
+        height: 470
 
         transform: Rotation {
             id: turn
@@ -83,7 +83,7 @@ Item {
             Rectangle {
                 id: frame
 
-                width: 500; height: 420
+                width: 500; height: 370
                 radius: 16
                 color: "#efe5cf"
                 border.color: root.gold
@@ -173,8 +173,12 @@ Item {
                     clip: true
                     model: root.controller.picker ? root.controller.picker.rows : []
                     delegate: Rectangle {
+                        id: row
+
                         required property int index
                         required property string modelData
+
+                        signal clicked()
 
                         objectName: "quantityRow" + index
                         width: quantityRows.width
@@ -188,12 +192,13 @@ Item {
                             color: root.ink
                             font.pixelSize: 20
                         }
+                        onClicked: {
+                            root.controller.picker.didSelectRow(index);
+                            root.controller.dismissPicker();
+                        }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: {
-                                root.controller.picker.didSelectRow(index);
-                                root.controller.dismissPicker();
-                            }
+                            onClicked: row.clicked()
                         }
                     }
                 }
@@ -208,7 +213,7 @@ Item {
             Item {
                 id: normalPage
 
-                width: 640; height: 470
+                width: 640; height: 404
                 clip: true
 
                 KioskWebView {
@@ -232,7 +237,7 @@ Item {
 
                     objectName: "tab" + index
                     x: [0, 220, 440][index]
-                    y: 486
+                    y: 420
                     width: 200
                     text: modelData
                     onClicked: root.controller.bottomPosition(index)
@@ -244,7 +249,7 @@ Item {
                 width: 120; height: 5
                 radius: 2
                 color: root.ink
-                y: 532
+                y: 464
                 x: [100, 320, 540][root.controller.tabIndex] - width / 2
                 Behavior on x { NumberAnimation { duration: root.controller.tabMoveMs } }
             }
@@ -308,9 +313,9 @@ Item {
     // The large view: the page over the whole pop-up.
     Rectangle {
         objectName: "popLargeView"
-        x: 40; y: 104
+        x: 40; y: 100
         width: root.width - 80
-        height: 560
+        height: 470
         color: "white"
         visible: opacity > 0
         opacity: root.controller.zoomed ? 1 : 0
@@ -319,6 +324,7 @@ Item {
         KioskWebView {
             id: largeWebViewContent
 
+            objectName: "popLargeWebViewContent"
             controller: root.controller
             profile: popProfile
             backgroundColor: "white"

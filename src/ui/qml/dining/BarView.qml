@@ -3,6 +3,7 @@
 // pop-up a tile opens. Rules live in the controller (a BarViewController).
 import QtQuick
 import Hallwise
+import ".."
 import "../kit"
 
 Item {

@@ -23,6 +23,7 @@ Item {
     Loader {
         objectName: "barPopView"
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -17
         active: root.host !== null && root.host.popup !== null
         sourceComponent: BarPopView {
             controller: root.host.popup
