@@ -81,9 +81,10 @@ p { font-size: 1.1em; line-height: 1.55; }
 
 std::string tabPageHtml(const TabPage& page) {
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-           escapedHtml(page.title) + "</title>\n<style>" + std::string(tabStyle) + "</style>\n</head>\n<body>\n" +
-           "<header><h1>" + escapedHtml(page.title) + "</h1><p>" + escapedHtml(page.subtitle) +
-           "</p></header>\n<main>" + std::string(page.body) + "</main>\n</body>\n</html>\n";
+           escapedHtml(page.title) + "</title>\n<style>" + std::string(tabStyle) +
+           "</style>\n</head>\n<body>\n" + "<header><h1>" + escapedHtml(page.title) + "</h1><p>" +
+           escapedHtml(page.subtitle) + "</p></header>\n<main>" + std::string(page.body) +
+           "</main>\n</body>\n</html>\n";
 }
 
 } // namespace
@@ -97,7 +98,8 @@ void DemoPages::registerOn(PageRouter& router) {
     router.add(HostRole::ServiceHost, "GET", "/ec/demo/images/{*}",
                [this](const PageRequest& request) { return picture(request); });
     for (const TabPage& page : tabPages)
-        router.add(page.endpoint, [&page](const PageRequest&) { return PageAnswer::html(tabPageHtml(page)); });
+        router.add(page.endpoint,
+                   [&page](const PageRequest&) { return PageAnswer::html(tabPageHtml(page)); });
 }
 
 PageAnswer DemoPages::page(const PageRequest& request) const {

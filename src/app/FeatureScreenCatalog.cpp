@@ -53,8 +53,8 @@ std::vector<FeatureScreen> FeatureScreenCatalog::screens() {
             bellDesk(),
             serviceStatus(),
             dining(),
-            barMenu(FeatureScreen::Names::bar, MenuType::bar, SettingsKeys::BarTopTitle, "Welcome to the Bar Menu",
-                    "hallwise://bar"),
+            barMenu(FeatureScreen::Names::bar, MenuType::bar, SettingsKeys::BarTopTitle,
+                    "Welcome to the Bar Menu", "hallwise://bar"),
             barMenu(FeatureScreen::Names::miniBar, MenuType::miniBar, SettingsKeys::MiniBarTopTitle,
                     "Welcome to the Mini Bar Menu", "hallwise://minibar"),
             roomUpgrade(),
@@ -135,8 +135,9 @@ FeatureScreen FeatureScreenCatalog::dining() {
     return screen;
 }
 
-FeatureScreen FeatureScreenCatalog::barMenu(const char* name, std::string_view type, std::string_view titleKey,
-                                            const char* defaultTitle, const char* contentAddress) {
+FeatureScreen FeatureScreenCatalog::barMenu(const char* name, std::string_view type,
+                                            std::string_view titleKey, const char* defaultTitle,
+                                            const char* contentAddress) {
     FeatureScreen screen;
     screen.name = name;
     screen.interfaceFile = QStringLiteral("dining/BarView");

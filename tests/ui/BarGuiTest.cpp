@@ -38,7 +38,8 @@ protected:
             ASSERT_NE(view, nullptr) << name;
             EXPECT_TRUE(processEventsUntil(
                 [&] {
-                    return !view->property("loading").toBool() && view->property("loadProgress").toInt() == 100 &&
+                    return !view->property("loading").toBool() &&
+                           view->property("loadProgress").toInt() == 100 &&
                            view->property("url").toString().startsWith("file:");
                 },
                 20s))
@@ -61,7 +62,8 @@ TEST_F(BarGuiTest, OrderWineByTheGlassAndBrowseTheMiniBar) {
     ASSERT_NE(bar, nullptr);
     screenshot("31-bar");
     click("btnSubject2");
-    ASSERT_TRUE(processEventsUntil([&] { return bar->currentFoodTypeIndex() == 2 && bar->carouselShown(); }, 20s));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return bar->currentFoodTypeIndex() == 2 && bar->carouselShown(); }, 20s));
 
     // A tap on the centred tile opens the pop-up on that item.
     bar->flowCoverDidSelect(bar->flowCoverView(), bar->currentFoodIndex());

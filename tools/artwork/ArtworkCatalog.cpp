@@ -46,10 +46,8 @@ void addSwipeMenu(std::vector<ArtworkEntry>& entries) {
         int accent;
     };
     const Option options[] = {
-        {LineIcon::KeyCard, "Check-in / Check-out", 0},
-        {LineIcon::Broom, "Housekeeping", 2},
-        {LineIcon::ServiceBell, "Bell Desk", 6},
-        {LineIcon::Cloche, "In-Room Dining", 4},
+        {LineIcon::KeyCard, "Check-in / Check-out", 0}, {LineIcon::Broom, "Housekeeping", 2},
+        {LineIcon::ServiceBell, "Bell Desk", 6},        {LineIcon::Cloche, "In-Room Dining", 4},
         {LineIcon::MenuCard, "Orders Status", 7},
     };
     int number = 1;

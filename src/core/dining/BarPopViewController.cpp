@@ -47,7 +47,8 @@ QString BarPopViewController::tabAddress(int tab) const {
     const std::string base = m_env.connection.hosts().baseUrl(HostRole::ServiceHost).value_or(std::string());
     if (base.empty())
         return {};
-    return QString::fromStdString(HostDirectory::joinUrl(base, Endpoints::itemTabPages[std::size_t(tab)].path));
+    return QString::fromStdString(
+        HostDirectory::joinUrl(base, Endpoints::itemTabPages[std::size_t(tab)].path));
 }
 
 void BarPopViewController::reloadContent() {
@@ -79,9 +80,9 @@ void BarPopViewController::showGeneralInfo() {
 
 void BarPopViewController::btnQuantityPressed() {
     if (!m_picker) {
-        m_picker = std::make_unique<MenuPickerpopController>(
-            m_env.scheduler, MenuPickerpopController::quantities,
-            [this](const QString& value) { didSelectRow(value); });
+        m_picker =
+            std::make_unique<MenuPickerpopController>(m_env.scheduler, MenuPickerpopController::quantities,
+                                                      [this](const QString& value) { didSelectRow(value); });
     }
     m_picker->selectRow(0);
     setIntQty(1);

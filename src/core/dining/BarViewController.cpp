@@ -155,8 +155,8 @@ void BarViewController::btnCheckOrderClick() {
 
 void BarViewController::showOrderView() {
     if (!m_orderViewController) {
-        m_orderViewController = std::make_unique<OrderViewController>(m_context.alerts, m_arrayOrder,
-                                                                      displayMenuType(), [this] { hideOrderView(); });
+        m_orderViewController = std::make_unique<OrderViewController>(
+            m_context.alerts, m_arrayOrder, displayMenuType(), [this] { hideOrderView(); });
     }
     m_orderViewController->reloadView();
     if (m_orderViewShown)
@@ -203,7 +203,8 @@ void BarViewController::flowCoverCurrentIndex(FlowCoverView&, qint32 index) {
 
 // Named as the dining screen names the same menu's tiles, so the two screens share them.
 std::vector<DiningTiles::Tile> BarViewController::categoryTiles() const {
-    return DiningTiles::categoryTiles(m_arrayAllFoods, m_currentFoodTypeIndex, catalogueTitle(m_pictures.code));
+    return DiningTiles::categoryTiles(m_arrayAllFoods, m_currentFoodTypeIndex,
+                                      catalogueTitle(m_pictures.code));
 }
 
 void BarViewController::setCurrentFoodTypeIndex(int index) {

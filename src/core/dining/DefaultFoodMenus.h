@@ -30,7 +30,6 @@ public:
     void writePicture(std::string_view resourceName, std::string_view storedName) const;
 
 private:
-
     SettingsStore& m_settings;
     ContentStore m_foodMenu;
     const ContentStore& m_resources;

@@ -62,7 +62,7 @@ QString DiningTiles::tileName(const QString& menuTitle, int category, int item, 
 }
 
 std::vector<DiningTiles::Tile> DiningTiles::categoryTiles(const FoodGoods& goods, int category,
-                                                         const QString& menuTitle) {
+                                                          const QString& menuTitle) {
     std::vector<Tile> tiles;
     const int count = goods.itemCount(category);
     for (int index = 0; index < count; ++index) {

@@ -35,8 +35,8 @@ PageViewer::PageViewer(Environment environment, PrintTarget printTarget, QObject
     , m_printTarget(std::move(printTarget)) {}
 
 void PageViewer::load(const QString& address, const QString& localFileName) {
-    showSource(PopViewAddress::pageSource(m_env.settings.stringForKey(SettingsKeys::useCachedWebPages), address,
-                                          localFileName, m_env.webpages));
+    showSource(PopViewAddress::pageSource(m_env.settings.stringForKey(SettingsKeys::useCachedWebPages),
+                                          address, localFileName, m_env.webpages));
 }
 
 void PageViewer::request(const QString& address) {

@@ -93,11 +93,11 @@ inline constexpr std::array itemTabPages{itemTabWineHistory, itemTabWineHealth, 
 
 /// Every endpoint above, for tools and tests that go through them all.
 inline constexpr std::array all{
-    bellDeskRequest,  serviceInProgress, serviceOrderCreate, serviceOrderStatus, serviceOrderUpdate,
-    mainMenuCheck,    mainMenuInput,     settingsCheck,      settingsInput,      foodMenuCheck,
-    foodMenuInput,    menuPicture,       foodMenuPicture,    printUpload,        diningRestaurantInput,
-    diningOrderInput, diningItemInput,   diningOrderList,    diningDetailList,   diningInProgress,
-    diningCancelEdit, diningUpdateItems, diningUpdateOrders, printServiceUpload, remotePrintLookup,
-    remotePrintMove,  itemTabWineHistory, itemTabWineHealth, itemTabVideo};
+    bellDeskRequest,  serviceInProgress,  serviceOrderCreate, serviceOrderStatus, serviceOrderUpdate,
+    mainMenuCheck,    mainMenuInput,      settingsCheck,      settingsInput,      foodMenuCheck,
+    foodMenuInput,    menuPicture,        foodMenuPicture,    printUpload,        diningRestaurantInput,
+    diningOrderInput, diningItemInput,    diningOrderList,    diningDetailList,   diningInProgress,
+    diningCancelEdit, diningUpdateItems,  diningUpdateOrders, printServiceUpload, remotePrintLookup,
+    remotePrintMove,  itemTabWineHistory, itemTabWineHealth,  itemTabVideo};
 
 } // namespace hallwise::Endpoints

@@ -18,9 +18,9 @@ const QString networkError = QStringLiteral("There was a network error\n\nPlease
 
 struct BarPopViewControllerTest : ::testing::Test, test::ScreenFixture {
     std::unique_ptr<BarPopViewController> make() {
-        return std::make_unique<BarPopViewController>(BarPopViewController::Environment{
-            scheduler, settings, webpages, bundle, identity, connection, pdfWriter, dir.temporaryPath(),
-            &alerts});
+        return std::make_unique<BarPopViewController>(
+            BarPopViewController::Environment{scheduler, settings, webpages, bundle, identity, connection,
+                                              pdfWriter, dir.temporaryPath(), &alerts});
     }
     void showItem(const QString& type, std::array<QString, 3> tabs = {}) {
         BarPopViewController::Item item;
@@ -156,7 +156,8 @@ TEST_F(BarPopViewControllerTest, AnUnusableRenderingSendsNothing) {
 TEST_F(BarPopViewControllerTest, TheHostFillsThePopupAndHandsOrdersToTheScreen) {
     QStringList calls;
     auto record = [&](const char* kind) { return [&, kind](const QString& q) { calls.append(kind + q); }; };
-    ItemPopupHost host(content, [this] { return make(); }, {record("single "), record("glass "), record("bottle ")});
+    ItemPopupHost host(content, [this] { return make(); },
+                       {record("single "), record("glass "), record("bottle ")});
     const Dictionary item{{"Title", "Merlot"}, {"Price", "7.99"}, {"ContentTwo", "https://wine.example/two"}};
     host.show(item, "arrayBarFoods");
     ASSERT_NE(host.popup(), nullptr);

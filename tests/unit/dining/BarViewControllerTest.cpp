@@ -25,8 +25,8 @@ struct BarViewControllerTest : ::testing::Test, test::ScreenFixture {
     // The resource pictures the menus write to their food-menu folder.
     BarViewControllerTest() {
         resources.createFolder();
-        for (const char* name : {"bar-Corvanabar-bg.png", "mb-minibar-bg.png", "img-menu-wine.png", "img-wine.png",
-                                 "mb-chocolate.png", "img-sundries.png"}) {
+        for (const char* name : {"bar-Corvanabar-bg.png", "mb-minibar-bg.png", "img-menu-wine.png",
+                                 "img-wine.png", "mb-chocolate.png", "img-sundries.png"}) {
             EXPECT_TRUE(resources.saveRequestImage(Image::filled(8, 8, 0xff804020), name,
                                                    ImageEncoding::PreferencePng));
         }
@@ -35,9 +35,9 @@ struct BarViewControllerTest : ::testing::Test, test::ScreenFixture {
     void open(std::string_view type) {
         screen.reset();
         auto makePopup = [this] {
-            return std::make_unique<BarPopViewController>(BarPopViewController::Environment{
-                scheduler, settings, webpages, bundle, identity, connection, pdfWriter, dir.temporaryPath(),
-                &alerts});
+            return std::make_unique<BarPopViewController>(
+                BarPopViewController::Environment{scheduler, settings, webpages, bundle, identity, connection,
+                                                  pdfWriter, dir.temporaryPath(), &alerts});
         };
         screen = std::make_unique<BarViewController>(
             BarViewController::Environment{context, resources, maker, type, makePopup});
@@ -99,9 +99,10 @@ TEST_F(BarViewControllerTest, StoredGoodsWinAndTheirBackgroundIsShown) {
     ASSERT_TRUE(content.foodMenuStore().saveRequestImage(Image::filled(8, 8, 0xff000000), "cellar.jpg",
                                                          ImageEncoding::MainScreenJpeg));
     Array items{Dictionary{{"Title", "Rioja"}, {"Price", "9.50"}}};
-    settings.setObject(Value(Array{Dictionary{{"Type", "House"}, {"BackgroundImage", "cellar.jpg"},
-                                              {"SubFood", std::move(items)}}}),
-                       MenuType::bar);
+    settings.setObject(
+        Value(Array{
+            Dictionary{{"Type", "House"}, {"BackgroundImage", "cellar.jpg"}, {"SubFood", std::move(items)}}}),
+        MenuType::bar);
     open(MenuType::bar);
     EXPECT_TRUE(screen->backgroundImage().endsWith("/foodMenu/cellar.jpg"));
     EXPECT_EQ(screen->flowCoverNumberImages(screen->flowCoverView()), 1);
