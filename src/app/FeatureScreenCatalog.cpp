@@ -1,7 +1,10 @@
 #include "FeatureScreenCatalog.h"
 
+#include "dining/BarPopViewController.h"
+#include "dining/BarViewController.h"
 #include "dining/DiningStatusViewController.h"
 #include "dining/DiningViewController.h"
+#include "dining/MenuType.h"
 #include "dining/RoomUpgradeViewController.h"
 #include "foundation/ApplicationBundle.h"
 #include "foundation/SettingsKeys.h"
@@ -28,18 +31,36 @@ QString textOf(const Value& argument) {
     return text ? QString::fromStdString(*text) : QString();
 }
 
+// The top bar text of a menu screen: its setting, or the default while the setting is absent or empty.
+QString titleOf(const SettingsStore& settings, std::string_view key, const char* defaultTitle) {
+    const std::optional<std::string> title = settings.readSettingsData(key);
+    return title && !title->empty() ? QString::fromStdString(*title) : QString::fromUtf8(defaultTitle);
+}
+
 } // namespace
 
 FeatureScreenCatalog::FeatureScreenCatalog(ScreenContext context, const ApplicationBundle& bundle,
-                                           const ImageCodec& codec)
+                                           const ImageCodec& codec, Printing printing)
     : m_context(context)
+    , m_bundle(bundle)
+    , m_printing(std::move(printing))
+    , m_webpages(context.content.webpagesStore())
     , m_bridge(context.connection, context.dispatcher)
     , m_resources(bundle.resourcesPath(), codec)
     , m_foodTiles(bundle.resourceFile("frame-yellow.png").value_or(QString())) {}
 
 std::vector<FeatureScreen> FeatureScreenCatalog::screens() {
-    return {houseClean(),  bellDesk(),     serviceStatus(), dining(),
-            roomUpgrade(), diningStatus(), remotePrint()};
+    return {houseClean(),
+            bellDesk(),
+            serviceStatus(),
+            dining(),
+            barMenu(FeatureScreen::Names::bar, MenuType::bar, SettingsKeys::BarTopTitle,
+                    "Welcome to the Bar Menu", "hallwise://bar"),
+            barMenu(FeatureScreen::Names::miniBar, MenuType::miniBar, SettingsKeys::MiniBarTopTitle,
+                    "Welcome to the Mini Bar Menu", "hallwise://minibar"),
+            roomUpgrade(),
+            diningStatus(),
+            remotePrint()};
 }
 
 FeatureScreen FeatureScreenCatalog::houseClean() {
@@ -105,18 +126,42 @@ FeatureScreen FeatureScreenCatalog::dining() {
     screen.interfaceFile = QStringLiteral("dining/DiningView");
     screen.makeController = [this](const Value&) -> std::unique_ptr<QObject> {
         return std::make_unique<DiningViewController>(
-            DiningViewController::Environment{m_context, m_resources, m_foodTiles});
+            DiningViewController::Environment{m_context, m_resources, m_foodTiles, itemPopupFactory()});
     };
     screen.topBarText = [this] {
-        const std::optional<std::string> title =
-            m_context.settings.readSettingsData(SettingsKeys::DiningTopTitle);
-        return title && !title->empty() ? QString::fromStdString(*title)
-                                        : QStringLiteral("Welcome to In Room Dining");
+        return titleOf(m_context.settings, SettingsKeys::DiningTopTitle, "Welcome to In Room Dining");
     };
     screen.recordedAsCurrent = false;
     screen.startAlpha = 0;
     screen.swipeOption = 1003;
     return screen;
+}
+
+FeatureScreen FeatureScreenCatalog::barMenu(const char* name, std::string_view type,
+                                            std::string_view titleKey, const char* defaultTitle,
+                                            const char* contentAddress) {
+    FeatureScreen screen;
+    screen.name = name;
+    screen.interfaceFile = QStringLiteral("dining/BarView");
+    screen.makeController = [this, type](const Value&) -> std::unique_ptr<QObject> {
+        return std::make_unique<BarViewController>(
+            BarViewController::Environment{m_context, m_resources, m_foodTiles, type, itemPopupFactory()});
+    };
+    screen.topBarText = [this, titleKey, defaultTitle] {
+        return titleOf(m_context.settings, titleKey, defaultTitle);
+    };
+    screen.recordedAsCurrent = false;
+    screen.startAlpha = 0;
+    screen.contentAddress = QString::fromUtf8(contentAddress);
+    return screen;
+}
+
+ItemPopupHost::Factory FeatureScreenCatalog::itemPopupFactory() {
+    return [this] {
+        return std::make_unique<BarPopViewController>(BarPopViewController::Environment{
+            m_context.scheduler, m_context.settings, m_webpages, m_bundle, m_context.identity,
+            m_context.connection, m_printing.pdfWriter, m_printing.temporaryFolder, &m_context.alerts});
+    };
 }
 
 FeatureScreen FeatureScreenCatalog::roomUpgrade() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QtFoodTileMaker.h"
+#include "dining/ItemPopupHost.h"
 #include "foundation/ContentStore.h"
 #include "menu/FeatureScreen.h"
 #include "screens/ScreenContext.h"
@@ -11,14 +12,22 @@
 namespace hallwise {
 
 class ApplicationBundle;
+class PdfPageWriter;
 
 /// The feature screens the kiosk can open, one registration each, made over one screen context. It owns
 /// what the screens share beyond the context (the service-order bridge, the built-in pictures and the food
 /// tile maker) and must outlive every screen it makes.
 class FeatureScreenCatalog {
 public:
+    /// What the item pop-up prints with: the PDF writer and the temporary folder of the print files.
+    struct Printing {
+        const PdfPageWriter& pdfWriter;
+        QString temporaryFolder;
+    };
+
     /// The bundle's resources give the built-in pictures; the codec reads them.
-    FeatureScreenCatalog(ScreenContext context, const ApplicationBundle& bundle, const ImageCodec& codec);
+    FeatureScreenCatalog(ScreenContext context, const ApplicationBundle& bundle, const ImageCodec& codec,
+                         Printing printing);
 
     std::vector<FeatureScreen> screens();
 
@@ -28,10 +37,16 @@ private:
     FeatureScreen serviceStatus();
     FeatureScreen diningStatus();
     FeatureScreen dining();
+    FeatureScreen barMenu(const char* name, std::string_view type, std::string_view titleKey,
+                          const char* defaultTitle, const char* contentAddress);
     FeatureScreen roomUpgrade();
     FeatureScreen remotePrint();
+    ItemPopupHost::Factory itemPopupFactory();
 
     ScreenContext m_context;
+    const ApplicationBundle& m_bundle;
+    Printing m_printing;
+    ContentStore m_webpages;
     HotsosWebService m_bridge;
     ContentStore m_resources;
     QtFoodTileMaker m_foodTiles;

@@ -176,7 +176,8 @@ void PortivaAppDelegate::registerFeatureScreens() {
     m_featureScreens = std::make_unique<FeatureScreenCatalog>(
         ScreenContext{context.settings(), context.identity(), context.connection(), context.scheduler(),
                       context.dispatcher(), m_alerts, m_busyView, context.content(), *m_mainViewController},
-        context.bundle(), context.codec());
+        context.bundle(), context.codec(),
+        FeatureScreenCatalog::Printing{m_pdfWriter, context.temporaryFolder()});
     for (FeatureScreen& screen : m_featureScreens->screens())
         m_mainViewController->registerFeatureScreen(std::move(screen));
 }

@@ -3,7 +3,10 @@
 #include "FlowCoverItem.h"
 #include "PatternTextItem.h"
 #include "boards/RecordListModel.h"
+#include "dining/BarPopViewController.h"
 #include "dining/DiningDetailViewController.h"
+#include "dining/ItemPopupHost.h"
+#include "dining/MenuPickerpopController.h"
 #include "dining/OrderCart.h"
 #include "dining/OrderViewController.h"
 #include "remoteprint/ConfirmViewController.h"
@@ -28,6 +31,9 @@ void registerAll() {
     qmlRegisterAnonymousType<OrderCart>("Hallwise", 1);
     qmlRegisterAnonymousType<OrderViewController>("Hallwise", 1);
     qmlRegisterAnonymousType<ConfirmViewController>("Hallwise", 1);
+    qmlRegisterAnonymousType<ItemPopupHost>("Hallwise", 1);
+    qmlRegisterAnonymousType<BarPopViewController>("Hallwise", 1);
+    qmlRegisterAnonymousType<MenuPickerpopController>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes

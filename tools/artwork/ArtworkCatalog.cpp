@@ -46,10 +46,8 @@ void addSwipeMenu(std::vector<ArtworkEntry>& entries) {
         int accent;
     };
     const Option options[] = {
-        {LineIcon::KeyCard, "Check-in / Check-out", 0},
-        {LineIcon::Broom, "Housekeeping", 2},
-        {LineIcon::ServiceBell, "Bell Desk", 6},
-        {LineIcon::Cloche, "In-Room Dining", 4},
+        {LineIcon::KeyCard, "Check-in / Check-out", 0}, {LineIcon::Broom, "Housekeeping", 2},
+        {LineIcon::ServiceBell, "Bell Desk", 6},        {LineIcon::Cloche, "In-Room Dining", 4},
         {LineIcon::MenuCard, "Orders Status", 7},
     };
     int number = 1;
@@ -110,6 +108,44 @@ void addDining(std::vector<ArtworkEntry>& entries) {
                                DiningArtwork::itemPicture(painter, icon, tone);
                            }});
     }
+}
+
+// The bar and mini-bar screens: category buttons, the left shades and the default backgrounds.
+void addBarMenus(std::vector<ArtworkEntry>& entries) {
+    struct Button {
+        const char* name;
+        LineIcon icon;
+        int accent;
+        const char* caption;
+    };
+    const Button buttons[] = {
+        {"bar-icon-house.png", LineIcon::MenuCard, 6, "House Wine"},
+        {"bar-icon-regional.png", LineIcon::MapPin, 3, "Regional"},
+        {"bar-icon-red.png", LineIcon::Star, 6, "Red Wine"},
+        {"bar-icon-white.png", LineIcon::Star, 4, "White Wine"},
+        {"bar-icon-vintage.png", LineIcon::Clock, 1, "Vintage Wine"},
+        {"mb-icon-sundries.png", LineIcon::House, 2, "Sundries"},
+        {"mb-icon-drinks.png", LineIcon::Star, 0, "Drinks"},
+        {"mb-icon-candy.png", LineIcon::Star, 7, "Candy"},
+        {"mb-icon-clothes.png", LineIcon::KeyCard, 5, "Clothes"},
+        {"mb-icon-souvenirs.png", LineIcon::Building, 3, "Souvenirs"},
+    };
+    for (const Button& button : buttons) {
+        const LineIcon icon = button.icon;
+        const QColor accent = ArtworkPalette::menuColours()[std::size_t(button.accent)].tone;
+        const QString caption = QString::fromUtf8(button.caption);
+        entries.push_back({button.name, {190, 96}, [icon, accent, caption](ArtworkPainter& painter) {
+                               DiningArtwork::categoryButton(painter, icon, accent, caption);
+                           }});
+    }
+    entries.push_back({"bar-shade-CorvanaBar.png", {250, 620}, DiningArtwork::leftShade});
+    entries.push_back({"mb-shade-minibar.png", {250, 620}, DiningArtwork::leftShade});
+    entries.push_back({"bar-Corvanabar-bg.png", {1024, 768}, [](ArtworkPainter& painter) {
+                           DiningArtwork::itemPicture(painter, LineIcon::Star, QColor(74, 22, 30));
+                       }});
+    entries.push_back({"mb-minibar-bg.png", {1024, 768}, [](ArtworkPainter& painter) {
+                           DiningArtwork::itemPicture(painter, LineIcon::House, QColor(40, 58, 64));
+                       }});
 }
 
 } // namespace
@@ -192,6 +228,7 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
     addMenuColours(entries);
     addSwipeMenu(entries);
     addDining(entries);
+    addBarMenus(entries);
     return entries;
 }
 

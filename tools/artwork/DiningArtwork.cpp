@@ -1,7 +1,10 @@
 #include "DiningArtwork.h"
 
+#include "ArtworkFonts.h"
 #include "ArtworkPainter.h"
 #include "ArtworkPalette.h"
+
+#include <QLinearGradient>
 
 #include <QRadialGradient>
 
@@ -40,6 +43,41 @@ void DiningArtwork::dottedRule(ArtworkPainter& painter) {
     const QColor brown(186, 91, 56, 170);
     for (qreal x = 1; x < canvas.width(); x += 6)
         p.fillRect(QRectF(x, 0, 2, canvas.height()), brown);
+}
+
+void DiningArtwork::categoryButton(ArtworkPainter& painter, LineIcon icon, const QColor& accent,
+                                   const QString& caption) {
+    const QRectF plate = painter.bounds().adjusted(2, 2, -2, -3);
+    const QPainterPath shape = ArtworkPainter::roundedRect(plate, 12);
+    painter.darkPlate(shape);
+    QPainter& p = painter.painter();
+    const QRectF iconArea(plate.left() + 8, plate.top() + 8, plate.height() - 16, plate.height() - 16);
+    QRadialGradient glow(iconArea.center(), iconArea.height() * 0.7);
+    glow.setColorAt(0.0, ArtworkPalette::withAlpha(accent, 150));
+    glow.setColorAt(1.0, ArtworkPalette::withAlpha(accent, 0));
+    p.save();
+    p.setClipPath(shape);
+    p.fillRect(plate, glow);
+    p.restore();
+    LineIconPainter(p).draw(icon, iconArea.adjusted(6, 6, -6, -6), LineIconPainter::goldInk(), 1.8);
+    const QRectF textArea(iconArea.right() + 6, plate.top(), plate.right() - iconArea.right() - 12,
+                          plate.height());
+    const QFont font = ArtworkFonts::fitted(ArtworkFonts::wordmark(20), caption, textArea.width());
+    painter.engravedText(textArea, caption, font, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+                         ArtworkPalette::goldLight());
+}
+
+void DiningArtwork::leftShade(ArtworkPainter& painter) {
+    const QRectF canvas = painter.bounds();
+    QPainter& p = painter.painter();
+    QLinearGradient shade(canvas.topLeft(), canvas.topRight());
+    shade.setColorAt(0.0, ArtworkPalette::withAlpha(ArtworkPalette::espressoDeep(), 235));
+    shade.setColorAt(0.8, ArtworkPalette::withAlpha(ArtworkPalette::espresso(), 200));
+    shade.setColorAt(1.0, ArtworkPalette::withAlpha(ArtworkPalette::espresso(), 0));
+    p.fillRect(canvas, shade);
+    painter.lattice(canvas, 36, ArtworkPalette::withAlpha(ArtworkPalette::gold(), 18));
+    p.fillRect(QRectF(canvas.right() * 0.8 - 2, canvas.top() + 20, 2, canvas.height() - 40),
+               ArtworkPalette::withAlpha(ArtworkPalette::gold(), 150));
 }
 
 void DiningArtwork::itemPicture(ArtworkPainter& painter, LineIcon icon, const QColor& tone) {

@@ -3,6 +3,7 @@
 #include "LineIconPainter.h"
 
 #include <QColor>
+#include <QString>
 
 namespace hallwise {
 
@@ -20,6 +21,12 @@ public:
     static void menuHead(ArtworkPainter& painter);
     /// A brown dotted rule.
     static void dottedRule(ArtworkPainter& painter);
+    /// A category button of the bar and mini-bar screens: a dark plate, the icon in a glow of `accent` on
+    /// the left and the category's name in gold.
+    static void categoryButton(ArtworkPainter& painter, LineIcon icon, const QColor& accent,
+                               const QString& caption);
+    /// The tall espresso shade behind the category buttons, fading out to the right, with a gold edge.
+    static void leftShade(ArtworkPainter& painter);
     /// A built-in item picture: a lit table of `tone` with the icon drawn large in gold.
     static void itemPicture(ArtworkPainter& painter, LineIcon icon, const QColor& tone);
 };

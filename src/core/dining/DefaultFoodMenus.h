@@ -26,9 +26,10 @@ public:
     /// The default goods of the menu of that type code, as stored; empty for an unknown code.
     static Array goods(std::string_view code);
 
-private:
+    /// Writes the resource picture to the food-menu folder under the stored name (as JPEG).
     void writePicture(std::string_view resourceName, std::string_view storedName) const;
 
+private:
     SettingsStore& m_settings;
     ContentStore m_foodMenu;
     const ContentStore& m_resources;

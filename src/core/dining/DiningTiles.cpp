@@ -1,5 +1,6 @@
 #include "dining/DiningTiles.h"
 
+#include "dining/FoodGoods.h"
 #include "dining/FoodTileMaker.h"
 #include "dining/GuestDiningLog.h"
 #include "runtime/Dispatcher.h"
@@ -7,6 +8,15 @@
 #include <atomic>
 
 namespace hallwise {
+
+namespace {
+
+QString contentMark(const DiningTiles::Tile& tile) {
+    const QString shown = tile.title + QChar(0) + tile.price + QChar(0) + tile.image;
+    return QString::number(qHash(shown), 16);
+}
+
+} // namespace
 
 // What a background job needs, copied so that the job does not depend on the object that started it.
 struct DiningTiles::Job {
@@ -49,6 +59,24 @@ DiningTiles::~DiningTiles() {
 
 QString DiningTiles::tileName(const QString& menuTitle, int category, int item, const QString& mark) {
     return QStringLiteral("flow_food-%1-%2-%3-%4.png").arg(menuTitle).arg(category).arg(item).arg(mark);
+}
+
+std::vector<DiningTiles::Tile> DiningTiles::categoryTiles(const FoodGoods& goods, int category,
+                                                          const QString& menuTitle) {
+    std::vector<Tile> tiles;
+    const int count = goods.itemCount(category);
+    for (int index = 0; index < count; ++index) {
+        Tile tile;
+        if (const Dictionary* item = goods.item(category, index)) {
+            tile.title = FoodGoods::title(*item);
+            const QString price = FoodGoods::price(*item);
+            tile.price = price.isEmpty() ? QString() : QStringLiteral("$") + price;
+            tile.image = FoodGoods::image(*item);
+        }
+        tile.name = tileName(menuTitle, category, index, contentMark(tile));
+        tiles.push_back(std::move(tile));
+    }
+    return tiles;
 }
 
 void DiningTiles::reset(std::vector<Tile> tiles) {

@@ -13,6 +13,7 @@
 namespace hallwise {
 
 class Dispatcher;
+class FoodGoods;
 class FoodTileMaker;
 
 /// The dining carousel's tiles, made off the main thread. Each tile is composed once and kept in the
@@ -44,6 +45,9 @@ public:
     /// The tile file of an item: menu title, category position, item position, and a mark of what the
     /// tile shows, so that a tile kept from older goods is not taken for newer ones.
     static QString tileName(const QString& menuTitle, int category, int item, const QString& mark);
+
+    /// The tiles of a category's items: title, "$" and price, picture, named after the menu title.
+    static std::vector<Tile> categoryTiles(const FoodGoods& goods, int category, const QString& menuTitle);
 
     /// Starts making the tiles of a new set; tiles of the earlier set still to come are dropped.
     void reset(std::vector<Tile> tiles);

@@ -24,29 +24,24 @@ const FoodMenuCatalog::Menu& catalogueEntry(int index) {
     return FoodMenuCatalog::entries[std::size_t(std::clamp(index, 0, FoodMenuCatalog::count - 1))];
 }
 
-QString contentMark(const DiningTiles::Tile& tile) {
-    const QString shown = tile.title + QChar(0) + tile.price + QChar(0) + tile.image;
-    return QString::number(qHash(shown), 16);
-}
-
 } // namespace
 
 DiningViewController::DiningViewController(Environment environment, QObject* parent)
     : QObject(parent)
     , m_context(environment.context)
     , m_resources(environment.resources)
-    , m_flowCoverView(environment.context.scheduler)
-    , m_flowCoverHandle(std::make_unique<FlowCoverHandle>(m_flowCoverView))
-    , m_tiles(environment.context.dispatcher, environment.context.content, environment.tileMaker,
-              [this](int index) { tileReady(index); }) {
-    m_flowCoverView.setDelegate(this);
+    , m_carousel({environment.context.scheduler, environment.context.dispatcher, environment.context.content,
+                  environment.tileMaker},
+                 *this, {[this] { return categoryTiles(); }, [this] { return m_currentFoodIndex; }})
+    , m_itemPopup(environment.context.content, std::move(environment.makeItemPopup),
+                  {[this](const QString& quantity) { btnAdd2CartClick(quantity); }, {}, {}}) {
+    connect(&m_carousel, &FoodCarousel::changed, this, &DiningViewController::carouselChanged);
+    connect(&m_carousel, &FoodCarousel::loaded, this, [this] { setMenuExpanded(true); });
     loadDiningGoods();
-    backGroundLoadCoverFlow();
+    m_carousel.reload();
 }
 
-DiningViewController::~DiningViewController() {
-    m_flowCoverView.setDelegate(nullptr);
-}
+DiningViewController::~DiningViewController() = default;
 
 QString DiningViewController::lblMenuTitle() const {
     return qtext(catalogueEntry(m_shownMenuIndex).title);
@@ -71,13 +66,13 @@ void DiningViewController::refreshMenu() {
     loadDiningGoods();
     setCurrentFoodTypeIndex(0);
     setCurrentFoodIndex(0);
-    showFlowCoverView();
+    m_carousel.show();
 }
 
 void DiningViewController::tableViewDidSelectRow(int row) {
     setCurrentFoodTypeIndex(row);
     setCurrentFoodIndex(0);
-    showFlowCoverView();
+    m_carousel.show();
 }
 
 void DiningViewController::menuRight() {
@@ -107,10 +102,7 @@ void DiningViewController::btnAdd2CartClick(const QString& quantity) {
     const int count = m_arrayOrder.itemCount();
     AlertRequest alert;
     alert.title = QStringLiteral("Add to Cart");
-    // Filled in one pass, so that a title holding "%2" stays as it is.
-    alert.message =
-        QStringLiteral("%1 has been added into your order!\r\n\r\nYou have %2 %3 in your order.")
-            .arg(title, QString::number(count), count < 2 ? QStringLiteral("item") : QStringLiteral("items"));
+    alert.message = OrderCart::addedMessage(title, count);
     alert.buttons = {QStringLiteral("Continue"), QStringLiteral("Check Order")};
     alert.onChosen = m_lifetime.guard([this](int button) {
         if (button == 1)
@@ -151,12 +143,15 @@ qint32 DiningViewController::flowCoverNumberImages(FlowCoverView&) {
 }
 
 Image DiningViewController::flowCoverCover(FlowCoverView&, qint32 index) {
-    return m_tiles.take(index);
+    return m_carousel.take(index);
 }
 
-// The item detail pop-up opens from here once it exists; until then a tap centres the item.
+// The pop-up's single order button adds the selected item, so the selection centres it too. The pop-up
+// carries the dining type code whichever menu is shown.
 void DiningViewController::flowCoverDidSelect(FlowCoverView&, qint32 index) {
     setCurrentFoodIndex(index);
+    if (const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, index))
+        m_itemPopup.show(*item, qtext(MenuType::inRoomDining));
 }
 
 void DiningViewController::flowCoverCurrentIndex(FlowCoverView&, qint32 index) {
@@ -181,7 +176,7 @@ void DiningViewController::reloadGoodsAndMenu() {
     setCurrentFoodTypeIndex(0);
     setCurrentFoodIndex(0);
     emit menuChanged();
-    backGroundLoadCoverFlow();
+    m_carousel.reload();
     const int generation = ++m_menuGeneration;
     m_menuShown = false;
     emit menuShownChanged();
@@ -209,66 +204,9 @@ void DiningViewController::setCurrentFoodIndex(int index) {
     emit currentFoodIndexChanged();
 }
 
-void DiningViewController::showFlowCoverView() {
-    if (!m_carouselShown) {
-        backGroundLoadCoverFlow();
-        return;
-    }
-    const int generation = ++m_carouselGeneration;
-    setCarousel(false, false, carouselFadeOut);
-    m_context.scheduler.after(carouselFadeOut, this, [this, generation] {
-        if (generation == m_carouselGeneration)
-            backGroundLoadCoverFlow();
-    });
-}
-
-// The carousel fades out with the spinner turning and starts over on the new items at once; their tiles
-// are made in the background and it fades in as soon as the centred one is there.
-void DiningViewController::backGroundLoadCoverFlow() {
-    ++m_carouselGeneration;
-    setCarousel(false, true, carouselReloadFade);
-    m_tiles.reset(categoryTiles());
-    m_flowCoverView.reload();
-    if (m_arrayAllFoods.itemCount(m_currentFoodTypeIndex) == 0)
-        coverFlowStopLoading();
-}
-
-void DiningViewController::coverFlowStopLoading() {
-    setCarousel(true, false, carouselReloadFade);
-    setMenuExpanded(true);
-}
-
-void DiningViewController::tileReady(int index) {
-    m_flowCoverView.reloadTile(index);
-    if (m_coverReloading && index == m_currentFoodIndex)
-        coverFlowStopLoading();
-}
-
 std::vector<DiningTiles::Tile> DiningViewController::categoryTiles() const {
-    const QString menuTitle = qtext(catalogueEntry(m_menuIndex).title);
-    std::vector<DiningTiles::Tile> tiles;
-    const int count = m_arrayAllFoods.itemCount(m_currentFoodTypeIndex);
-    for (int index = 0; index < count; ++index) {
-        DiningTiles::Tile tile;
-        if (const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, index)) {
-            tile.title = FoodGoods::title(*item);
-            const QString price = FoodGoods::price(*item);
-            tile.price = price.isEmpty() ? QString() : QStringLiteral("$") + price;
-            tile.image = FoodGoods::image(*item);
-        }
-        tile.name = DiningTiles::tileName(menuTitle, m_currentFoodTypeIndex, index, contentMark(tile));
-        tiles.push_back(std::move(tile));
-    }
-    return tiles;
-}
-
-void DiningViewController::setCarousel(bool shown, bool reloading, std::chrono::milliseconds fade) {
-    if (shown == m_carouselShown && reloading == m_coverReloading)
-        return;
-    m_carouselShown = shown;
-    m_coverReloading = reloading;
-    m_carouselFadeMs = int(fade.count());
-    emit carouselChanged();
+    return DiningTiles::categoryTiles(m_arrayAllFoods, m_currentFoodTypeIndex,
+                                      qtext(catalogueEntry(m_menuIndex).title));
 }
 
 void DiningViewController::setMenuExpanded(bool expanded) {

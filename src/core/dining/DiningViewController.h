@@ -1,11 +1,10 @@
 #pragma once
 
-#include "dining/DiningTiles.h"
+#include "dining/FoodCarousel.h"
 #include "dining/FoodGoods.h"
+#include "dining/ItemPopupHost.h"
 #include "dining/OrderCart.h"
 #include "dining/OrderViewController.h"
-#include "foundation/FlowCoverHandle.h"
-#include "foundation/FlowCoverView.h"
 #include "foundation/FlowCoverViewDelegate.h"
 #include "runtime/Lifetime.h"
 
@@ -53,18 +52,21 @@ class DiningViewController : public QObject, public FlowCoverViewDelegate {
     Q_PROPERTY(
         hallwise::OrderViewController* orderViewController READ orderViewController NOTIFY orderViewChanged)
     Q_PROPERTY(bool orderViewShown READ orderViewShown NOTIFY orderViewChanged)
+    /// The item detail pop-up a selected tile opens.
+    Q_PROPERTY(hallwise::ItemPopupHost* itemPopup READ itemPopup CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds menuFade{300};
-    static constexpr std::chrono::milliseconds carouselFadeOut{200};
-    static constexpr std::chrono::milliseconds carouselReloadFade{300};
     static constexpr std::chrono::milliseconds orderViewFade{500};
+    static constexpr std::chrono::milliseconds carouselFadeOut = FoodCarousel::fadeOut;
 
     /// The built-in pictures (resources) and the tile maker outlive the screen.
     struct Environment {
         ScreenContext& context;
         const ContentStore& resources;
         const FoodTileMaker& tileMaker;
+        /// Makes the item detail pop-up; none when empty.
+        ItemPopupHost::Factory makeItemPopup = {};
     };
 
     explicit DiningViewController(Environment environment, QObject* parent = nullptr);
@@ -82,14 +84,15 @@ public:
     bool btnMenuLeftEnabled() const { return m_menuIndex > 0; }
     bool btnMenuRightEnabled() const;
     bool menuExpanded() const { return m_menuExpanded; }
-    QObject* flowCover() const { return m_flowCoverHandle.get(); }
-    FlowCoverView& flowCoverView() { return m_flowCoverView; }
-    bool carouselShown() const { return m_carouselShown; }
-    int carouselFadeMs() const { return m_carouselFadeMs; }
-    bool coverReloading() const { return m_coverReloading; }
+    QObject* flowCover() const { return m_carousel.handle(); }
+    FlowCoverView& flowCoverView() { return m_carousel.view(); }
+    bool carouselShown() const { return m_carousel.shown(); }
+    int carouselFadeMs() const { return m_carousel.fadeMs(); }
+    bool coverReloading() const { return m_carousel.reloading(); }
     OrderCart* arrayOrder() { return &m_arrayOrder; }
     OrderViewController* orderViewController() const { return m_orderViewController.get(); }
     bool orderViewShown() const { return m_orderViewShown; }
+    ItemPopupHost* itemPopup() { return &m_itemPopup; }
     const FoodGoods& arrayAllFoods() const { return m_arrayAllFoods; }
 
     /// The goods were updated: read again (or built as defaults), first category, first item.
@@ -125,12 +128,7 @@ private:
     void reloadGoodsAndMenu();
     void setCurrentFoodTypeIndex(int index);
     void setCurrentFoodIndex(int index);
-    void showFlowCoverView();
-    void backGroundLoadCoverFlow();
-    void coverFlowStopLoading();
-    void tileReady(int index);
     std::vector<DiningTiles::Tile> categoryTiles() const;
-    void setCarousel(bool shown, bool reloading, std::chrono::milliseconds fade);
     void setMenuExpanded(bool expanded);
 
     ScreenContext& m_context;
@@ -143,17 +141,12 @@ private:
     int m_currentFoodIndex = 0;
     bool m_menuShown = true;
     bool m_menuExpanded = true;
-    bool m_carouselShown = false;
-    bool m_coverReloading = false;
-    int m_carouselFadeMs = int(carouselReloadFade.count());
-    int m_carouselGeneration = 0;
     int m_menuGeneration = 0;
     OrderCart m_arrayOrder;
     std::unique_ptr<OrderViewController> m_orderViewController;
     bool m_orderViewShown = false;
-    FlowCoverView m_flowCoverView;
-    std::unique_ptr<FlowCoverHandle> m_flowCoverHandle;
-    DiningTiles m_tiles;
+    FoodCarousel m_carousel;
+    ItemPopupHost m_itemPopup;
     Lifetime m_lifetime;
 };
 

@@ -51,6 +51,12 @@ void OrderCart::clear() {
     emit linesChanged();
 }
 
+QString OrderCart::addedMessage(const QString& title, int count) {
+    // Filled in one pass, so that a title holding "%2" stays as it is.
+    return QStringLiteral("%1 has been added into your order!\r\n\r\nYou have %2 %3 in your order.")
+        .arg(title, QString::number(count), count < 2 ? QStringLiteral("item") : QStringLiteral("items"));
+}
+
 int OrderCart::itemCount() const {
     std::int64_t count = 0;
     for (const Value& line : m_lines)

@@ -41,6 +41,10 @@ public:
     bool removeAt(int row);
     void clear();
 
+    /// The text that tells the guest an item joined the cart: its title and the count of items (or lines)
+    /// now in it, "item" below 2, else "items".
+    static QString addedMessage(const QString& title, int count);
+
     /// The sum of the lines' integer quantities.
     int itemCount() const;
     /// The sum of the lines' amounts, in cents.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Image.h"
+#include "menu/PageViewer.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Timer.h"
 
@@ -17,14 +18,6 @@
 
 namespace hallwise {
 
-class Alerts;
-class ApplicationBundle;
-class ApplicationIdentity;
-class ContentStore;
-class PdfPageWriter;
-class ServerConnection;
-class SettingsStore;
-
 /// The content page viewer's controller: the page, title and picture strip of one menu entry, the zoom,
 /// printing of the page to the hotel's print service, and the idle timer (120 s without a touch or load)
 /// followed by a 30-second count-down that closes the page unless the guest cancels it.
@@ -38,7 +31,7 @@ class PopViewController : public QObject {
     Q_PROPERTY(QString labelTitle READ labelTitle WRITE setLabelTitle NOTIFY labelTitleChanged)
     Q_PROPERTY(QString strLocalFileName READ strLocalFileName WRITE setStrLocalFileName NOTIFY
                    strLocalFileNameChanged)
-    Q_PROPERTY(PageKind pageKind READ pageKind NOTIFY reloadRequested)
+    Q_PROPERTY(hallwise::PageViewer::PageKind pageKind READ pageKind NOTIFY reloadRequested)
     Q_PROPERTY(bool pageIsHtml READ pageIsHtml NOTIFY reloadRequested)
     Q_PROPERTY(bool pageIsRequest READ pageIsRequest NOTIFY reloadRequested)
     Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY reloadRequested)
@@ -57,38 +50,9 @@ public:
     static constexpr std::chrono::seconds countDownTick{1};
     static constexpr int countDownStart = 30;
     static constexpr std::chrono::milliseconds zoomFade{1000};
-    /// The page the viewer shows once it is closed.
-    static constexpr const char* blankPageHtml =
-        "<html><body background=\"Default-Landscape.png\"></body></html>";
-    static constexpr const char* uploadFileName = "printOut.pdf";
-
-    /// What the web views load.
-    enum class PageKind {
-        /// Nothing: the page stays blank.
-        NoPage,
-        /// `pageUrl` is requested.
-        RequestPage,
-        /// `pageHtml` is loaded with `pageUrl` as its base.
-        HtmlPage,
-    };
-    Q_ENUM(PageKind)
-
+    using PageKind = PageViewer::PageKind;
     /// What the viewer works with. The references must outlive the controller.
-    struct Environment {
-        Scheduler& scheduler;
-        const SettingsStore& settings;
-        /// The content store's "webpages" folder (cached copies of the pages).
-        const ContentStore& webpages;
-        /// Base of the closing blank page.
-        const ApplicationBundle& bundle;
-        const ApplicationIdentity& identity;
-        const ServerConnection& connection;
-        const PdfPageWriter& pdfWriter;
-        /// The data folder's temporary folder, where the print files are written (made when missing).
-        QString temporaryFolder;
-        /// Absent: the print result is not shown.
-        Alerts* alerts = nullptr;
-    };
+    using Environment = PageViewer::Environment;
 
     explicit PopViewController(Environment environment, QObject* parent = nullptr);
     ~PopViewController() override;
@@ -110,17 +74,17 @@ public:
     const QString& strLocalFileName() const { return m_strLocalFileName; }
     void setStrLocalFileName(const QString& strLocalFileName);
 
-    PageKind pageKind() const { return m_pageKind; }
-    bool pageIsHtml() const { return m_pageKind == PageKind::HtmlPage; }
-    bool pageIsRequest() const { return m_pageKind == PageKind::RequestPage; }
-    const QUrl& pageUrl() const { return m_pageUrl; }
-    const QString& pageHtml() const { return m_pageHtml; }
-    int reloadCount() const { return m_reloadCount; }
-    bool zoomed() const { return m_zoomed; }
+    PageKind pageKind() const { return m_page.pageKind(); }
+    bool pageIsHtml() const { return pageKind() == PageKind::HtmlPage; }
+    bool pageIsRequest() const { return pageKind() == PageKind::RequestPage; }
+    const QUrl& pageUrl() const { return m_page.pageUrl(); }
+    const QString& pageHtml() const { return m_page.pageHtml(); }
+    int reloadCount() const { return m_page.reloadCount(); }
+    bool zoomed() const { return m_page.zoomed(); }
     int zoomFadeMs() const { return static_cast<int>(zoomFade.count()); }
     int pageCount() const { return static_cast<int>(m_arrayImages.size()); }
     int currentPage() const { return m_currentPage; }
-    bool printing() const { return m_printing; }
+    bool printing() const { return m_page.printing(); }
 
     /// The view is ready: the count-down is reset and hidden, and the idle timer starts.
     Q_INVOKABLE void viewDidLoad();
@@ -161,7 +125,7 @@ public:
     /// is removed once it has been sent and kept when the upload failed.
     void printRenderedPage(const Image& picture);
     /// The print file's name for a local time: "yyMMdd_hhmmss.pdf" with the hour on the 12-hour clock.
-    static QString printFileName(const QDateTime& localTime);
+    static QString printFileName(const QDateTime& localTime) { return PageViewer::printFileName(localTime); }
 
 signals:
     void cdSecondsChanged();
@@ -188,13 +152,9 @@ private:
     void stopCountDown();
     void zoomTo(bool zoomed);
     void setCurrentPage(int page);
-    void setPrinting(bool printing);
-    void showPage(PageKind kind, QUrl url, QString html);
-    bool uploadPrintFile(const Image& picture);
-    bool postPrintFile(const QString& path, int pages);
-    void finishPrinting(bool submitted);
 
-    Environment m_env;
+    Scheduler& m_scheduler;
+    PageViewer m_page;
     std::unique_ptr<Timer> m_timerIdler;
     std::unique_ptr<Timer> m_timerFinalIdler;
     /// Restarts the idle timer once a zoom's fade has ended.
@@ -205,13 +165,7 @@ private:
     QStringList m_arrayImages;
     QString m_labelTitle;
     QString m_strLocalFileName;
-    PageKind m_pageKind = PageKind::NoPage;
-    QUrl m_pageUrl;
-    QString m_pageHtml;
-    int m_reloadCount = 0;
-    bool m_zoomed = false;
     int m_currentPage = 0;
-    bool m_printing = false;
     bool m_closed = false;
 };
 

@@ -81,13 +81,23 @@ inline constexpr Endpoint remotePrintMove{HostRole::PrintServiceHost, "GET",
                                           "/move_job_site.asp?ID={}&EMAIL={}&LOCATIONID={}",
                                           DeviceIdField::None, smallAnswer};
 
+// The item pop-up's default tab pages (a wine's history, wine and health, a video), served by the hotel's
+// own host: a lobby kiosk may have no way out to the internet.
+inline constexpr Endpoint itemTabWineHistory{HostRole::ServiceHost, "GET", "/pages/wine-history.html",
+                                             DeviceIdField::None, smallAnswer};
+inline constexpr Endpoint itemTabWineHealth{HostRole::ServiceHost, "GET", "/pages/wine-health.html",
+                                            DeviceIdField::None, smallAnswer};
+inline constexpr Endpoint itemTabVideo{HostRole::ServiceHost, "GET", "/pages/video.html", DeviceIdField::None,
+                                       smallAnswer};
+inline constexpr std::array itemTabPages{itemTabWineHistory, itemTabWineHealth, itemTabVideo};
+
 /// Every endpoint above, for tools and tests that go through them all.
 inline constexpr std::array all{
-    bellDeskRequest,  serviceInProgress, serviceOrderCreate, serviceOrderStatus, serviceOrderUpdate,
-    mainMenuCheck,    mainMenuInput,     settingsCheck,      settingsInput,      foodMenuCheck,
-    foodMenuInput,    menuPicture,       foodMenuPicture,    printUpload,        diningRestaurantInput,
-    diningOrderInput, diningItemInput,   diningOrderList,    diningDetailList,   diningInProgress,
-    diningCancelEdit, diningUpdateItems, diningUpdateOrders, printServiceUpload, remotePrintLookup,
-    remotePrintMove};
+    bellDeskRequest,  serviceInProgress,  serviceOrderCreate, serviceOrderStatus, serviceOrderUpdate,
+    mainMenuCheck,    mainMenuInput,      settingsCheck,      settingsInput,      foodMenuCheck,
+    foodMenuInput,    menuPicture,        foodMenuPicture,    printUpload,        diningRestaurantInput,
+    diningOrderInput, diningItemInput,    diningOrderList,    diningDetailList,   diningInProgress,
+    diningCancelEdit, diningUpdateItems,  diningUpdateOrders, printServiceUpload, remotePrintLookup,
+    remotePrintMove,  itemTabWineHistory, itemTabWineHealth,  itemTabVideo};
 
 } // namespace hallwise::Endpoints

@@ -174,4 +174,9 @@ Item {
         opacity: root.controller.orderViewShown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 500 } }
     }
+
+    ItemPopup {
+        anchors.fill: parent
+        host: root.controller.itemPopup
+    }
 }

@@ -1,0 +1,32 @@
+// The item detail pop-up as a menu screen hosts it: the dimmed screen and the pop-up centred over it,
+// faded in and out; made once the host has a pop-up.
+import QtQuick
+
+Item {
+    id: root
+
+    /// The screen's ItemPopupHost.
+    property QtObject host: null
+
+    visible: opacity > 0
+    opacity: host && host.shown ? 1 : 0
+    Behavior on opacity { NumberAnimation { duration: root.host ? root.host.fadeMs : 0 } }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.7
+    }
+    MouseArea {
+        anchors.fill: parent
+    }
+    Loader {
+        objectName: "barPopView"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -17
+        active: root.host !== null && root.host.popup !== null
+        sourceComponent: BarPopView {
+            controller: root.host.popup
+        }
+    }
+}

@@ -1,0 +1,114 @@
+// The bar and mini-bar screens and the item pop-up on a whole kiosk against the simulator, driven through
+// their QML: a category is picked, a tile opens the pop-up, a quantity is picked and the wine is ordered by
+// the glass into the bar's cart; the mini bar's pop-up has its single order button. No QML warning.
+#include "EventLoopWait.h"
+#include "KioskOnSimulator.h"
+#include "dining/BarViewController.h"
+#include "menu/FeatureScreen.h"
+
+#include <gtest/gtest.h>
+
+using namespace hallwise;
+using namespace hallwise::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class BarGuiTest : public KioskOnSimulator {
+protected:
+    BarViewController* openMenu(const char* name) {
+        main->featureScreens().show(QLatin1String(name));
+        auto* bar = shownScreen<BarViewController>(name);
+        if (bar) {
+            EXPECT_TRUE(processEventsUntil([&] { return bar->carouselShown(); }, 20s));
+        }
+        return bar;
+    }
+    void answerAlert(const QString& title, int button) {
+        QmlAlerts& alerts = kiosk->alerts();
+        ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 10s)) << title.toStdString();
+        EXPECT_EQ(alerts.title(), title);
+        alerts.choose(button);
+    }
+    // The closed pop-up's blank page has loaded in both its web views (a web view must not go while its
+    // page is still loading).
+    void waitForBlankPages() {
+        for (const char* name : {"popWebViewContent", "popLargeWebViewContent"}) {
+            QQuickItem* view = itemNamed(name);
+            ASSERT_NE(view, nullptr) << name;
+            EXPECT_TRUE(processEventsUntil(
+                [&] {
+                    return !view->property("loading").toBool() &&
+                           view->property("loadProgress").toInt() == 100 &&
+                           view->property("url").toString().startsWith("file:");
+                },
+                20s))
+                << name;
+        }
+    }
+    QQuickItem* shownItem(const QString& name) {
+        QQuickItem* item = waitForItem(name);
+        return item && processEventsUntil([&] { return item->isVisible(); }, 5s) ? item : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(BarGuiTest, OrderWineByTheGlassAndBrowseTheMiniBar) {
+    ASSERT_NE(main, nullptr);
+    waitForOpening();
+
+    BarViewController* bar = openMenu(FeatureScreen::Names::bar);
+    ASSERT_NE(bar, nullptr);
+    screenshot("31-bar");
+    click("btnSubject2");
+    ASSERT_TRUE(
+        processEventsUntil([&] { return bar->currentFoodTypeIndex() == 2 && bar->carouselShown(); }, 20s));
+
+    // A tap on the centred tile opens the pop-up on that item.
+    bar->flowCoverDidSelect(bar->flowCoverView(), bar->currentFoodIndex());
+    ASSERT_TRUE(processEventsUntil([&] { return bar->itemPopup()->shown(); }, 5s));
+    ASSERT_NE(shownItem("btnOrderGlass"), nullptr);
+    EXPECT_FALSE(itemNamed("btnOrder")->isVisible());
+    screenshot("32-bar-popup");
+    click("btnQty");
+    ASSERT_NE(shownItem("quantityRow2"), nullptr);
+    screenshot("33-bar-popup-picker", std::chrono::milliseconds(200));
+    click("quantityRow2");
+    ASSERT_TRUE(processEventsUntil([&] { return bar->itemPopup()->popup()->intQty() == 3; }, 5s));
+    click("btnDetails");
+    screenshot("34-bar-popup-details", std::chrono::milliseconds(1500));
+    click("btnGeneral");
+    click("btnOrderGlass");
+    answerAlert("Add to Cart", 1);
+    ASSERT_TRUE(processEventsUntil([&] { return bar->orderViewShown(); }, 5s));
+    EXPECT_FALSE(bar->itemPopup()->shown());
+    ASSERT_EQ(bar->arrayOrder()->rowCount(), 1);
+    const Dictionary* wine = bar->arrayAllFoods().item(2, bar->currentFoodIndex());
+    ASSERT_NE(wine, nullptr);
+    EXPECT_EQ(bar->arrayOrder()->data(bar->arrayOrder()->index(0), OrderCart::TitleRole),
+              FoodGoods::title(*wine) + " - Glass");
+    EXPECT_EQ(bar->arrayOrder()->data(bar->arrayOrder()->index(0), OrderCart::QuantityRole), "3");
+    ASSERT_NE(waitForItem("orderLine0"), nullptr);
+    screenshot("35-bar-cart");
+    waitForBlankPages();
+    click("btnClose");
+    click("btnHome");
+    ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().isShown("bar"); }, 5s));
+
+    BarViewController* miniBar = openMenu(FeatureScreen::Names::miniBar);
+    ASSERT_NE(miniBar, nullptr);
+    screenshot("36-mini-bar");
+    miniBar->flowCoverDidSelect(miniBar->flowCoverView(), miniBar->currentFoodIndex());
+    ASSERT_TRUE(processEventsUntil([&] { return miniBar->itemPopup()->shown(); }, 5s));
+    ASSERT_NE(shownItem("btnOrder"), nullptr);
+    EXPECT_FALSE(itemNamed("btnOrderGlass")->isVisible());
+    screenshot("37-mini-bar-popup");
+    click("btnOrder");
+    answerAlert("Add to Cart", 0);
+    EXPECT_EQ(miniBar->arrayOrder()->rowCount(), 1);
+    EXPECT_FALSE(miniBar->itemPopup()->shown());
+    waitForBlankPages();
+    click("btnHome");
+    ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().isShown("miniBar"); }, 5s));
+}

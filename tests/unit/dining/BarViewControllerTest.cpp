@@ -1,0 +1,192 @@
+#include "dining/BarViewController.h"
+
+#include "dining/FoodTileMaker.h"
+#include "dining/MenuType.h"
+#include "menu/FeatureScreen.h"
+
+#include "QtPdfPageWriter.h"
+
+#include "ScreenFixture.h"
+#include "TempDataDir.h"
+
+#include <gtest/gtest.h>
+
+namespace hallwise {
+namespace {
+
+class PlainTileMaker : public FoodTileMaker {
+public:
+    Image makeImage(const Image&, const QString&, const QString&) const override {
+        return Image::filled(tileWidth, tileHeight, 0xff203040);
+    }
+};
+
+struct BarViewControllerTest : ::testing::Test, test::ScreenFixture {
+    // The resource pictures the menus write to their food-menu folder.
+    BarViewControllerTest() {
+        resources.createFolder();
+        for (const char* name : {"bar-Corvanabar-bg.png", "mb-minibar-bg.png", "img-menu-wine.png",
+                                 "img-wine.png", "mb-chocolate.png", "img-sundries.png"}) {
+            EXPECT_TRUE(resources.saveRequestImage(Image::filled(8, 8, 0xff804020), name,
+                                                   ImageEncoding::PreferencePng));
+        }
+    }
+
+    void open(std::string_view type) {
+        screen.reset();
+        auto makePopup = [this] {
+            return std::make_unique<BarPopViewController>(
+                BarPopViewController::Environment{scheduler, settings, webpages, bundle, identity, connection,
+                                                  pdfWriter, dir.temporaryPath(), &alerts});
+        };
+        screen = std::make_unique<BarViewController>(
+            BarViewController::Environment{context, resources, maker, type, makePopup});
+        dispatcher.drain();
+    }
+    const AlertRequest& lastAlert() const { return alerts.alerts().back(); }
+    QString lineTitle(int row) const {
+        return screen->arrayOrder()->data(screen->arrayOrder()->index(row), OrderCart::TitleRole).toString();
+    }
+
+    test::TempDataDir resourcesDir;
+    ContentStore resources{resourcesDir.path() + "/resources", codec};
+    ContentStore webpages = content.webpagesStore();
+    QtPdfPageWriter pdfWriter;
+    PlainTileMaker maker;
+    std::unique_ptr<BarViewController> screen;
+};
+
+TEST_F(BarViewControllerTest, EachMenuShowsItsPicturesAndBuildsItsDefaults) {
+    struct Case {
+        std::string_view type;
+        QString firstIcon;
+        QString lastIcon;
+        QString shade;
+        QString background;
+        QString firstItem;
+        const char* screenName;
+    };
+    const Case cases[] = {
+        {MenuType::bar, "bar-icon-house.png", "bar-icon-vintage.png", "bar-shade-CorvanaBar.png",
+         "bar-Corvanabar-bg.jpg", "House Wine 1", FeatureScreen::Names::bar},
+        {MenuType::miniBar, "mb-icon-sundries.png", "mb-icon-souvenirs.png", "mb-shade-minibar.png",
+         "mb-minibar-bg.jpg", "Sundries 1", FeatureScreen::Names::miniBar},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstItem.toStdString());
+        open(c.type);
+        EXPECT_EQ(screen->displayMenuType(), QString::fromUtf8(c.type.data(), qsizetype(c.type.size())));
+        ASSERT_EQ(screen->categoryIcons().size(), 5);
+        EXPECT_EQ(screen->categoryIcons().front(), c.firstIcon);
+        EXPECT_EQ(screen->categoryIcons().back(), c.lastIcon);
+        EXPECT_EQ(screen->shadeImage(), c.shade);
+        EXPECT_TRUE(FoodGoods::read(settings, c.type)) << "the defaults are stored under the type code";
+        EXPECT_TRUE(screen->backgroundImage().endsWith("/foodMenu/" + c.background))
+            << screen->backgroundImage().toStdString();
+        EXPECT_TRUE(content.foodMenuStore().checkIfFileExists(c.background));
+        EXPECT_EQ(screen->flowCoverNumberImages(screen->flowCoverView()), 8);
+        EXPECT_TRUE(screen->carouselShown());
+        screen->btnAdd2CartClick("1");
+        EXPECT_EQ(lineTitle(0), c.firstItem);
+        navigator.clear();
+        screen->btnHomeClick();
+        EXPECT_EQ(navigator.calls(), QStringList{QStringLiteral("hide ") + c.screenName});
+    }
+}
+
+TEST_F(BarViewControllerTest, StoredGoodsWinAndTheirBackgroundIsShown) {
+    content.foodMenuStore().createFolder();
+    ASSERT_TRUE(content.foodMenuStore().saveRequestImage(Image::filled(8, 8, 0xff000000), "cellar.jpg",
+                                                         ImageEncoding::MainScreenJpeg));
+    Array items{Dictionary{{"Title", "Rioja"}, {"Price", "9.50"}}};
+    settings.setObject(
+        Value(Array{
+            Dictionary{{"Type", "House"}, {"BackgroundImage", "cellar.jpg"}, {"SubFood", std::move(items)}}}),
+        MenuType::bar);
+    open(MenuType::bar);
+    EXPECT_TRUE(screen->backgroundImage().endsWith("/foodMenu/cellar.jpg"));
+    EXPECT_EQ(screen->flowCoverNumberImages(screen->flowCoverView()), 1);
+    screen->btnFoodTypeClick(103);
+    EXPECT_EQ(screen->currentFoodTypeIndex(), 3);
+    EXPECT_EQ(screen->flowCoverNumberImages(screen->flowCoverView()), 0) << "a category beyond the goods";
+    screen->btnAdd2CartClick("1");
+    EXPECT_EQ(screen->arrayOrder()->rowCount(), 0) << "nothing to add";
+    EXPECT_TRUE(alerts.alerts().empty());
+}
+
+// The bar cart keeps every order apart, titled by how it was ordered, and the message counts lines.
+TEST_F(BarViewControllerTest, OrdersByTheGlassAndBottleStayLinesOfTheirOwn) {
+    open(MenuType::bar);
+    screen->btnFoodTypeClick(102);
+    screen->flowCoverCurrentIndex(screen->flowCoverView(), 2);
+    screen->btnAdd2CartGlassClick("2");
+    EXPECT_EQ(lastAlert().title, "Add to Cart");
+    EXPECT_EQ(lastAlert().message,
+              "Red Wine 3 has been added into your order!\r\n\r\nYou have 1 item in your order.");
+    EXPECT_EQ(lastAlert().buttons, (QStringList{"Continue", "Check My Order"}));
+    screen->btnAdd2CartGlassClick("3");
+    EXPECT_EQ(lastAlert().message,
+              "Red Wine 3 has been added into your order!\r\n\r\nYou have 2 items in your order.");
+    screen->btnAdd2CartBottleClick("1");
+    screen->btnAdd2CartClick("1");
+    ASSERT_EQ(screen->arrayOrder()->rowCount(), 4);
+    EXPECT_EQ(lineTitle(0), "Red Wine 3 - Glass");
+    EXPECT_EQ(lineTitle(1), "Red Wine 3 - Glass");
+    EXPECT_EQ(lineTitle(2), "Red Wine 3 - Bottle");
+    EXPECT_EQ(lineTitle(3), "Red Wine 3");
+    EXPECT_EQ(screen->arrayOrder()->itemCount(), 7);
+    EXPECT_FALSE(screen->orderViewShown());
+    lastAlert().onChosen(1);
+    ASSERT_TRUE(screen->orderViewShown()) << "Check My Order opens the cart";
+    EXPECT_EQ(screen->orderViewController()->strType(), "arrayBarFoods");
+    EXPECT_EQ(screen->orderViewController()->labelTotal(), "$48.93");
+    screen->orderViewController()->btnCloseClick();
+    EXPECT_FALSE(screen->orderViewShown()) << "the cart's close button hides it";
+}
+
+// A tile opens the pop-up on that item with the screen's type code; the quantity picked there reaches the
+// cart by the glass or the bottle.
+TEST_F(BarViewControllerTest, TheQuantityPickedInThePopupReachesTheCart) {
+    open(MenuType::bar);
+    screen->btnFoodTypeClick(101);
+    screen->flowCoverDidSelect(screen->flowCoverView(), 4);
+    ItemPopupHost& host = *screen->itemPopup();
+    ASSERT_TRUE(host.shown());
+    BarPopViewController& popup = *host.popup();
+    EXPECT_EQ(popup.labelTitle(), "Regional Wine 5");
+    EXPECT_EQ(popup.labelPrice(), "$7.99");
+    EXPECT_EQ(popup.strType(), "arrayBarFoods");
+    EXPECT_TRUE(popup.imgImage().endsWith("/foodMenu/arrayBarFoods_img-menu-wine.jpg"))
+        << popup.imgImage().toStdString();
+    popup.btnQuantityPressed();
+    popup.picker()->didSelectRow(3);
+    scheduler.advance(std::chrono::milliseconds(0));
+    popup.placeOrderBottle();
+    EXPECT_FALSE(host.shown());
+    ASSERT_EQ(screen->arrayOrder()->rowCount(), 1);
+    EXPECT_EQ(lineTitle(0), "Regional Wine 5 - Bottle");
+    EXPECT_EQ(screen->arrayOrder()->data(screen->arrayOrder()->index(0), OrderCart::QuantityRole), "4");
+
+    open(MenuType::miniBar);
+    screen->flowCoverDidSelect(screen->flowCoverView(), 0);
+    ASSERT_TRUE(screen->itemPopup()->shown());
+    EXPECT_FALSE(screen->itemPopup()->popup()->showsGlassAndBottle());
+    screen->itemPopup()->popup()->placeOrder();
+    EXPECT_EQ(lineTitle(0), "Sundries 1");
+}
+
+TEST_F(BarViewControllerTest, FinishOrderDropsTheCartAndANewScreenStartsEmpty) {
+    open(MenuType::miniBar);
+    screen->btnAdd2CartClick("1");
+    screen->showOrderView();
+    screen->finishOrder();
+    EXPECT_EQ(screen->arrayOrder()->rowCount(), 0);
+    EXPECT_FALSE(screen->orderViewShown());
+    EXPECT_EQ(navigator.calls(), QStringList{"hide miniBar"});
+    screen->btnAdd2CartClick("1");
+    open(MenuType::miniBar);
+    EXPECT_EQ(screen->arrayOrder()->rowCount(), 0);
+}
+
+} // namespace
+} // namespace hallwise
