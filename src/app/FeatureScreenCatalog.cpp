@@ -47,7 +47,8 @@ FeatureScreenCatalog::FeatureScreenCatalog(ScreenContext context, const Applicat
     , m_webpages(context.content.webpagesStore())
     , m_bridge(context.connection, context.dispatcher)
     , m_resources(bundle.resourcesPath(), codec)
-    , m_foodTiles(bundle.resourceFile("frame-yellow.png").value_or(QString())) {}
+    , m_foodTiles(bundle.resourceFile("frame-yellow.png").value_or(QString()))
+    , m_itemPopup(context.content, itemPopupFactory()) {}
 
 std::vector<FeatureScreen> FeatureScreenCatalog::screens() {
     return {houseClean(),
@@ -126,7 +127,7 @@ FeatureScreen FeatureScreenCatalog::dining() {
     screen.interfaceFile = QStringLiteral("dining/DiningView");
     screen.makeController = [this](const Value&) -> std::unique_ptr<QObject> {
         return std::make_unique<DiningViewController>(
-            DiningViewController::Environment{m_context, m_resources, m_foodTiles, itemPopupFactory()});
+            DiningViewController::Environment{m_context, m_resources, m_foodTiles, &m_itemPopup});
     };
     screen.topBarText = [this] {
         return titleOf(m_context.settings, SettingsKeys::DiningTopTitle, "Welcome to In Room Dining");
@@ -145,7 +146,7 @@ FeatureScreen FeatureScreenCatalog::barMenu(const char* name, std::string_view t
     screen.interfaceFile = QStringLiteral("dining/BarView");
     screen.makeController = [this, type](const Value&) -> std::unique_ptr<QObject> {
         return std::make_unique<BarViewController>(
-            BarViewController::Environment{m_context, m_resources, m_foodTiles, type, itemPopupFactory()});
+            BarViewController::Environment{m_context, m_resources, m_foodTiles, type, &m_itemPopup});
     };
     screen.topBarText = [this, titleKey, defaultTitle] {
         return titleOf(m_context.settings, titleKey, defaultTitle);

@@ -15,8 +15,8 @@ class ApplicationBundle;
 class PdfPageWriter;
 
 /// The feature screens the kiosk can open, one registration each, made over one screen context. It owns
-/// what the screens share beyond the context (the service-order bridge, the built-in pictures and the food
-/// tile maker) and must outlive every screen it makes.
+/// what the screens share beyond the context (the service-order bridge, the built-in pictures, the food
+/// tile maker and the item pop-up) and must outlive every screen it makes.
 class FeatureScreenCatalog {
 public:
     /// What the item pop-up prints with: the PDF writer and the temporary folder of the print files.
@@ -30,6 +30,8 @@ public:
                          Printing printing);
 
     std::vector<FeatureScreen> screens();
+    /// The item pop-up the menu screens share, shown over the main screen.
+    ItemPopupHost& itemPopup() { return m_itemPopup; }
 
 private:
     FeatureScreen houseClean();
@@ -50,6 +52,7 @@ private:
     HotsosWebService m_bridge;
     ContentStore m_resources;
     QtFoodTileMaker m_foodTiles;
+    ItemPopupHost m_itemPopup;
 };
 
 } // namespace hallwise

@@ -202,6 +202,7 @@ bool PortivaAppDelegate::makeWindow(QString& error) {
     root->setContextProperty("mainViewController", m_mainViewController.get());
     root->setContextProperty("kioskAlerts", &m_alerts);
     root->setContextProperty("kioskBusyView", &m_busyView);
+    root->setContextProperty("itemPopupHost", &m_featureScreens->itemPopup());
     m_engine->load(QUrl("qrc:/qml/KioskRoot.qml"));
     const auto objects = m_engine->rootObjects();
     m_window = objects.isEmpty() ? nullptr : qobject_cast<QWindow*>(objects.first());

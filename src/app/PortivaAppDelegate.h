@@ -43,6 +43,8 @@ public:
     MainViewController* mainViewController() const { return m_mainViewController.get(); }
     QmlAlerts& alerts() { return m_alerts; }
     QmlBusyView& busyView() { return m_busyView; }
+    /// The item pop-up of the dining and bar screens.
+    ItemPopupHost& itemPopup() { return m_featureScreens->itemPopup(); }
     KioskContext& context() { return *m_context; }
 
     /// The folder of the kiosk's pictures, settings bundle and information dictionary.

@@ -30,22 +30,6 @@ protected:
         EXPECT_EQ(alerts.title(), title);
         alerts.choose(button);
     }
-    // The closed pop-up's blank page has loaded in both its web views (a web view must not go while its
-    // page is still loading).
-    void waitForBlankPages() {
-        for (const char* name : {"popWebViewContent", "popLargeWebViewContent"}) {
-            QQuickItem* view = itemNamed(name);
-            ASSERT_NE(view, nullptr) << name;
-            EXPECT_TRUE(processEventsUntil(
-                [&] {
-                    return !view->property("loading").toBool() &&
-                           view->property("loadProgress").toInt() == 100 &&
-                           view->property("url").toString().startsWith("file:");
-                },
-                20s))
-                << name;
-        }
-    }
     QQuickItem* shownItem(const QString& name) {
         QQuickItem* item = waitForItem(name);
         return item && processEventsUntil([&] { return item->isVisible(); }, 5s) ? item : nullptr;
@@ -67,7 +51,7 @@ TEST_F(BarGuiTest, OrderWineByTheGlassAndBrowseTheMiniBar) {
 
     // A tap on the centred tile opens the pop-up on that item.
     bar->flowCoverDidSelect(bar->flowCoverView(), bar->currentFoodIndex());
-    ASSERT_TRUE(processEventsUntil([&] { return bar->itemPopup()->shown(); }, 5s));
+    ASSERT_TRUE(processEventsUntil([&] { return kiosk->itemPopup().shown(); }, 5s));
     ASSERT_NE(shownItem("btnOrderGlass"), nullptr);
     EXPECT_FALSE(itemNamed("btnOrder")->isVisible());
     screenshot("32-bar-popup");
@@ -75,14 +59,14 @@ TEST_F(BarGuiTest, OrderWineByTheGlassAndBrowseTheMiniBar) {
     ASSERT_NE(shownItem("quantityRow2"), nullptr);
     screenshot("33-bar-popup-picker", std::chrono::milliseconds(200));
     click("quantityRow2");
-    ASSERT_TRUE(processEventsUntil([&] { return bar->itemPopup()->popup()->intQty() == 3; }, 5s));
+    ASSERT_TRUE(processEventsUntil([&] { return kiosk->itemPopup().popup()->intQty() == 3; }, 5s));
     click("btnDetails");
     screenshot("34-bar-popup-details", std::chrono::milliseconds(1500));
     click("btnGeneral");
     click("btnOrderGlass");
     answerAlert("Add to Cart", 1);
     ASSERT_TRUE(processEventsUntil([&] { return bar->orderViewShown(); }, 5s));
-    EXPECT_FALSE(bar->itemPopup()->shown());
+    EXPECT_FALSE(kiosk->itemPopup().shown());
     ASSERT_EQ(bar->arrayOrder()->rowCount(), 1);
     const Dictionary* wine = bar->arrayAllFoods().item(2, bar->currentFoodIndex());
     ASSERT_NE(wine, nullptr);
@@ -91,7 +75,6 @@ TEST_F(BarGuiTest, OrderWineByTheGlassAndBrowseTheMiniBar) {
     EXPECT_EQ(bar->arrayOrder()->data(bar->arrayOrder()->index(0), OrderCart::QuantityRole), "3");
     ASSERT_NE(waitForItem("orderLine0"), nullptr);
     screenshot("35-bar-cart");
-    waitForBlankPages();
     click("btnClose");
     click("btnHome");
     ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().isShown("bar"); }, 5s));
@@ -100,15 +83,14 @@ TEST_F(BarGuiTest, OrderWineByTheGlassAndBrowseTheMiniBar) {
     ASSERT_NE(miniBar, nullptr);
     screenshot("36-mini-bar");
     miniBar->flowCoverDidSelect(miniBar->flowCoverView(), miniBar->currentFoodIndex());
-    ASSERT_TRUE(processEventsUntil([&] { return miniBar->itemPopup()->shown(); }, 5s));
+    ASSERT_TRUE(processEventsUntil([&] { return kiosk->itemPopup().shown(); }, 5s));
     ASSERT_NE(shownItem("btnOrder"), nullptr);
     EXPECT_FALSE(itemNamed("btnOrderGlass")->isVisible());
     screenshot("37-mini-bar-popup");
     click("btnOrder");
     answerAlert("Add to Cart", 0);
     EXPECT_EQ(miniBar->arrayOrder()->rowCount(), 1);
-    EXPECT_FALSE(miniBar->itemPopup()->shown());
-    waitForBlankPages();
+    EXPECT_FALSE(kiosk->itemPopup().shown());
     click("btnHome");
     ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().isShown("miniBar"); }, 5s));
 }

@@ -69,10 +69,7 @@ BarViewController::BarViewController(Environment environment, QObject* parent)
     , m_carousel({environment.context.scheduler, environment.context.dispatcher, environment.context.content,
                   environment.tileMaker},
                  *this, {[this] { return categoryTiles(); }, [this] { return m_currentFoodIndex; }})
-    , m_itemPopup(environment.context.content, std::move(environment.makeItemPopup),
-                  {[this](const QString& quantity) { btnAdd2CartClick(quantity); },
-                   [this](const QString& quantity) { btnAdd2CartGlassClick(quantity); },
-                   [this](const QString& quantity) { btnAdd2CartBottleClick(quantity); }}) {
+    , m_itemPopup(environment.itemPopup) {
     connect(&m_carousel, &FoodCarousel::changed, this, &BarViewController::carouselChanged);
     std::optional<FoodGoods> stored = FoodGoods::read(m_context.settings, m_pictures.code);
     DefaultFoodMenus defaults(m_context.settings, m_context.content, environment.resources);
@@ -82,7 +79,16 @@ BarViewController::BarViewController(Environment environment, QObject* parent)
     m_carousel.reload();
 }
 
-BarViewController::~BarViewController() = default;
+BarViewController::~BarViewController() {
+    if (m_itemPopup)
+        m_itemPopup->closeFor(this);
+}
+
+ItemPopupHost::Orders BarViewController::popupOrders() {
+    return {[this](const QString& quantity) { btnAdd2CartClick(quantity); },
+            [this](const QString& quantity) { btnAdd2CartGlassClick(quantity); },
+            [this](const QString& quantity) { btnAdd2CartBottleClick(quantity); }};
+}
 
 QString BarViewController::displayMenuType() const {
     return qtext(m_pictures.code);
@@ -193,8 +199,9 @@ Image BarViewController::flowCoverCover(FlowCoverView&, qint32 index) {
 // The pop-up's order buttons add the selected item, so the selection centres it too.
 void BarViewController::flowCoverDidSelect(FlowCoverView&, qint32 index) {
     setCurrentFoodIndex(index);
-    if (const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, index))
-        m_itemPopup.show(*item, displayMenuType());
+    const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, index);
+    if (item && m_itemPopup)
+        m_itemPopup->show(*item, displayMenuType(), popupOrders(), this);
 }
 
 void BarViewController::flowCoverCurrentIndex(FlowCoverView&, qint32 index) {

@@ -43,7 +43,6 @@ class BarViewController : public QObject, public FlowCoverViewDelegate {
     Q_PROPERTY(
         hallwise::OrderViewController* orderViewController READ orderViewController NOTIFY orderViewChanged)
     Q_PROPERTY(bool orderViewShown READ orderViewShown NOTIFY orderViewChanged)
-    Q_PROPERTY(hallwise::ItemPopupHost* itemPopup READ itemPopup CONSTANT)
 
 public:
     /// The built-in pictures (resources) and the tile maker outlive the screen.
@@ -53,7 +52,8 @@ public:
         const FoodTileMaker& tileMaker;
         /// `arrayBarFoods` or `arrayMiniBarFoods`; any other code is taken as the bar.
         std::string_view displayMenuType;
-        ItemPopupHost::Factory makeItemPopup = {};
+        /// The kiosk's item pop-up; none: selecting an item only centres it.
+        ItemPopupHost* itemPopup = nullptr;
     };
 
     explicit BarViewController(Environment environment, QObject* parent = nullptr);
@@ -73,7 +73,6 @@ public:
     OrderCart* arrayOrder() { return &m_arrayOrder; }
     OrderViewController* orderViewController() const { return m_orderViewController.get(); }
     bool orderViewShown() const { return m_orderViewShown; }
-    ItemPopupHost* itemPopup() { return &m_itemPopup; }
     const FoodGoods& arrayAllFoods() const { return m_arrayAllFoods; }
 
     /// Takes the stored goods when there are any (else keeps the current ones) and reloads the carousel.
@@ -105,6 +104,8 @@ signals:
     void orderViewChanged();
 
 private:
+    // The actions that take the pop-up's orders.
+    ItemPopupHost::Orders popupOrders();
     struct MenuPictures;
     static const MenuPictures& picturesOf(std::string_view code);
 
@@ -122,7 +123,7 @@ private:
     std::unique_ptr<OrderViewController> m_orderViewController;
     bool m_orderViewShown = false;
     FoodCarousel m_carousel;
-    ItemPopupHost m_itemPopup;
+    ItemPopupHost* m_itemPopup;
     Lifetime m_lifetime;
 };
 

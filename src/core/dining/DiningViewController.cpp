@@ -33,15 +33,21 @@ DiningViewController::DiningViewController(Environment environment, QObject* par
     , m_carousel({environment.context.scheduler, environment.context.dispatcher, environment.context.content,
                   environment.tileMaker},
                  *this, {[this] { return categoryTiles(); }, [this] { return m_currentFoodIndex; }})
-    , m_itemPopup(environment.context.content, std::move(environment.makeItemPopup),
-                  {[this](const QString& quantity) { btnAdd2CartClick(quantity); }, {}, {}}) {
+    , m_itemPopup(environment.itemPopup) {
     connect(&m_carousel, &FoodCarousel::changed, this, &DiningViewController::carouselChanged);
     connect(&m_carousel, &FoodCarousel::loaded, this, [this] { setMenuExpanded(true); });
     loadDiningGoods();
     m_carousel.reload();
 }
 
-DiningViewController::~DiningViewController() = default;
+DiningViewController::~DiningViewController() {
+    if (m_itemPopup)
+        m_itemPopup->closeFor(this);
+}
+
+ItemPopupHost::Orders DiningViewController::popupOrders() {
+    return {[this](const QString& quantity) { btnAdd2CartClick(quantity); }, {}, {}};
+}
 
 QString DiningViewController::lblMenuTitle() const {
     return qtext(catalogueEntry(m_shownMenuIndex).title);
@@ -150,8 +156,9 @@ Image DiningViewController::flowCoverCover(FlowCoverView&, qint32 index) {
 // carries the dining type code whichever menu is shown.
 void DiningViewController::flowCoverDidSelect(FlowCoverView&, qint32 index) {
     setCurrentFoodIndex(index);
-    if (const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, index))
-        m_itemPopup.show(*item, qtext(MenuType::inRoomDining));
+    const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, index);
+    if (item && m_itemPopup)
+        m_itemPopup->show(*item, qtext(MenuType::inRoomDining), popupOrders(), this);
 }
 
 void DiningViewController::flowCoverCurrentIndex(FlowCoverView&, qint32 index) {

@@ -53,7 +53,6 @@ class DiningViewController : public QObject, public FlowCoverViewDelegate {
         hallwise::OrderViewController* orderViewController READ orderViewController NOTIFY orderViewChanged)
     Q_PROPERTY(bool orderViewShown READ orderViewShown NOTIFY orderViewChanged)
     /// The item detail pop-up a selected tile opens.
-    Q_PROPERTY(hallwise::ItemPopupHost* itemPopup READ itemPopup CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds menuFade{300};
@@ -66,7 +65,8 @@ public:
         const ContentStore& resources;
         const FoodTileMaker& tileMaker;
         /// Makes the item detail pop-up; none when empty.
-        ItemPopupHost::Factory makeItemPopup = {};
+        /// The kiosk's item pop-up; none: selecting an item only centres it.
+        ItemPopupHost* itemPopup = nullptr;
     };
 
     explicit DiningViewController(Environment environment, QObject* parent = nullptr);
@@ -92,7 +92,6 @@ public:
     OrderCart* arrayOrder() { return &m_arrayOrder; }
     OrderViewController* orderViewController() const { return m_orderViewController.get(); }
     bool orderViewShown() const { return m_orderViewShown; }
-    ItemPopupHost* itemPopup() { return &m_itemPopup; }
     const FoodGoods& arrayAllFoods() const { return m_arrayAllFoods; }
 
     /// The goods were updated: read again (or built as defaults), first category, first item.
@@ -124,6 +123,8 @@ signals:
     void orderViewChanged();
 
 private:
+    // The actions that take the pop-up's orders.
+    ItemPopupHost::Orders popupOrders();
     void loadDiningGoods();
     void reloadGoodsAndMenu();
     void setCurrentFoodTypeIndex(int index);
@@ -146,7 +147,7 @@ private:
     std::unique_ptr<OrderViewController> m_orderViewController;
     bool m_orderViewShown = false;
     FoodCarousel m_carousel;
-    ItemPopupHost m_itemPopup;
+    ItemPopupHost* m_itemPopup;
     Lifetime m_lifetime;
 };
 

@@ -5,15 +5,15 @@
 
 namespace hallwise {
 
-ItemPopupHost::ItemPopupHost(const ContentStore& content, Factory factory, Orders orders, QObject* parent)
+ItemPopupHost::ItemPopupHost(const ContentStore& content, Factory factory, QObject* parent)
     : QObject(parent)
     , m_content(content)
-    , m_factory(std::move(factory))
-    , m_orders(std::move(orders)) {}
+    , m_factory(std::move(factory)) {}
 
 ItemPopupHost::~ItemPopupHost() = default;
 
-void ItemPopupHost::show(const Dictionary& item, const QString& typeCode) {
+void ItemPopupHost::show(const Dictionary& item, const QString& typeCode, Orders orders,
+                         const QObject* owner) {
     if (!m_popup) {
         if (!m_factory)
             return;
@@ -30,6 +30,8 @@ void ItemPopupHost::show(const Dictionary& item, const QString& typeCode) {
     for (int tab = 0; tab < 3; ++tab)
         shown.tabs[std::size_t(tab)] = FoodGoods::content(item, tab + 1);
     shown.type = typeCode;
+    m_orders = std::move(orders);
+    m_owner = owner;
     m_popup->setIntQty(1);
     m_popup->setItem(std::move(shown));
     m_popup->reloadContent();
@@ -38,6 +40,15 @@ void ItemPopupHost::show(const Dictionary& item, const QString& typeCode) {
 
 void ItemPopupHost::hide() {
     setShown(false);
+}
+
+void ItemPopupHost::closeFor(const QObject* owner) {
+    if (!owner || owner != m_owner)
+        return;
+    m_orders = {};
+    m_owner = nullptr;
+    if (m_shown)
+        m_popup->btnCloseClick();
 }
 
 void ItemPopupHost::ordered(BarPopViewController::Order order, const QString& quantity) {

@@ -13,9 +13,10 @@ namespace hallwise {
 
 class ContentStore;
 
-/// Hosts the item detail pop-up for the menu screen that opens it (dining or bar): makes the pop-up on
-/// first use, fills it from the chosen item, shows and hides it, and hands its order buttons' quantity to
-/// the screen's add-to-cart actions, after which the pop-up closes.
+/// Hosts the item detail pop-up for the menu screens (dining or bar): one for the whole kiosk, made on first
+/// use and kept, so that its web views never go while a page is still loading. It fills the pop-up from the
+/// chosen item, shows and hides it, and hands its order buttons' quantity to the add-to-cart actions of the
+/// screen that opened it, after which the pop-up closes.
 class ItemPopupHost : public QObject {
     Q_OBJECT
     /// The pop-up; null until first shown.
@@ -36,7 +37,7 @@ public:
 
     /// `content` holds the item pictures (in itself or in its food-menu folder); an empty factory makes
     /// no pop-up (selecting an item then only centres it).
-    ItemPopupHost(const ContentStore& content, Factory factory, Orders orders, QObject* parent = nullptr);
+    ItemPopupHost(const ContentStore& content, Factory factory, QObject* parent = nullptr);
     ~ItemPopupHost() override;
 
     BarPopViewController* popup() const { return m_popup.get(); }
@@ -44,9 +45,12 @@ public:
     int fadeMs() const { return 500; }
 
     /// Fills the pop-up from the item (title, `ContentOne` as the first page, picture, "$" and price, the
-    /// three contents, the menu's type code), sets the quantity to 1 and shows it.
-    void show(const Dictionary& item, const QString& typeCode);
+    /// three contents, the menu's type code), sets the quantity to 1 and shows it for `owner`, the screen
+    /// whose actions take the orders.
+    void show(const Dictionary& item, const QString& typeCode, Orders orders, const QObject* owner);
     void hide();
+    /// The owner is closing: its pop-up closes and its actions are forgotten. Another owner's is left.
+    void closeFor(const QObject* owner);
 
 signals:
     void popupChanged();
@@ -59,6 +63,8 @@ private:
     const ContentStore& m_content;
     Factory m_factory;
     Orders m_orders;
+    // Compared only, never used: the screen the orders go to.
+    const QObject* m_owner = nullptr;
     std::unique_ptr<BarPopViewController> m_popup;
     bool m_shown = false;
 };

@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Window
 import QtQuick.VirtualKeyboard
+import "dining"
 
 Window {
     id: window
@@ -25,6 +26,11 @@ Window {
         MainView {
             id: mainView
             controller: mainViewController
+        }
+        // The item pop-up of the dining and bar screens, over the main screen; made once and kept.
+        ItemPopup {
+            anchors.fill: parent
+            host: itemPopupHost
         }
         Item {
             // Prompts sit 60 to 150 points below the centre; while the keyboard is up they are lifted

@@ -156,10 +156,11 @@ TEST_F(BarPopViewControllerTest, AnUnusableRenderingSendsNothing) {
 TEST_F(BarPopViewControllerTest, TheHostFillsThePopupAndHandsOrdersToTheScreen) {
     QStringList calls;
     auto record = [&](const char* kind) { return [&, kind](const QString& q) { calls.append(kind + q); }; };
-    ItemPopupHost host(content, [this] { return make(); },
-                       {record("single "), record("glass "), record("bottle ")});
+    const ItemPopupHost::Orders orders{record("single "), record("glass "), record("bottle ")};
+    const QObject screen;
+    ItemPopupHost host(content, [this] { return make(); });
     const Dictionary item{{"Title", "Merlot"}, {"Price", "7.99"}, {"ContentTwo", "https://wine.example/two"}};
-    host.show(item, "arrayBarFoods");
+    host.show(item, "arrayBarFoods", orders, &screen);
     ASSERT_NE(host.popup(), nullptr);
     EXPECT_TRUE(host.shown());
     BarPopViewController& shown = *host.popup();
@@ -176,9 +177,19 @@ TEST_F(BarPopViewControllerTest, TheHostFillsThePopupAndHandsOrdersToTheScreen) 
     shown.placeOrderGlass();
     EXPECT_EQ(calls, QStringList{"glass 3"});
     EXPECT_FALSE(host.shown()) << "ordering closes the pop-up";
-    host.show(item, "arrayMiniBarFoods");
+    host.show(item, "arrayMiniBarFoods", orders, &screen);
     EXPECT_EQ(host.popup(), &shown) << "made once and reused";
     EXPECT_EQ(shown.intQty(), 1);
+    shown.placeOrder();
+    EXPECT_EQ(calls, (QStringList{"glass 3", "single 1"}));
+
+    // Only the screen that opened it closes it; once closed for it, its actions take no order.
+    host.show(item, "arrayMiniBarFoods", orders, &screen);
+    const QObject otherScreen;
+    host.closeFor(&otherScreen);
+    EXPECT_TRUE(host.shown());
+    host.closeFor(&screen);
+    EXPECT_FALSE(host.shown());
     shown.placeOrder();
     EXPECT_EQ(calls, (QStringList{"glass 3", "single 1"}));
 }

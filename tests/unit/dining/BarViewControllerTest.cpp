@@ -34,13 +34,8 @@ struct BarViewControllerTest : ::testing::Test, test::ScreenFixture {
 
     void open(std::string_view type) {
         screen.reset();
-        auto makePopup = [this] {
-            return std::make_unique<BarPopViewController>(
-                BarPopViewController::Environment{scheduler, settings, webpages, bundle, identity, connection,
-                                                  pdfWriter, dir.temporaryPath(), &alerts});
-        };
         screen = std::make_unique<BarViewController>(
-            BarViewController::Environment{context, resources, maker, type, makePopup});
+            BarViewController::Environment{context, resources, maker, type, &popupHost});
         dispatcher.drain();
     }
     const AlertRequest& lastAlert() const { return alerts.alerts().back(); }
@@ -53,6 +48,12 @@ struct BarViewControllerTest : ::testing::Test, test::ScreenFixture {
     ContentStore webpages = content.webpagesStore();
     QtPdfPageWriter pdfWriter;
     PlainTileMaker maker;
+    ItemPopupHost popupHost{content, [this] {
+                                return std::make_unique<BarPopViewController>(
+                                    BarPopViewController::Environment{scheduler, settings, webpages, bundle,
+                                                                      identity, connection, pdfWriter,
+                                                                      dir.temporaryPath(), &alerts});
+                            }};
     std::unique_ptr<BarViewController> screen;
 };
 
@@ -150,7 +151,7 @@ TEST_F(BarViewControllerTest, TheQuantityPickedInThePopupReachesTheCart) {
     open(MenuType::bar);
     screen->btnFoodTypeClick(101);
     screen->flowCoverDidSelect(screen->flowCoverView(), 4);
-    ItemPopupHost& host = *screen->itemPopup();
+    ItemPopupHost& host = popupHost;
     ASSERT_TRUE(host.shown());
     BarPopViewController& popup = *host.popup();
     EXPECT_EQ(popup.labelTitle(), "Regional Wine 5");
@@ -169,10 +170,17 @@ TEST_F(BarViewControllerTest, TheQuantityPickedInThePopupReachesTheCart) {
 
     open(MenuType::miniBar);
     screen->flowCoverDidSelect(screen->flowCoverView(), 0);
-    ASSERT_TRUE(screen->itemPopup()->shown());
-    EXPECT_FALSE(screen->itemPopup()->popup()->showsGlassAndBottle());
-    screen->itemPopup()->popup()->placeOrder();
+    ASSERT_TRUE(popupHost.shown());
+    EXPECT_FALSE(popupHost.popup()->showsGlassAndBottle());
+    popupHost.popup()->placeOrder();
     EXPECT_EQ(lineTitle(0), "Sundries 1");
+
+    // The screen that opened the pop-up closes: the pop-up closes with it, and no order reaches it.
+    screen->flowCoverDidSelect(screen->flowCoverView(), 0);
+    ASSERT_TRUE(popupHost.shown());
+    screen.reset();
+    EXPECT_FALSE(popupHost.shown());
+    popupHost.popup()->placeOrder();
 }
 
 TEST_F(BarViewControllerTest, FinishOrderDropsTheCartAndANewScreenStartsEmpty) {

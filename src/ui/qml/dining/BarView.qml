@@ -111,9 +111,4 @@ Item {
         opacity: root.controller.orderViewShown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 500 } }
     }
-
-    ItemPopup {
-        anchors.fill: parent
-        host: root.controller.itemPopup
-    }
 }
