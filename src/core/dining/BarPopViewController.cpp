@@ -51,8 +51,9 @@ QString BarPopViewController::tabAddress(int tab) const {
         HostDirectory::joinUrl(base, Endpoints::itemTabPages[std::size_t(tab)].path));
 }
 
+// An item without a first page of its own shows the first tab's page, as the first tab does.
 void BarPopViewController::reloadContent() {
-    m_page.load(m_item.content, QString());
+    m_page.load(m_item.content.isEmpty() ? tabAddress(0) : m_item.content, QString());
 }
 
 void BarPopViewController::btnCloseClick() {

@@ -168,7 +168,8 @@ TEST_F(BarPopViewControllerTest, TheHostFillsThePopupAndHandsOrdersToTheScreen) 
     EXPECT_EQ(shown.labelPrice(), "$7.99");
     EXPECT_EQ(shown.strType(), "arrayBarFoods");
     EXPECT_TRUE(shown.strContent().isEmpty());
-    EXPECT_EQ(shown.pageUrl(), QUrl()) << "no first page to show";
+    EXPECT_EQ(shown.pageUrl(), QUrl("https://servicehost.example/site/pages/wine-history.html"))
+        << "no first page of its own: the first tab's page";
     shown.bottomPosition(1);
     EXPECT_EQ(shown.pageUrl(), QUrl("https://wine.example/two"));
     shown.btnQuantityPressed();
