@@ -6,6 +6,10 @@
 #include <QMouseEvent>
 #include <QTouchEvent>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 namespace hallwise {
 
 FlowCoverItem::FlowCoverItem(QQuickItem* parent)
@@ -66,11 +70,42 @@ void FlowCoverItem::requestFrame() {
 
 void FlowCoverItem::updatePolish() {
     m_frame.clear();
+    m_texturesWaiting = false;
     FlowCoverView* model = view();
     if (!model)
         return;
-    for (const FlowCoverTile& tile : model->visibleTiles())
-        m_frame.push_back({tile, model->getTileAtIndex(tile.index)});
+    const std::vector<FlowCoverTile> tiles = model->visibleTiles();
+    const std::vector<quint32> textures = frameTextures(*model, tiles);
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        m_frame.push_back({tiles[i], textures[i]});
+}
+
+// A picture becomes a texture on the main thread (fitted and mirrored). While the carousel fills up, a few
+// are made per frame, the tiles nearest the centre first, so that no frame waits for all of them; the
+// others show empty until a following frame, which is asked for at once.
+std::vector<quint32> FlowCoverItem::frameTextures(FlowCoverView& model,
+                                                  const std::vector<FlowCoverTile>& tiles) {
+    std::vector<std::size_t> nearestFirst(tiles.size());
+    std::iota(nearestFirst.begin(), nearestFirst.end(), std::size_t(0));
+    std::stable_sort(nearestFirst.begin(), nearestFirst.end(), [&](std::size_t a, std::size_t b) {
+        return std::abs(tiles[a].position) < std::abs(tiles[b].position);
+    });
+    std::vector<quint32> textures(tiles.size(), 0);
+    int made = 0;
+    bool waiting = false;
+    for (const std::size_t i : nearestFirst) {
+        const bool cached = model.cache().contains(tiles[i].index);
+        if (!cached && made == newTexturesPerFrame) {
+            waiting = true;
+            continue;
+        }
+        made += cached ? 0 : 1;
+        textures[i] = model.getTileAtIndex(tiles[i].index);
+    }
+    m_texturesWaiting = waiting;
+    if (waiting)
+        QMetaObject::invokeMethod(this, &FlowCoverItem::requestFrame, Qt::QueuedConnection);
+    return textures;
 }
 
 QSGNode* FlowCoverItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {

@@ -21,6 +21,9 @@ class FlowCoverItem : public QQuickItem {
     Q_PROPERTY(hallwise::FlowCoverHandle* handle READ handle WRITE setHandle NOTIFY handleChanged)
 
 public:
+    /// Pictures made into textures in one frame at most; the rest wait for the next frames.
+    static constexpr int newTexturesPerFrame = 3;
+
     explicit FlowCoverItem(QQuickItem* parent = nullptr);
     ~FlowCoverItem() override;
 
@@ -28,6 +31,8 @@ public:
     void setHandle(FlowCoverHandle* handle);
     /// Texture pictures held for the model's cache right now.
     int textureCount() const;
+    /// Whether tiles of the last frame still wait for their textures (the next frames make them).
+    bool texturesWaiting() const { return m_texturesWaiting; }
 
 signals:
     void handleChanged();
@@ -46,12 +51,14 @@ private:
     void attach();
     void detach();
     void requestFrame();
+    std::vector<quint32> frameTextures(FlowCoverView& model, const std::vector<FlowCoverTile>& tiles);
 
     QPointer<FlowCoverHandle> m_handle;
     QMetaObject::Connection m_drawConnection;
     // Shared with the model's texture records, which may outlive the item.
     std::shared_ptr<FlowCoverTextures> m_textures;
     std::vector<FlowCoverFrameTile> m_frame;
+    bool m_texturesWaiting = false;
 };
 
 } // namespace hallwise

@@ -91,7 +91,15 @@ protected:
         view.reload();
     }
 
-    QImage frame() { return window.grabWindow(); }
+    // The carousel drawn once every visible tile has its texture (a few are made per frame).
+    QImage frame() {
+        QImage image = window.grabWindow();
+        while (item->texturesWaiting()) {
+            QCoreApplication::processEvents();
+            image = window.grabWindow();
+        }
+        return image;
+    }
 
     void settle() { scheduler.advance(5s); }
 
@@ -212,6 +220,27 @@ TEST_F(FlowCoverItemTest, TexturesAreMadeOnlyForVisibleTilesAndDeletedOnReload) 
     const QImage image = frame();
     EXPECT_EQ(item->textureCount(), 9);
     EXPECT_TRUE(near(image.pixel(512, 384), tileColour(0)));
+}
+
+// A carousel filling up makes a few textures per frame, the centred tile first, and asks for the next frame
+// until every visible tile has one.
+TEST_F(FlowCoverItemTest, AFewTexturesAreMadePerFrameTheCentredFirst) {
+    start(30);
+    const QImage first = window.grabWindow();
+    ASSERT_EQ(tiles.asked.size(), std::size_t(FlowCoverItem::newTexturesPerFrame));
+    EXPECT_EQ(tiles.asked.front(), 0) << "the centred tile first";
+    EXPECT_TRUE(near(first.pixel(512, 384), tileColour(0)));
+    EXPECT_TRUE(item->texturesWaiting());
+
+    int frames = 1;
+    while (item->texturesWaiting() && frames < 10) {
+        QCoreApplication::processEvents();
+        window.grabWindow();
+        ++frames;
+    }
+    EXPECT_FALSE(item->texturesWaiting());
+    EXPECT_EQ(frames, (9 + FlowCoverItem::newTexturesPerFrame - 1) / FlowCoverItem::newTexturesPerFrame);
+    EXPECT_EQ(item->textureCount(), 9);
 }
 
 TEST(FlowCoverTexturesTest, PicturesAreFittedIntoTheSquareCentred) {

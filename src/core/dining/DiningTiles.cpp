@@ -24,15 +24,17 @@ struct DiningTiles::Job {
     ContentStore foodMenu;
     const FoodTileMaker& maker;
 
-    Image make(const Tile& tile) const {
-        if (content.checkIfFileExists(tile.name)) {
-            if (std::optional<Image> kept = content.returnRequestedImage(tile.name))
-                return *kept;
-        }
-        const Image composed = maker.makeImage(picture(tile.image), tile.title, tile.price);
+    std::optional<Image> kept(const Tile& tile) const {
+        return content.checkIfFileExists(tile.name) ? content.returnRequestedImage(tile.name) : std::nullopt;
+    }
+
+    Image compose(const Tile& tile) const {
+        return maker.makeImage(picture(tile.image), tile.title, tile.price);
+    }
+
+    void keep(const Tile& tile, const Image& composed) const {
         if (!content.saveRequestImage(composed, tile.name, ImageEncoding::PreferencePng))
             qCWarning(lcGuestDining) << "could not keep the tile" << tile.name;
-        return composed;
     }
 
     Image picture(const QString& name) const {
@@ -118,10 +120,13 @@ void DiningTiles::start(std::vector<std::pair<int, Tile>> tiles) {
         for (const auto& [index, tile] : tiles) {
             if (*current != generation)
                 return;
-            Image made = job.make(tile);
-            dispatcher.runOnMain([deliver, generation, index = index, made = std::move(made)] {
-                deliver(generation, index, made);
-            });
+            // A new tile goes to the carousel first and is kept afterwards.
+            const std::optional<Image> kept = job.kept(tile);
+            const Image made = kept ? *kept : job.compose(tile);
+            dispatcher.runOnMain(
+                [deliver, generation, index = index, made] { deliver(generation, index, made); });
+            if (!kept)
+                job.keep(tile, made);
         }
     });
 }
