@@ -93,5 +93,31 @@ TEST_F(DiningBoardGuiTest, StaffFollowAnOrderFromTheBoardUntilItIsDone) {
         20s));
     screenshot("32-dining-board-done");
 
+    // Place the done order's lines again for another room from its detail: three exchanges, a confirmation
+    // number, and the new order on the board at the next poll.
+    ASSERT_TRUE(processEventsUntil([&] { return !itemNamed("detailDimming")->isVisible(); }, 5s));
+    board->showDetailsAt(rowOf(order));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return board->detailShown() && detail.lines()->rowCount() > 0; }, 5s));
+    const int ordersBefore = rows.rowCount();
+    type("textFieldRoom", "1415");
+    click("btnSubmit");
+    QmlAlerts& alerts = kiosk->alerts();
+    ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 20s));
+    EXPECT_TRUE(alerts.message().startsWith("Confirmation#:")) << alerts.message().toStdString();
+    EXPECT_TRUE(alerts.message().endsWith("Thank you for your order!")) << alerts.message().toStdString();
+    screenshot("33-dining-order-placed", 300ms);
+    alerts.choose(1);
+    click("btnClose");
+    ASSERT_TRUE(processEventsUntil(
+        [&] {
+            for (int r = 0; r < rows.rowCount(); ++r) {
+                if (roleText(rows, r, "destination") == "1415")
+                    return rows.rowCount() == ordersBefore + 1;
+            }
+            return false;
+        },
+        20s));
+
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join("\n").toStdString();
 }
