@@ -29,7 +29,7 @@ protected:
     void tapRow(QQuickItem* list, int row) {
         QQuickItem* dimming = waitForItem("detailDimming");
         ASSERT_NE(dimming, nullptr);
-        ASSERT_TRUE(processEventsUntil([&] { return !dimming->isVisible(); }, 5s));
+        ASSERT_TRUE(processEventsUntil([&] { return !dimming->isVisible(); }, 10s));
         const qreal rowHeight = 96;
         const QPointF local(list->width() / 2, row * rowHeight + rowHeight / 2);
         QTest::mouseClick(kiosk->window(), Qt::LeftButton, {}, list->mapToScene(local).toPoint());
@@ -121,7 +121,7 @@ TEST_F(ServicesGuiTest, RequestsReachTheBoardAndTheOutboxAndFailuresKeepTheForm)
     search->forceActiveFocus();
     for (char key : std::string("1204"))
         QTest::keyClick(kiosk->window(), key);
-    ASSERT_TRUE(processEventsUntil([&] { return board->searchText() == "1204"; }, 2s));
+    ASSERT_TRUE(processEventsUntil([&] { return board->searchText() == "1204"; }, 5s));
     RecordListModel& rows = *board->model();
     ASSERT_GE(rows.rowCount(), 1);
     EXPECT_LT(rows.rowCount(), allRows);

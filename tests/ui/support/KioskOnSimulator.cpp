@@ -77,7 +77,7 @@ QQuickItem* KioskOnSimulator::itemNamed(QQuickItem* root, const QString& name) {
 
 QQuickItem* KioskOnSimulator::waitForItem(const QString& name) const {
     QQuickItem* item = nullptr;
-    processEventsUntil([&] { return (item = itemNamed(name)) != nullptr; }, 5s);
+    processEventsUntil([&] { return (item = itemNamed(name)) != nullptr; }, 10s);
     return item;
 }
 

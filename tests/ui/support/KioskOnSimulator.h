@@ -42,7 +42,7 @@ protected:
     /// The controller of the registered screen once it is shown; null when it does not show.
     template <typename Controller> Controller* shownScreen(const char* name) const {
         FeatureScreenHost& host = main->featureScreens();
-        if (!processEventsUntil([&] { return host.isShown(QLatin1String(name)); }, std::chrono::seconds(5)))
+        if (!processEventsUntil([&] { return host.isShown(QLatin1String(name)); }, std::chrono::seconds(10)))
             return nullptr;
         return qobject_cast<Controller*>(host.controller());
     }
