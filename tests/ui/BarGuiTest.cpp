@@ -1,9 +1,12 @@
 // The bar and mini-bar screens and the item pop-up on a whole kiosk against the simulator, driven through
 // their QML: a category is picked, a tile opens the pop-up, a quantity is picked and the wine is ordered by
-// the glass into the bar's cart; the mini bar's pop-up has its single order button. No QML warning.
+// the glass into the bar's cart; the details' tabs show the hotel's pages and the page prints to the print
+// service host; the mini bar's pop-up has its single order button. No QML warning.
+#include "CurlTransport.h"
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
 #include "dining/BarViewController.h"
+#include "foundation/JsonConvenience.h"
 #include "menu/FeatureScreen.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +32,15 @@ protected:
         ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 10s)) << title.toStdString();
         EXPECT_EQ(alerts.title(), title);
         alerts.choose(button);
+    }
+    // The uploads the print service host keeps.
+    std::size_t printUploads() {
+        CurlTransport curl;
+        TransportRequest listing;
+        listing.url = simulator->server().baseUrl(HostRole::PrintServiceHost) + "/page2/uploads";
+        auto answer = curl.send(listing);
+        auto list = answer ? JSONValue(answer.value().body) : std::nullopt;
+        return list && list->asArray() ? list->asArray()->size() : 0;
     }
     QQuickItem* shownItem(const QString& name) {
         QQuickItem* item = waitForItem(name);
@@ -62,6 +74,21 @@ TEST_F(BarGuiTest, OrderWineByTheGlassAndBrowseTheMiniBar) {
     ASSERT_TRUE(processEventsUntil([&] { return kiosk->itemPopup().popup()->intQty() == 3; }, 5s));
     click("btnDetails");
     screenshot("34-bar-popup-details", std::chrono::milliseconds(1500));
+
+    // The second tab shows the hotel's own page; printing sends the page as a PDF to the print host.
+    BarPopViewController& popup = *kiosk->itemPopup().popup();
+    click("tab1");
+    ASSERT_TRUE(processEventsUntil([&] { return popup.pageUrl().path() == "/pages/wine-health.html"; }, 5s));
+    QQuickItem* page = waitForItem("popWebViewContent");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return page->property("loadProgress").toInt() == 100; }, 20s));
+    const std::size_t uploadsBefore = printUploads();
+    click("btnPopPrint");
+    QmlAlerts& alerts = kiosk->alerts();
+    ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 30s));
+    EXPECT_EQ(alerts.message(), "Thank You, Print job submitted");
+    alerts.choose(0);
+    EXPECT_EQ(printUploads(), uploadsBefore + 1);
     click("btnGeneral");
     click("btnOrderGlass");
     answerAlert("Add to Cart", 1);
