@@ -55,11 +55,11 @@ struct Answers {
 };
 
 // The lists of a busy service period: orders of the last two days (the first few older than the board
-// keeps), eight items each; in poll `round` one order has moved on and its items are ticked.
+// keeps), eight items each; in poll `round` one order the board shows has moved on and its items are ticked.
 Answers answersOfRound(int round, bool changedOnly) {
     static const std::int64_t now = QDateTime::currentSecsSinceEpoch();
     const char* types[] = {"arrayAllFoods", "arrayBarFoods", "arrayMiniBarFoods"};
-    const int changed = round % orderCount;
+    const int changed = expiredOrders + round % (orderCount - expiredOrders);
     Array orders;
     Array items;
     for (int index = 0; index < orderCount; ++index) {

@@ -1,5 +1,7 @@
 #include "boards/PollingBoard.h"
 
+#include <QHash>
+
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
@@ -229,7 +231,18 @@ std::optional<BoardRecord> PollingBoard::recordOf(Value value) const {
     return record;
 }
 
+// A received record equal to the one the board holds is the held one again, so that the list, the store's
+// check and the rows compare it by pointer from then on.
 std::vector<BoardRecord> PollingBoard::combined(std::vector<BoardRecord> received) const {
+    QHash<std::int64_t, const BoardRecord*> held;
+    held.reserve(qsizetype(m_records.size()));
+    for (const BoardRecord& record : m_records)
+        held.insert(record.identity, &record);
+    for (BoardRecord& record : received) {
+        const BoardRecord* same = held.value(record.identity);
+        if (same && same->value && record.value && *same->value == *record.value)
+            record = *same;
+    }
     if (m_descriptor.update == BoardDescriptor::Update::Merge) {
         QSet<std::int64_t> replaced;
         for (const BoardRecord& record : received)

@@ -80,7 +80,7 @@ namespace {
 
 // The field of an answer's element; answers list their fields in one order, usually the key table's, so the
 // field after the last one found is looked at first.
-const Value* fieldOf(const Dictionary& element, std::string_view key, std::size_t& next) {
+Value* fieldOf(Dictionary& element, std::string_view key, std::size_t& next) {
     const auto entries = element.begin();
     if (next < element.size() && entries[std::ptrdiff_t(next)].first == key)
         return &entries[std::ptrdiff_t(next++)].second;
@@ -92,20 +92,26 @@ const Value* fieldOf(const Dictionary& element, std::string_view key, std::size_
     return &found->second;
 }
 
+// A field's value as text; a text is taken over rather than copied.
+Value textOf(Value& value) {
+    if (value.isString())
+        return std::move(value);
+    return Value(value.description().value_or(std::string()));
+}
+
 } // namespace
 
-Value DiningBoardList::recordOf(const Value& element, const std::vector<Key>& keys) {
-    const Dictionary* fields = element.asDictionary();
-    if (!fields)
+Value DiningBoardList::recordOf(Value element, const std::vector<Key>& keys) {
+    if (!element.isDictionary())
         return element;
+    Dictionary& fields = element.toDictionary();
     std::vector<Dictionary::Entry> record;
     record.reserve(keys.size());
     std::size_t next = 0;
     for (const Key& key : keys) {
-        const Value* value = fieldOf(*fields, key.answerKey, next);
-        record.emplace_back(std::string(key.name), !value || value->isNull()
-                                                       ? Value(key.defaultText)
-                                                       : Value(value->description().value_or(std::string())));
+        Value* value = fieldOf(fields, key.answerKey, next);
+        record.emplace_back(std::string(key.name),
+                            !value || value->isNull() ? Value(key.defaultText) : textOf(*value));
     }
     return Value(Dictionary::fromEntries(std::move(record)));
 }
@@ -146,13 +152,13 @@ std::optional<Array> DiningBoardList::recordsOf(const NetResult<std::string>& an
     if (!answer)
         return std::nullopt;
     std::optional<Value> parsed = JSONValue(answer.value());
-    const Array* elements = parsed ? parsed->asArray() : nullptr;
-    if (!elements)
+    if (!parsed || !parsed->isArray())
         return std::nullopt;
+    Array& elements = parsed->toArray();
     Array records;
-    records.reserve(elements->size());
-    for (const Value& element : *elements)
-        records.push_back(recordOf(element, m_keys));
+    records.reserve(elements.size());
+    for (Value& element : elements)
+        records.push_back(recordOf(std::move(element), m_keys));
     return records;
 }
 

@@ -43,7 +43,7 @@ public:
     static Kind items();
     /// The record of an answer's element; an element that is no dictionary is kept as it is, so that the
     /// board refuses the answer.
-    static Value recordOf(const Value& element, const std::vector<Key>& keys);
+    static Value recordOf(Value element, const std::vector<Key>& keys);
 
     /// `answered` runs after each processed answer of this list (and after a failed poll).
     DiningBoardList(Kind kind, ScreenContext& context, ScreenRequests& requests, RowPresenter presenter,

@@ -60,17 +60,37 @@ std::string Utf8::repaired(std::string_view bytes) {
     out.reserve(bytes.size());
     std::size_t pos = 0;
     while (pos < bytes.size()) {
+        // The longest run of valid sequences is copied at once; an invalid subpart becomes one U+FFFD.
+        std::size_t end = pos;
         std::size_t consumed = 0;
-        const std::size_t length = validSequenceAt(bytes, pos, consumed);
-        if (length > 0) {
-            out.append(bytes.substr(pos, length));
-            pos += length;
-        } else {
+        std::size_t length = 0;
+        while (end < bytes.size() && (length = validSequenceAt(bytes, end, consumed)) > 0)
+            end += length;
+        out.append(bytes.substr(pos, end - pos));
+        pos = end;
+        if (pos < bytes.size()) {
             out.append(replacement);
             pos += consumed;
         }
     }
     return out;
+}
+
+std::string Utf8::repaired(std::string&& bytes) {
+    if (isValid(bytes))
+        return std::move(bytes);
+    return repaired(std::string_view(bytes));
+}
+
+bool Utf8::isValid(std::string_view bytes) {
+    std::size_t consumed = 0;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t length = validSequenceAt(bytes, pos, consumed);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
 }
 
 } // namespace hallwise

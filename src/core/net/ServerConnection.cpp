@@ -70,7 +70,7 @@ NetResult<std::string> ServerConnection::postFormTo(const std::string& url,
     NetResult<std::string> body = exchange(request);
     if (!body)
         return body;
-    return Utf8::repaired(body.value());
+    return Utf8::repaired(std::move(body.value()));
 }
 
 NetResult<std::string> ServerConnection::post(const Endpoint& endpoint, const std::vector<FormField>& fields,
@@ -118,7 +118,7 @@ NetResult<std::string> ServerConnection::get(const Endpoint& endpoint,
     NetResult<std::string> body = exchange(request);
     if (!body)
         return body;
-    return Utf8::repaired(body.value());
+    return Utf8::repaired(std::move(body.value()));
 }
 
 NetResult<std::string> ServerConnection::exchange(const TransportRequest& request) const {
