@@ -9,6 +9,7 @@
 #include "runtime/Lifetime.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -147,7 +148,8 @@ private:
     std::unique_ptr<OrderViewController> m_orderViewController;
     bool m_orderViewShown = false;
     FoodCarousel m_carousel;
-    ItemPopupHost* m_itemPopup;
+    // Guarded: a released screen may go after the kiosk that owns the pop-up.
+    QPointer<ItemPopupHost> m_itemPopup;
     Lifetime m_lifetime;
 };
 
