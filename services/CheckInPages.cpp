@@ -64,7 +64,8 @@ void CheckInPages::registerOn(PageRouter& router) {
         return Page([this, kind, page](const PageRequest& request) { return (this->*page)(kind, request); });
     };
     const auto changing = [this](CheckInKind kind, std::int64_t status) {
-        return Page([this, kind, status](const PageRequest& request) { return change(kind, status, request); });
+        return Page(
+            [this, kind, status](const PageRequest& request) { return change(kind, status, request); });
     };
     const std::pair<const Endpoint*, Page> pages[] = {
         {&Endpoints::checkInSubmit, [this](const PageRequest& request) { return submit(request); }},
@@ -139,7 +140,8 @@ PageAnswer CheckInPages::list(CheckInKind kind, const PageRequest& request) cons
     const auto since = request.text("B888");
     const auto changedAfter = since ? PageRequest::wholeNumber(*since) : std::nullopt;
     if (!since || changedAfter) {
-        for (const CheckIn& checkIn : m_store.list(kind, request.text("location").value_or(""), changedAfter)) {
+        for (const CheckIn& checkIn :
+             m_store.list(kind, request.text("location").value_or(""), changedAfter)) {
             records.push_back(record(checkIn));
         }
     }

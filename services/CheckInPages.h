@@ -27,8 +27,9 @@ public:
     static constexpr std::size_t largestPhoto = AnswerLimits::picture;
     /// The texts of the guest's form, kept under these names.
     static constexpr std::array<std::string_view, 16> formTexts{
-        "nameFirst1", "nameLast1", "nameFirst2", "nameLast2", "nameFirst3", "nameLast3", "address", "city",
-        "state",      "zip",       "phone",      "nights",    "email",      "special1",  "special2", "special3"};
+        "nameFirst1", "nameLast1", "nameFirst2", "nameLast2", "nameFirst3", "nameLast3",
+        "address",    "city",      "state",      "zip",       "phone",      "nights",
+        "email",      "special1",  "special2",   "special3"};
 
     explicit CheckInPages(CheckInStore& store);
 

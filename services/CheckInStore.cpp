@@ -216,8 +216,9 @@ WHERE date_time = ?3)sql");
 // Called with the mutex held.
 std::optional<CheckInStore::StatusState> CheckInStore::statusState(CheckInKind kind,
                                                                    std::int64_t dateTime) const {
-    SqlStatement query(m_connection->handle(),
-                       "SELECT status, status_before_edit FROM checkins WHERE date_time = ?1 AND is_group = ?2");
+    SqlStatement query(
+        m_connection->handle(),
+        "SELECT status, status_before_edit FROM checkins WHERE date_time = ?1 AND is_group = ?2");
     if (!query.bind(1, dateTime).bind(2, groupFlag(kind)).nextRow()) {
         return std::nullopt;
     }
@@ -242,8 +243,9 @@ WHERE date_time = ?6)sql");
 bool CheckInStore::writeFields(std::int64_t dateTime,
                                const std::map<std::string, std::string, std::less<>>& fields) {
     for (const auto& [name, value] : fields) {
-        SqlStatement insert(m_connection->handle(),
-                            "INSERT OR REPLACE INTO checkin_fields (date_time, name, value) VALUES (?1, ?2, ?3)");
+        SqlStatement insert(
+            m_connection->handle(),
+            "INSERT OR REPLACE INTO checkin_fields (date_time, name, value) VALUES (?1, ?2, ?3)");
         if (!insert.bind(1, dateTime).bind(2, name).bind(3, value).execute()) {
             return false;
         }
@@ -268,8 +270,9 @@ bool CheckInStore::fitsQuota(std::int64_t dateTime, const std::map<CheckInPhoto,
 
 bool CheckInStore::writePhotos(std::int64_t dateTime, const std::map<CheckInPhoto, std::string>& photos) {
     for (const auto& [which, bytes] : photos) {
-        SqlStatement insert(m_connection->handle(),
-                            "INSERT OR REPLACE INTO checkin_photos (date_time, kind, bytes) VALUES (?1, ?2, ?3)");
+        SqlStatement insert(
+            m_connection->handle(),
+            "INSERT OR REPLACE INTO checkin_photos (date_time, kind, bytes) VALUES (?1, ?2, ?3)");
         if (!insert.bind(1, dateTime).bind(2, photoName(which)).bindBlob(3, bytes).execute()) {
             return false;
         }

@@ -15,8 +15,9 @@ std::optional<std::string> FormValues::optionalText(const PageRequest& request, 
 
 std::optional<std::string> FormValues::roomNumber(const PageRequest& request, std::string_view name) {
     auto value = request.text(name);
-    const bool digits = value && !value->empty() && value->size() <= longestRoomNumber &&
-                        std::all_of(value->begin(), value->end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        value && !value->empty() && value->size() <= longestRoomNumber &&
+        std::all_of(value->begin(), value->end(), [](char c) { return c >= '0' && c <= '9'; });
     return digits ? value : std::nullopt;
 }
 

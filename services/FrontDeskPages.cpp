@@ -27,7 +27,8 @@ FrontDeskPages::FrontDeskPages(FrontDeskStore& store)
 void FrontDeskPages::registerOn(PageRouter& router) {
     router.add(Endpoints::staffPasswordCheck,
                [this](const PageRequest& request) { return passwordCheck(request); });
-    router.add(Endpoints::departureList, [this](const PageRequest& request) { return departureList(request); });
+    router.add(Endpoints::departureList,
+               [this](const PageRequest& request) { return departureList(request); });
     router.add(Endpoints::expressCheckOut, [this](const PageRequest& request) {
         return checkOutRequest(CheckOutRequestType::CheckOut, request);
     });
@@ -35,9 +36,8 @@ void FrontDeskPages::registerOn(PageRouter& router) {
         return checkOutRequest(CheckOutRequestType::RoomBill, request);
     });
     // Where a person (and later the check-out board's pages) sees what arrived.
-    router.add(HostRole::ServiceHost, "GET", std::string(requestsPath), [this](const PageRequest&) {
-        return requests();
-    });
+    router.add(HostRole::ServiceHost, "GET", std::string(requestsPath),
+               [this](const PageRequest&) { return requests(); });
 }
 
 PageAnswer FrontDeskPages::passwordCheck(const PageRequest& request) const {
@@ -45,7 +45,8 @@ PageAnswer FrontDeskPages::passwordCheck(const PageRequest& request) const {
     const auto kept = m_store.staffPassword();
     Array answer;
     if (since && kept && kept->updateTime > *since) {
-        answer.push_back(Dictionary{{"PWD", Value(kept->password)}, {"UpdateTime", textOf(kept->updateTime)}});
+        answer.push_back(
+            Dictionary{{"PWD", Value(kept->password)}, {"UpdateTime", textOf(kept->updateTime)}});
     }
     return PageAnswer::json(std::move(answer));
 }

@@ -73,7 +73,8 @@ VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8))sql");
         .execute();
 }
 
-std::vector<Departure> FrontDeskStore::departures(std::string_view location, std::int64_t changedAfter) const {
+std::vector<Departure> FrontDeskStore::departures(std::string_view location,
+                                                  std::int64_t changedAfter) const {
     std::lock_guard lock(m_mutex);
     SqlStatement query(m_connection->handle(), R"sql(
 SELECT id, location, last_name, room_number, reservation_number, departure_date, checked_out, update_time
@@ -130,11 +131,12 @@ SELECT id, location, device, last_name, room_number, request_type, auto_email, i
 FROM checkout_requests ORDER BY input_time DESC)sql");
     std::vector<CheckOutRequest> found;
     while (query.nextRow()) {
-        found.push_back(CheckOutRequest{
-            query.integerColumn(0), query.textColumn(1), query.textColumn(2), query.textColumn(3),
-            query.textColumn(4),
-            query.textColumn(5) == "CheckOut" ? CheckOutRequestType::CheckOut : CheckOutRequestType::RoomBill,
-            query.integerColumn(6) != 0, query.integerColumn(7), query.integerColumn(8), query.integerColumn(9)});
+        found.push_back(CheckOutRequest{query.integerColumn(0), query.textColumn(1), query.textColumn(2),
+                                        query.textColumn(3), query.textColumn(4),
+                                        query.textColumn(5) == "CheckOut" ? CheckOutRequestType::CheckOut
+                                                                          : CheckOutRequestType::RoomBill,
+                                        query.integerColumn(6) != 0, query.integerColumn(7),
+                                        query.integerColumn(8), query.integerColumn(9)});
     }
     return found;
 }
@@ -159,8 +161,9 @@ bool FrontDeskStore::setStaffPassword(std::string_view password, std::int64_t no
     if (kept && kept->password == password) {
         return true;
     }
-    SqlStatement store(m_connection->handle(),
-                       "INSERT OR REPLACE INTO staff_password (only, password, update_time) VALUES (1, ?1, ?2)");
+    SqlStatement store(
+        m_connection->handle(),
+        "INSERT OR REPLACE INTO staff_password (only, password, update_time) VALUES (1, ?1, ?2)");
     return store.bind(1, password).bind(2, kept ? std::max(now, kept->updateTime + 1) : now).execute();
 }
 

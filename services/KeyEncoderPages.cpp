@@ -22,7 +22,8 @@ constexpr std::array<std::pair<EncoderMode, std::string_view>, 6> modeTable{{
 
 // The modes Cycle goes through, in turn.
 constexpr std::array<EncoderMode, 5> cycleOrder{EncoderMode::Acknowledge, EncoderMode::CardError,
-                                                EncoderMode::Refused, EncoderMode::NoAnswer, EncoderMode::Slow};
+                                                EncoderMode::Refused, EncoderMode::NoAnswer,
+                                                EncoderMode::Slow};
 
 PageAnswer plain(std::string_view text) {
     return PageAnswer::text(std::string(text), "text/plain; charset=UTF-8");
@@ -50,7 +51,8 @@ std::string_view answerOf(EncoderMode mode, bool write) {
 KeyEncoderPages::KeyEncoderPages(EncoderMode mode, std::chrono::milliseconds slowness, Wait wait)
     : m_mode(mode)
     , m_slowness(slowness)
-    , m_wait(wait ? std::move(wait) : Wait([](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); })) {}
+    , m_wait(wait ? std::move(wait)
+                  : Wait([](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); })) {}
 
 void KeyEncoderPages::registerOn(PageRouter& router) {
     router.add(Endpoints::keyEncoder, [this](const PageRequest& request) { return encode(request); });

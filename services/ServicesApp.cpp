@@ -22,8 +22,8 @@ std::optional<std::string> ServicesApp::start() {
     const std::int64_t now = UnixTime::now();
     if (!DemoSite::seedIfEmpty(*m_database) || !DemoSite::seedServiceDayIfEmpty(*m_serviceOrders, now) ||
         !DemoSite::seedDiningIfEmpty(*m_diningOrders, now) ||
-        !DemoSite::seedPrintJobsIfEmpty(*m_printJobs, now) || !DemoSite::seedCheckInsIfEmpty(*m_checkIns, now) ||
-        !DemoDepartures::seedIfStale(*m_frontDesk, now) ||
+        !DemoSite::seedPrintJobsIfEmpty(*m_printJobs, now) ||
+        !DemoSite::seedCheckInsIfEmpty(*m_checkIns, now) || !DemoDepartures::seedIfStale(*m_frontDesk, now) ||
         !m_frontDesk->setStaffPassword(m_options.staffPassword, now)) {
         return "cannot seed the demo site";
     }

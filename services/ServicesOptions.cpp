@@ -53,7 +53,8 @@ std::variant<ServicesOptions, std::string> ServicesOptions::parse(const std::vec
             }
             (option == "--picture-latency-ms"  ? options.pictureLatency
              : option == "--bridge-latency-ms" ? options.bridgeLatency
-                                               : options.encoderLatency) = std::chrono::milliseconds(*latency);
+                                               : options.encoderLatency) =
+                std::chrono::milliseconds(*latency);
         } else if (option == "--encoder-mode") {
             const auto mode = KeyEncoderPages::modeNamed(value);
             if (!mode) {

@@ -126,12 +126,10 @@ inline constexpr Endpoint groupCheckInList{HostRole::CheckInHost, "POST", "/prev
                                            DeviceIdField::A888, listAnswer};
 inline constexpr Endpoint groupCheckInImage{HostRole::CheckInHost, "POST", "/{}/ipad_group_list_image.php",
                                             DeviceIdField::A888, AnswerLimits::picture};
-inline constexpr Endpoint groupCheckInInProgress{HostRole::CheckInHost, "POST",
-                                                 "/{}/ipad_group_inprogress.php", DeviceIdField::A888,
-                                                 smallAnswer};
-inline constexpr Endpoint groupCheckInCancelEdit{HostRole::CheckInHost, "POST",
-                                                 "/{}/ipad_group_canceledit.php", DeviceIdField::A888,
-                                                 smallAnswer};
+inline constexpr Endpoint groupCheckInInProgress{
+    HostRole::CheckInHost, "POST", "/{}/ipad_group_inprogress.php", DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint groupCheckInCancelEdit{
+    HostRole::CheckInHost, "POST", "/{}/ipad_group_canceledit.php", DeviceIdField::A888, smallAnswer};
 inline constexpr Endpoint groupCheckInModify{HostRole::CheckInHost, "POST", "/{}/ipad_group_modify.php",
                                              DeviceIdField::A888, smallAnswer};
 inline constexpr Endpoint groupCheckInUpdate{HostRole::CheckInHost, "POST", "/{}/ipad_group_update.php",
@@ -143,15 +141,17 @@ inline constexpr Endpoint keyEncoder{HostRole::EncoderBridge, "POST", "/mrw207_i
 
 /// Every endpoint above, for tools and tests that go through them all.
 inline constexpr std::array all{
-    bellDeskRequest,  serviceInProgress,  serviceOrderCreate, serviceOrderStatus, serviceOrderUpdate,
-    mainMenuCheck,    mainMenuInput,      settingsCheck,      settingsInput,      foodMenuCheck,
-    foodMenuInput,    menuPicture,        foodMenuPicture,    printUpload,        diningRestaurantInput,
-    diningOrderInput, diningItemInput,    diningOrderList,    diningDetailList,   diningInProgress,
-    diningCancelEdit, diningUpdateItems,  diningUpdateOrders, printServiceUpload, remotePrintLookup,
-    remotePrintMove,  itemTabWineHistory, itemTabWineHealth,  itemTabVideo,
-    staffPasswordCheck, expressCheckOut, roomBillRequest, departureList, checkInSubmit, checkInList,
-    checkInImage, checkInInProgress, checkInCancelEdit, checkInModify, checkInUpdate, groupCheckInInsert,
-    groupCheckInList, groupCheckInImage, groupCheckInInProgress, groupCheckInCancelEdit, groupCheckInModify,
-    groupCheckInUpdate, keyEncoder};
+    bellDeskRequest,        serviceInProgress,  serviceOrderCreate,    serviceOrderStatus,
+    serviceOrderUpdate,     mainMenuCheck,      mainMenuInput,         settingsCheck,
+    settingsInput,          foodMenuCheck,      foodMenuInput,         menuPicture,
+    foodMenuPicture,        printUpload,        diningRestaurantInput, diningOrderInput,
+    diningItemInput,        diningOrderList,    diningDetailList,      diningInProgress,
+    diningCancelEdit,       diningUpdateItems,  diningUpdateOrders,    printServiceUpload,
+    remotePrintLookup,      remotePrintMove,    itemTabWineHistory,    itemTabWineHealth,
+    itemTabVideo,           staffPasswordCheck, expressCheckOut,       roomBillRequest,
+    departureList,          checkInSubmit,      checkInList,           checkInImage,
+    checkInInProgress,      checkInCancelEdit,  checkInModify,         checkInUpdate,
+    groupCheckInInsert,     groupCheckInList,   groupCheckInImage,     groupCheckInInProgress,
+    groupCheckInCancelEdit, groupCheckInModify, groupCheckInUpdate,    keyEncoder};
 
 } // namespace hallwise::Endpoints

@@ -32,8 +32,8 @@ const std::string location(DemoSite::siteName);
 const std::string directory = "demo";
 const std::string device = "kiosk-lobby-1";
 // A JPEG as the kiosk encodes it, with bytes a careless form reader would trip over.
-const std::string cardPhoto = std::string("\xff\xd8\xff\xe0", 4) + std::string("\0\r\n--0xSbGiHwHaDfJwS--\r\n", 24) +
-                              "card of Ève Smétana";
+const std::string cardPhoto = std::string("\xff\xd8\xff\xe0", 4) +
+                              std::string("\0\r\n--0xSbGiHwHaDfJwS--\r\n", 24) + "card of Ève Smétana";
 const std::string identityPhoto = std::string("\x89PNG\r\n\x1a\n", 8) + "identity document";
 
 std::string textIn(const Value& value) {
@@ -42,14 +42,25 @@ std::string textIn(const Value& value) {
 
 // The guest's form with every text given; `change` replaces or removes (empty value) fields by name.
 Fields guestForm(const std::map<std::string, std::optional<std::string>>& change = {}) {
-    std::vector<std::pair<std::string, std::string>> texts{
-        {"A888", device},          {"location", location},       {"nameFirst1", "Ève"},
-        {"nameLast1", "Smétana"},  {"nameFirst2", "Jonas"},      {"nameLast2", "Weiß"},
-        {"nameFirst3", ""},        {"nameLast3", ""},            {"address", "5 Rue Émile Zola"},
-        {"city", "Nîmes"},         {"state", ""},                {"zip", "30000"},
-        {"phone", "+33 4 66 00 00 00"}, {"nights", "3"},         {"email", "eve@example.fr"},
-        {"special1", "Feather-free pillows"}, {"special2", ""}, {"special3", ""},
-        {"smoking", "1"}};
+    std::vector<std::pair<std::string, std::string>> texts{{"A888", device},
+                                                           {"location", location},
+                                                           {"nameFirst1", "Ève"},
+                                                           {"nameLast1", "Smétana"},
+                                                           {"nameFirst2", "Jonas"},
+                                                           {"nameLast2", "Weiß"},
+                                                           {"nameFirst3", ""},
+                                                           {"nameLast3", ""},
+                                                           {"address", "5 Rue Émile Zola"},
+                                                           {"city", "Nîmes"},
+                                                           {"state", ""},
+                                                           {"zip", "30000"},
+                                                           {"phone", "+33 4 66 00 00 00"},
+                                                           {"nights", "3"},
+                                                           {"email", "eve@example.fr"},
+                                                           {"special1", "Feather-free pillows"},
+                                                           {"special2", ""},
+                                                           {"special3", ""},
+                                                           {"smoking", "1"}};
     Fields fields;
     for (const auto& [name, value] : texts) {
         const auto changed = change.find(name);
@@ -92,9 +103,8 @@ protected:
             fields.push_back(FormField::text("groupDisplay", "1"));
         }
         fields.push_back(FormField::text("location", location));
-        const auto answer =
-            JSONValue(post(kind == CheckInKind::Group ? Endpoints::groupCheckInList : Endpoints::checkInList,
-                           fields));
+        const auto answer = JSONValue(
+            post(kind == CheckInKind::Group ? Endpoints::groupCheckInList : Endpoints::checkInList, fields));
         if (!answer || !answer->asArray()) {
             ADD_FAILURE() << "a list answered no array";
             return {};
@@ -129,7 +139,8 @@ protected:
                 FormField::file("theFileCC", "cc.jpg", cardPhoto),
                 FormField::file("theFileID", "id.jpg", identityPhoto)};
     }
-    std::string insertGroup(const std::string& first, const std::string& last, const std::string& room) const {
+    std::string insertGroup(const std::string& first, const std::string& last,
+                            const std::string& room) const {
         return post(Endpoints::groupCheckInInsert,
                     {FormField::text("A888", device), FormField::text("firstname", first),
                      FormField::text("lastname", last), FormField::text("room", room),
@@ -149,12 +160,23 @@ TEST_F(CheckInPagesTest, TheGuestsFormIsListedWithEveryFieldAndItsCardPhotoComes
     const std::int64_t before = UnixTime::now();
     EXPECT_EQ(post(Endpoints::checkInSubmit, guestForm()), "1");
     const Dictionary record = newest(CheckInKind::Single);
-    const std::map<std::string, std::string> expected{
-        {"Guest_Name", "Ève Smétana"}, {"Guest_Name2", "Jonas Weiß"}, {"Guest_Name3", ""},
-        {"address", "5 Rue Émile Zola"}, {"city", "Nîmes"}, {"state", ""}, {"zipcode", "30000"},
-        {"phone", "+33 4 66 00 00 00"}, {"email", "eve@example.fr"}, {"special1", "Feather-free pillows"},
-        {"special2", ""}, {"special3", ""}, {"smoking", "1"}, {"nights", "3"}, {"status", "0"},
-        {"status_comment", ""}, {"roomNumber", ""}};
+    const std::map<std::string, std::string> expected{{"Guest_Name", "Ève Smétana"},
+                                                      {"Guest_Name2", "Jonas Weiß"},
+                                                      {"Guest_Name3", ""},
+                                                      {"address", "5 Rue Émile Zola"},
+                                                      {"city", "Nîmes"},
+                                                      {"state", ""},
+                                                      {"zipcode", "30000"},
+                                                      {"phone", "+33 4 66 00 00 00"},
+                                                      {"email", "eve@example.fr"},
+                                                      {"special1", "Feather-free pillows"},
+                                                      {"special2", ""},
+                                                      {"special3", ""},
+                                                      {"smoking", "1"},
+                                                      {"nights", "3"},
+                                                      {"status", "0"},
+                                                      {"status_comment", ""},
+                                                      {"roomNumber", ""}};
     for (const auto& [key, value] : expected) {
         EXPECT_EQ(textIn(record[key]), value) << key;
     }
@@ -202,8 +224,9 @@ TEST_F(CheckInPagesTest, AFormWithNothingTypedIsKeptButOneWithoutACardPhotoOrLoc
     textInsteadOfFile.push_back(FormField::text("theFile", cardPhoto));
     EXPECT_EQ(post(Endpoints::checkInSubmit, textInsteadOfFile), "0");
 
-    const auto tooLarge = send(Endpoints::checkInSubmit,
-                               guestForm({{"theFile", cardPhoto + std::string(CheckInPages::largestPhoto, 'x')}}));
+    const auto tooLarge =
+        send(Endpoints::checkInSubmit,
+             guestForm({{"theFile", cardPhoto + std::string(CheckInPages::largestPhoto, 'x')}}));
     ASSERT_FALSE(tooLarge.ok()) << "a photo above the limit is refused with an error status";
     EXPECT_EQ(tooLarge.failure().kind, TransportErrorKind::HttpError);
     EXPECT_EQ(list(CheckInKind::Single), kept);
@@ -262,18 +285,35 @@ TEST_F(CheckInPagesTest, StaffOpenCloseModifyAndCompleteACheckIn) {
         {"open again", &Endpoints::checkInInProgress, {}, "1", "1", "", ""},
         {"close unchanged", &Endpoints::checkInCancelEdit, {}, "1", "0", "", ""},
         {"close when not open", &Endpoints::checkInCancelEdit, {}, "1", "0", "", ""},
-        {"a room that is no number", &Endpoints::checkInModify,
-         {FormField::text("roomNumber", "12A"), FormField::text("notes", "x")}, "0", "0", "", ""},
-        {"modify", &Endpoints::checkInModify,
-         {FormField::text("roomNumber", "1204"), FormField::text("notes", "Cot in the room")}, "1", "3", "1204",
+        {"a room that is no number",
+         &Endpoints::checkInModify,
+         {FormField::text("roomNumber", "12A"), FormField::text("notes", "x")},
+         "0",
+         "0",
+         "",
+         ""},
+        {"modify",
+         &Endpoints::checkInModify,
+         {FormField::text("roomNumber", "1204"), FormField::text("notes", "Cot in the room")},
+         "1",
+         "3",
+         "1204",
          "Cot in the room"},
         {"open the modified one", &Endpoints::checkInInProgress, {}, "1", "1", "1204", "Cot in the room"},
         {"close it", &Endpoints::checkInCancelEdit, {}, "1", "3", "1204", "Cot in the room"},
-        {"complete", &Endpoints::checkInUpdate,
-         {FormField::text("roomNumber", "1204"), FormField::text("notes", "Keys handed over")}, "1", "2", "1204",
+        {"complete",
+         &Endpoints::checkInUpdate,
+         {FormField::text("roomNumber", "1204"), FormField::text("notes", "Keys handed over")},
+         "1",
+         "2",
+         "1204",
          "Keys handed over"},
-        {"a done one is not changed", &Endpoints::checkInModify,
-         {FormField::text("roomNumber", "512"), FormField::text("notes", "late")}, "0", "2", "1204",
+        {"a done one is not changed",
+         &Endpoints::checkInModify,
+         {FormField::text("roomNumber", "512"), FormField::text("notes", "late")},
+         "0",
+         "2",
+         "1204",
          "Keys handed over"},
         {"nor reopened", &Endpoints::checkInInProgress, {}, "1", "2", "1204", "Keys handed over"},
     };
@@ -290,7 +330,8 @@ TEST_F(CheckInPagesTest, StaffOpenCloseModifyAndCompleteACheckIn) {
                                  &Endpoints::checkInModify, &Endpoints::checkInUpdate}) {
         SCOPED_TRACE(page->path);
         EXPECT_EQ(byId(*page, "1", {FormField::text("roomNumber", ""), FormField::text("notes", "")}), "0");
-        EXPECT_EQ(byId(*page, "x" + id, {FormField::text("roomNumber", ""), FormField::text("notes", "")}), "0");
+        EXPECT_EQ(byId(*page, "x" + id, {FormField::text("roomNumber", ""), FormField::text("notes", "")}),
+                  "0");
     }
 }
 
@@ -337,7 +378,8 @@ TEST_F(CheckInPagesTest, TheGroupFormRefusesAMissingFirstNameOrARoomThatIsNoNumb
     const struct {
         const char* first;
         const char* room;
-    } refused[] = {{"", "1502"}, {"Ana", ""}, {"Ana", "abc"}, {"Ana", "15 02"}, {"Ana", "1234567"}, {"Ana", "-1"}};
+    } refused[] = {{"", "1502"},     {"Ana", ""},        {"Ana", "abc"},
+                   {"Ana", "15 02"}, {"Ana", "1234567"}, {"Ana", "-1"}};
     for (const auto& c : refused) {
         SCOPED_TRACE(std::string(c.first) + "/" + c.room);
         EXPECT_EQ(insertGroup(c.first, "Lima", c.room), "0");
@@ -363,7 +405,8 @@ TEST_F(CheckInPagesTest, TheSeededDayHasEveryStatusOnBothBoardsAndPhotosWhereThe
                 EXPECT_FALSE(textIn(record["roomNumber"]).empty()) << id;
                 EXPECT_EQ(textIn(record["status_by"]), DemoCheckIns::deskDevice);
             }
-            const Endpoint& image = kind == CheckInKind::Group ? Endpoints::groupCheckInImage : Endpoints::checkInImage;
+            const Endpoint& image =
+                kind == CheckInKind::Group ? Endpoints::groupCheckInImage : Endpoints::checkInImage;
             const std::string card = byId(image, id, {FormField::text("type", "cc")});
             withCard += !card.empty();
             if (kind == CheckInKind::Group) {
@@ -380,9 +423,9 @@ TEST_F(CheckInPagesTest, TheSeededDayHasEveryStatusOnBothBoardsAndPhotosWhereThe
         }
     }
     const Array guests = list(CheckInKind::Single);
-    EXPECT_TRUE(std::any_of(guests.begin(), guests.end(),
-                            [](const Value& record) { return textIn(record["Guest_Name3"]) != ""; }))
-        << "one form names three guests";
+    EXPECT_TRUE(std::any_of(guests.begin(), guests.end(), [](const Value& record) {
+        return textIn(record["Guest_Name3"]) != "";
+    })) << "one form names three guests";
 }
 
 TEST_F(CheckInPagesTest, TheRequestLogNamesThePagesButNeverAGuestsDataOrPhoto) {

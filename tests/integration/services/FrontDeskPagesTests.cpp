@@ -56,9 +56,9 @@ protected:
         return answer->toArray();
     }
     Array password(const std::string& since) const {
-        return array(Endpoints::staffPasswordCheck, {FormField::text("UID", device),
-                                                     FormField::text("Location", hotel),
-                                                     FormField::text("UpdateTime", since)});
+        return array(Endpoints::staffPasswordCheck,
+                     {FormField::text("UID", device), FormField::text("Location", hotel),
+                      FormField::text("UpdateTime", since)});
     }
     Array departures(const std::string& since, const std::string& location = hotel) const {
         return array(Endpoints::departureList,
@@ -108,7 +108,8 @@ TEST_F(FrontDeskPagesTest, TheGateGetsThePasswordOnlyWhenItChangedAfterItsStamp)
 
 TEST_F(FrontDeskPagesTest, DeparturesOfTodayAndTomorrowAreListedWithTheirStamps) {
     const Array all = departures("0");
-    ASSERT_EQ(all.size(), static_cast<std::size_t>(DemoDepartures::todayCount + DemoDepartures::tomorrowCount));
+    ASSERT_EQ(all.size(),
+              static_cast<std::size_t>(DemoDepartures::todayCount + DemoDepartures::tomorrowCount));
     const std::int64_t now = UnixTime::now();
     const std::set<std::string> days{UnixTime::localShortDate(now), UnixTime::localShortDate(now + day)};
     std::set<std::string> ids;
@@ -290,8 +291,8 @@ TEST_F(FrontDeskPagesTest, TheEncoderBridgeAnswersTheKioskAndItsModeChangesWhile
     EXPECT_EQ(encode("erase"), KeyEncoderReplies::connectionRefused);
     EXPECT_EQ(setMode("jammed"), "0");
     EXPECT_EQ(m_simulator.app().keyEncoder().mode(), EncoderMode::Refused);
-    const auto shown = m_simulator.connection().download(HostRole::EncoderBridge,
-                                                         std::string(KeyEncoderPages::modePath));
+    const auto shown =
+        m_simulator.connection().download(HostRole::EncoderBridge, std::string(KeyEncoderPages::modePath));
     ASSERT_TRUE(shown.ok());
     EXPECT_EQ(shown.value().data, "refused");
 
@@ -302,8 +303,8 @@ TEST_F(FrontDeskPagesTest, TheEncoderBridgeAnswersTheKioskAndItsModeChangesWhile
 }
 
 TEST(ServicesOptionsTest, FrontDeskOptionsAreReadAndBadValuesRefused) {
-    const auto parsed = ServicesOptions::parse({"--encoder-mode", "cycle", "--encoder-latency-ms", "2500",
-                                                "--staff-password", "Clé 7"});
+    const auto parsed = ServicesOptions::parse(
+        {"--encoder-mode", "cycle", "--encoder-latency-ms", "2500", "--staff-password", "Clé 7"});
     ASSERT_TRUE(std::holds_alternative<ServicesOptions>(parsed));
     const auto& options = std::get<ServicesOptions>(parsed);
     EXPECT_EQ(options.encoderMode, EncoderMode::Cycle);
@@ -313,9 +314,9 @@ TEST(ServicesOptionsTest, FrontDeskOptionsAreReadAndBadValuesRefused) {
     EXPECT_EQ(defaults.encoderMode, EncoderMode::Acknowledge);
     EXPECT_EQ(defaults.staffPassword, ServicesOptions::demoStaffPassword);
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--encoder-mode", "jammed"},
-                                                 {"--encoder-latency-ms", "-5"},
-                                                 {"--staff-password", ""},
-                                                 {"--staff-password", std::string(256, 'x')}}) {
+                                                {"--encoder-latency-ms", "-5"},
+                                                {"--staff-password", ""},
+                                                {"--staff-password", std::string(256, 'x')}}) {
         SCOPED_TRACE(bad[0] + " " + bad[1].substr(0, 10));
         EXPECT_TRUE(std::holds_alternative<std::string>(ServicesOptions::parse(bad)));
     }

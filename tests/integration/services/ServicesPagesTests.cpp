@@ -435,14 +435,14 @@ const std::vector<std::string> badValues{"",
                                          "'; DROP TABLE service_orders; --",
                                          std::string(5000, '9')};
 const std::vector<std::string> readFieldNames{
-    "A888",       "UDID",         "UID",         "MenuName",    "UpdateTime", "content",     "issueId",
-    "locationId", "comment",      "priority",    "status",      "actionTime", "assignedID",  "assignedLogin",
-    "trade",      "login",        "password",    "id",          "email",      "from",        "subject",
-    "message",    "serviceType",  "roomNumber",  "guestName",   "request",    "location",    "dirLocation",
-    "strType",    "restaurantID", "retaurantID", "destination", "orderID",    "description", "qty",
-    "amount",     "amountTotal",  "itemID",      "myFile",     "LastName",    "RoomNumber",  "AutoEmail",
-    "Location",   "B888",         "groupDisplay", "firstname",  "lastname",   "room",        "notes",
-    "type",       "whatToDo",     "theFile",     "theFileCC",   "theFileID",  "nameFirst1",  "smoking"};
+    "A888",       "UDID",         "UID",          "MenuName",    "UpdateTime", "content",     "issueId",
+    "locationId", "comment",      "priority",     "status",      "actionTime", "assignedID",  "assignedLogin",
+    "trade",      "login",        "password",     "id",          "email",      "from",        "subject",
+    "message",    "serviceType",  "roomNumber",   "guestName",   "request",    "location",    "dirLocation",
+    "strType",    "restaurantID", "retaurantID",  "destination", "orderID",    "description", "qty",
+    "amount",     "amountTotal",  "itemID",       "myFile",      "LastName",   "RoomNumber",  "AutoEmail",
+    "Location",   "B888",         "groupDisplay", "firstname",   "lastname",   "room",        "notes",
+    "type",       "whatToDo",     "theFile",      "theFileCC",   "theFileID",  "nameFirst1",  "smoking"};
 
 // The endpoint's path on the demo site; the picture pages name one of the site's pictures.
 std::string demoSitePath(const Endpoint& endpoint) {
