@@ -1,5 +1,6 @@
 #include "DemoSite.h"
 
+#include "DemoCheckIns.h"
 #include "DemoDiningService.h"
 #include "DemoFoodMenu.h"
 #include "DemoMenu.h"
@@ -160,6 +161,10 @@ bool DemoSite::storePictures(SiteDatabase& database, std::string_view site, Pict
 
 bool DemoSite::seedDiningIfEmpty(DiningOrderStore& store, std::int64_t now) {
     return !store.isEmpty() || DemoDiningService::seed(store, now);
+}
+
+bool DemoSite::seedCheckInsIfEmpty(CheckInStore& store, std::int64_t now) {
+    return !store.isEmpty() || DemoCheckIns::seed(store, now);
 }
 
 bool DemoSite::seedPrintJobsIfEmpty(PrintJobStore& store, std::int64_t now) {

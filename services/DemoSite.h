@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CheckInStore.h"
 #include "DiningOrderStore.h"
 #include "PrintJobStore.h"
 #include "ServiceOrderStore.h"
@@ -30,6 +31,9 @@ public:
     /// Seeds the demo hotel's restaurants and evening of dining orders, counted back from `now`, when the
     /// store holds no restaurant yet; false on a database failure.
     static bool seedDiningIfEmpty(DiningOrderStore& store, std::int64_t now);
+    /// Seeds the demo hotel's day of check-ins and group check-ins (`DemoCheckIns`), counted back from
+    /// `now`, when the store holds none; false on a database failure.
+    static bool seedCheckInsIfEmpty(CheckInStore& store, std::int64_t now);
     /// Seeds the remote print service's demo jobs when it holds none; false on a database failure.
     static bool seedPrintJobsIfEmpty(PrintJobStore& store, std::int64_t now);
     /// Stores the benchmark site's main menu naming `pictureCount` distinct ".png" pictures over the

@@ -1,5 +1,6 @@
 #include "ServicesApp.h"
 
+#include "DemoDepartures.h"
 #include "DemoSite.h"
 #include "UnixTime.h"
 #include "net/Endpoints.h"
@@ -21,7 +22,9 @@ std::optional<std::string> ServicesApp::start() {
     const std::int64_t now = UnixTime::now();
     if (!DemoSite::seedIfEmpty(*m_database) || !DemoSite::seedServiceDayIfEmpty(*m_serviceOrders, now) ||
         !DemoSite::seedDiningIfEmpty(*m_diningOrders, now) ||
-        !DemoSite::seedPrintJobsIfEmpty(*m_printJobs, now)) {
+        !DemoSite::seedPrintJobsIfEmpty(*m_printJobs, now) ||
+        !DemoSite::seedCheckInsIfEmpty(*m_checkIns, now) || !DemoDepartures::seedIfStale(*m_frontDesk, now) ||
+        !m_frontDesk->setStaffPassword(m_options.staffPassword, now)) {
         return "cannot seed the demo site";
     }
     if (m_options.benchPictures > 0 && !DemoSite::seedBenchSite(*m_database, m_options.benchPictures)) {
@@ -67,6 +70,14 @@ std::optional<std::string> ServicesApp::openDatabase() {
     if (!m_printJobs) {
         return "cannot open the print jobs: " + reason;
     }
+    m_checkIns = CheckInStore::open(m_options.dataDir / "checkins.sqlite3", m_options.uploadQuota, &reason);
+    if (!m_checkIns) {
+        return "cannot open the check-ins: " + reason;
+    }
+    m_frontDesk = FrontDeskStore::open(m_options.dataDir / "front-desk.sqlite3", &reason);
+    if (!m_frontDesk) {
+        return "cannot open the front desk: " + reason;
+    }
     m_outbox = MailOutbox::open(m_options.dataDir / "outbox.sqlite3", &reason);
     return m_outbox ? std::nullopt : std::optional<std::string>("cannot open the outbox: " + reason);
 }
@@ -94,6 +105,12 @@ void ServicesApp::registerPages() {
     m_serviceOrderPages->registerOn(m_router);
     m_bellDeskPages = std::make_unique<BellDeskPages>(*m_outbox);
     m_bellDeskPages->registerOn(m_router);
+    m_checkInPages = std::make_unique<CheckInPages>(*m_checkIns);
+    m_checkInPages->registerOn(m_router);
+    m_frontDeskPages = std::make_unique<FrontDeskPages>(*m_frontDesk);
+    m_frontDeskPages->registerOn(m_router);
+    m_keyEncoderPages = std::make_unique<KeyEncoderPages>(m_options.encoderMode, m_options.encoderLatency);
+    m_keyEncoderPages->registerOn(m_router);
 }
 
 } // namespace hallwise::services

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "BellDeskPages.h"
+#include "CheckInPages.h"
+#include "CheckInStore.h"
 #include "ContentPages.h"
 #include "DemoPages.h"
 #include "DiningOrderPages.h"
 #include "DiningOrderStore.h"
+#include "FrontDeskPages.h"
+#include "FrontDeskStore.h"
+#include "KeyEncoderPages.h"
 #include "MailOutbox.h"
 #include "PageRouter.h"
 #include "PrintJobStore.h"
@@ -38,6 +43,10 @@ public:
     SiteDatabase& database() { return *m_database; }
     ServiceOrderStore& serviceOrders() { return *m_serviceOrders; }
     DiningOrderStore& diningOrders() { return *m_diningOrders; }
+    CheckInStore& checkIns() { return *m_checkIns; }
+    FrontDeskStore& frontDesk() { return *m_frontDesk; }
+    /// The key card encoder's pages, whose mode a test may change (after start()).
+    KeyEncoderPages& keyEncoder() { return *m_keyEncoderPages; }
 
 private:
     std::optional<std::string> openDatabase();
@@ -61,6 +70,11 @@ private:
     std::unique_ptr<RemotePrintPages> m_remotePrintPages;
     std::unique_ptr<MailOutbox> m_outbox;
     std::unique_ptr<BellDeskPages> m_bellDeskPages;
+    std::unique_ptr<CheckInStore> m_checkIns;
+    std::unique_ptr<CheckInPages> m_checkInPages;
+    std::unique_ptr<FrontDeskStore> m_frontDesk;
+    std::unique_ptr<FrontDeskPages> m_frontDeskPages;
+    std::unique_ptr<KeyEncoderPages> m_keyEncoderPages;
     ServicesServer m_server;
 };
 

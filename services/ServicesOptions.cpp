@@ -45,13 +45,27 @@ std::variant<ServicesOptions, std::string> ServicesOptions::parse(const std::vec
             options.dataDir = value;
         } else if (option == "--listen") {
             options.listenAddress = value;
-        } else if (option == "--picture-latency-ms" || option == "--bridge-latency-ms") {
+        } else if (option == "--picture-latency-ms" || option == "--bridge-latency-ms" ||
+                   option == "--encoder-latency-ms") {
             const auto latency = wholeNumber(value, 0, 600000);
             if (!latency) {
                 return option + " needs milliseconds from 0 to 600000";
             }
-            (option == "--picture-latency-ms" ? options.pictureLatency : options.bridgeLatency) =
+            (option == "--picture-latency-ms"  ? options.pictureLatency
+             : option == "--bridge-latency-ms" ? options.bridgeLatency
+                                               : options.encoderLatency) =
                 std::chrono::milliseconds(*latency);
+        } else if (option == "--encoder-mode") {
+            const auto mode = KeyEncoderPages::modeNamed(value);
+            if (!mode) {
+                return "--encoder-mode needs one of: " + KeyEncoderPages::modeNames();
+            }
+            options.encoderMode = *mode;
+        } else if (option == "--staff-password") {
+            if (value.empty() || value.size() > 255) {
+                return "--staff-password needs 1 to 255 characters";
+            }
+            options.staffPassword = value;
         } else if (option == "--upload-limit-mb" || option == "--upload-quota-mb") {
             const auto megabytes = wholeNumber(value, 1, 1024 * 1024);
             if (!megabytes) {
@@ -83,11 +97,20 @@ std::string ServicesOptions::usage() {
            "  --listen ADDRESS        address to listen on (default: 127.0.0.1); any address beyond this\n"
            "                          machine lets anyone who reaches it post to every page\n"
            "  --upload-limit-mb N     largest print upload kept (default: 32)\n"
-           "  --upload-quota-mb N     most MiB all print uploads together may hold (default: 512)\n"
+           "  --upload-quota-mb N     most MiB all print uploads together may hold, and all check-in\n"
+           "                          photos apart (default: 512)\n"
            "  --print-site            print the site configuration as one line of JSON on stdout\n"
            "  --picture-latency-ms N  wait N ms before answering each picture download\n"
            "  --bridge-latency-ms N   wait N ms before answering each page of the service-order bridge\n"
            "  --bench-pictures N      also serve the site \"Bench-Site\" whose menu names N pictures\n"
+           "  --encoder-mode MODE     how the key card encoder answers: " +
+           KeyEncoderPages::modeNames() +
+           "\n"
+           "                          (default: ok)\n"
+           "  --encoder-latency-ms N  how long the slow encoder takes (default: 8000)\n"
+           "  --staff-password TEXT   the check-out gate's staff password (default: " +
+           std::string(demoStaffPassword) +
+           ")\n"
            "  --help                  show this text\n"
            "\n"
            "Roles in port order: ServiceHost, CheckInHost, CheckOutHost, IPAddress, BridgeHost,\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeyEncoderPages.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -23,9 +25,15 @@ struct ServicesOptions {
     /// The largest file one print upload may carry, and the most bytes all kept uploads may hold.
     std::int64_t uploadLimit = 32 * mebibyte;
     std::int64_t uploadQuota = 512 * mebibyte;
+    /// How the key card encoder answers, and how long a slow one takes.
+    EncoderMode encoderMode = EncoderMode::Acknowledge;
+    std::chrono::milliseconds encoderLatency{8000};
+    /// The staff password of the check-out gate.
+    std::string staffPassword = std::string(demoStaffPassword);
     bool help = false;
 
     static constexpr std::int64_t mebibyte = 1024 * 1024;
+    static constexpr std::string_view demoStaffPassword = "desk2468";
 
     /// The options, or the text of the first error.
     static std::variant<ServicesOptions, std::string> parse(const std::vector<std::string>& arguments);

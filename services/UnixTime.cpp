@@ -28,6 +28,10 @@ std::string UnixTime::localMinute(std::int64_t seconds) {
     return localText(seconds, "%Y-%m-%d %H:%M");
 }
 
+std::string UnixTime::localShortDate(std::int64_t seconds) {
+    return localText(seconds, "%y%m%d");
+}
+
 std::string UnixTime::actionTime(std::int64_t seconds) {
     return localText(seconds, "%Y-%m-%dT%H:%M:00Z");
 }

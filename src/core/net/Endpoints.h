@@ -91,13 +91,67 @@ inline constexpr Endpoint itemTabVideo{HostRole::ServiceHost, "GET", "/pages/vid
                                        smallAnswer};
 inline constexpr std::array itemTabPages{itemTabWineHistory, itemTabWineHealth, itemTabVideo};
 
+// The check-out front screen: the staff password of its gate (plain http on the check-out host), the
+// express and standard check-out requests, and the departures on the property server.
+inline constexpr Endpoint staffPasswordCheck{HostRole::CheckOutHost, "POST", "/vexo/ipad_pwd_check.php",
+                                             DeviceIdField::UID, smallAnswer};
+inline constexpr Endpoint expressCheckOut{HostRole::ServiceHost, "POST", "/checkout.php", DeviceIdField::UDID,
+                                          smallAnswer};
+inline constexpr Endpoint roomBillRequest{HostRole::ServiceHost, "POST", "/roombill.php", DeviceIdField::UDID,
+                                          smallAnswer};
+inline constexpr Endpoint departureList{HostRole::PropertyServer, "POST", "/getGDList.php",
+                                        DeviceIdField::None, listAnswer};
+
+// Check-in on the check-in host: the guest's form (under the site directory), the board's list, and the
+// detail's card photo, open, close, modify and complete pages.
+inline constexpr Endpoint checkInSubmit{HostRole::CheckInHost, "POST", "/{}/update.php", DeviceIdField::A888,
+                                        smallAnswer};
+inline constexpr Endpoint checkInList{HostRole::CheckInHost, "POST", "/preview/list_json.php",
+                                      DeviceIdField::A888, listAnswer};
+inline constexpr Endpoint checkInImage{HostRole::CheckInHost, "POST", "/{}/ipad_list_image.php",
+                                       DeviceIdField::A888, AnswerLimits::picture};
+inline constexpr Endpoint checkInInProgress{HostRole::CheckInHost, "POST", "/{}/ipad_inprogress.php",
+                                            DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint checkInCancelEdit{HostRole::CheckInHost, "POST", "/{}/ipad_canceledit.php",
+                                            DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint checkInModify{HostRole::CheckInHost, "POST", "/{}/ipad_modify.php",
+                                        DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint checkInUpdate{HostRole::CheckInHost, "POST", "/{}/ipad_update.php",
+                                        DeviceIdField::A888, smallAnswer};
+
+// Group check-in: the short form, the group board's list and the group detail's pages (photos by type).
+inline constexpr Endpoint groupCheckInInsert{HostRole::CheckInHost, "POST", "/preview/ipad_group_insert.php",
+                                             DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint groupCheckInList{HostRole::CheckInHost, "POST", "/preview/list_group_json.php",
+                                           DeviceIdField::A888, listAnswer};
+inline constexpr Endpoint groupCheckInImage{HostRole::CheckInHost, "POST", "/{}/ipad_group_list_image.php",
+                                            DeviceIdField::A888, AnswerLimits::picture};
+inline constexpr Endpoint groupCheckInInProgress{
+    HostRole::CheckInHost, "POST", "/{}/ipad_group_inprogress.php", DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint groupCheckInCancelEdit{
+    HostRole::CheckInHost, "POST", "/{}/ipad_group_canceledit.php", DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint groupCheckInModify{HostRole::CheckInHost, "POST", "/{}/ipad_group_modify.php",
+                                             DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint groupCheckInUpdate{HostRole::CheckInHost, "POST", "/{}/ipad_group_update.php",
+                                             DeviceIdField::A888, smallAnswer};
+
+// The room key card encoder, behind a bridge page on the hotel's local network (plain http).
+inline constexpr Endpoint keyEncoder{HostRole::EncoderBridge, "POST", "/mrw207_ipad.php", DeviceIdField::None,
+                                     smallAnswer};
+
 /// Every endpoint above, for tools and tests that go through them all.
 inline constexpr std::array all{
-    bellDeskRequest,  serviceInProgress,  serviceOrderCreate, serviceOrderStatus, serviceOrderUpdate,
-    mainMenuCheck,    mainMenuInput,      settingsCheck,      settingsInput,      foodMenuCheck,
-    foodMenuInput,    menuPicture,        foodMenuPicture,    printUpload,        diningRestaurantInput,
-    diningOrderInput, diningItemInput,    diningOrderList,    diningDetailList,   diningInProgress,
-    diningCancelEdit, diningUpdateItems,  diningUpdateOrders, printServiceUpload, remotePrintLookup,
-    remotePrintMove,  itemTabWineHistory, itemTabWineHealth,  itemTabVideo};
+    bellDeskRequest,        serviceInProgress,  serviceOrderCreate,    serviceOrderStatus,
+    serviceOrderUpdate,     mainMenuCheck,      mainMenuInput,         settingsCheck,
+    settingsInput,          foodMenuCheck,      foodMenuInput,         menuPicture,
+    foodMenuPicture,        printUpload,        diningRestaurantInput, diningOrderInput,
+    diningItemInput,        diningOrderList,    diningDetailList,      diningInProgress,
+    diningCancelEdit,       diningUpdateItems,  diningUpdateOrders,    printServiceUpload,
+    remotePrintLookup,      remotePrintMove,    itemTabWineHistory,    itemTabWineHealth,
+    itemTabVideo,           staffPasswordCheck, expressCheckOut,       roomBillRequest,
+    departureList,          checkInSubmit,      checkInList,           checkInImage,
+    checkInInProgress,      checkInCancelEdit,  checkInModify,         checkInUpdate,
+    groupCheckInInsert,     groupCheckInList,   groupCheckInImage,     groupCheckInInProgress,
+    groupCheckInCancelEdit, groupCheckInModify, groupCheckInUpdate,    keyEncoder};
 
 } // namespace hallwise::Endpoints

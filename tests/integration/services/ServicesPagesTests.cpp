@@ -68,8 +68,8 @@ protected:
         return parsed.value_or(Value());
     }
 
-    std::string download(const std::string& path) const {
-        const auto bytes = connection().download(HostRole::CheckOutHost, path);
+    std::string download(const std::string& path, HostRole role = HostRole::CheckOutHost) const {
+        const auto bytes = connection().download(role, path);
         EXPECT_TRUE(bytes.ok()) << path;
         return bytes.ok() ? bytes.value().data : std::string();
     }
@@ -91,6 +91,21 @@ protected:
                (diningItems.ok() ? diningItems.value() : "") + "\n" +
                (uploads.ok() ? uploads.value().data : "") + "\n" +
                (printUploads.ok() ? printUploads.value().data : "");
+    }
+
+    // The check-ins, group check-ins, departures, check-out requests and the staff password.
+    std::string frontDesk() const {
+        std::string state;
+        const std::vector<FormField> everything{FormField::text("location", site),
+                                                FormField::text("Location", site),
+                                                FormField::text("UpdateTime", "0")};
+        for (const Endpoint* list : {&Endpoints::checkInList, &Endpoints::groupCheckInList,
+                                     &Endpoints::departureList, &Endpoints::staffPasswordCheck}) {
+            const auto answer = connection().post(*list, everything);
+            EXPECT_TRUE(answer.ok()) << list->path;
+            state += (answer.ok() ? answer.value() : "") + "\n";
+        }
+        return state + download("/checkout/requests", HostRole::ServiceHost);
     }
 
     test::RunningSimulator m_simulator;
@@ -420,12 +435,14 @@ const std::vector<std::string> badValues{"",
                                          "'; DROP TABLE service_orders; --",
                                          std::string(5000, '9')};
 const std::vector<std::string> readFieldNames{
-    "A888",       "UDID",         "UID",         "MenuName",    "UpdateTime", "content",     "issueId",
-    "locationId", "comment",      "priority",    "status",      "actionTime", "assignedID",  "assignedLogin",
-    "trade",      "login",        "password",    "id",          "email",      "from",        "subject",
-    "message",    "serviceType",  "roomNumber",  "guestName",   "request",    "location",    "dirLocation",
-    "strType",    "restaurantID", "retaurantID", "destination", "orderID",    "description", "qty",
-    "amount",     "amountTotal",  "itemID",      "myFile"};
+    "A888",       "UDID",         "UID",          "MenuName",    "UpdateTime", "content",     "issueId",
+    "locationId", "comment",      "priority",     "status",      "actionTime", "assignedID",  "assignedLogin",
+    "trade",      "login",        "password",     "id",          "email",      "from",        "subject",
+    "message",    "serviceType",  "roomNumber",   "guestName",   "request",    "location",    "dirLocation",
+    "strType",    "restaurantID", "retaurantID",  "destination", "orderID",    "description", "qty",
+    "amount",     "amountTotal",  "itemID",       "myFile",      "LastName",   "RoomNumber",  "AutoEmail",
+    "Location",   "B888",         "groupDisplay", "firstname",   "lastname",   "room",        "notes",
+    "type",       "whatToDo",     "theFile",      "theFileCC",   "theFileID",  "nameFirst1",  "smoking"};
 
 // The endpoint's path on the demo site; the picture pages name one of the site's pictures.
 std::string demoSitePath(const Endpoint& endpoint) {
@@ -447,7 +464,7 @@ TEST_F(ServicesPages, EveryEndpointOfTheKioskIsServedAndSurvivesCorruptedBodiesA
              {&Endpoints::mainMenuCheck, &Endpoints::settingsCheck, &Endpoints::foodMenuCheck}) {
             state += "\n" + check(std::string(checkPage->path), site);
         }
-        return state;
+        return state + "\n" + frontDesk();
     };
     const std::string before = keptState();
     for (const Endpoint& endpoint : Endpoints::all) {
@@ -486,6 +503,7 @@ TEST_F(ServicesPages, EveryEndpointOfTheKioskIsServedAndSurvivesCorruptedBodiesA
         }
     }
     // The bell-desk form keeps a mail for any recipient and the content uploads keep the values that are JSON
-    // as content of the sites those values name; the orders, the uploads and the demo site's content stay.
+    // as content of the sites those values name; the orders, the uploads, the demo site's content, its
+    // check-ins, departures and check-out requests stay.
     EXPECT_EQ(keptState(), before);
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "FrontDeskStore.h"
+#include "PageAnswer.h"
+#include "PageRequest.h"
+#include "foundation/Value.h"
+
+#include <string_view>
+
+namespace hallwise::services {
+
+class PageRouter;
+
+/// The front desk's pages on three hosts. The check-out host's password page answers the staff password
+/// `[{"PWD":...,"UpdateTime":...}]` when it changed after the form's `UpdateTime`, else `[]`; the property
+/// server's departure list answers the departures of `Location` changed after `UpdateTime` (`[]` when none);
+/// the service host's express check-out and room bill pages keep each request ("1", or "0" without a last
+/// name or with a room number that is not 1 to 6 digits) and list them at GET `requestsPath`. An absent
+/// `UpdateTime` asks for everything, a malformed one gets `[]`.
+class FrontDeskPages {
+public:
+    static constexpr std::string_view requestsPath = "/checkout/requests";
+
+    explicit FrontDeskPages(FrontDeskStore& store);
+
+    void registerOn(PageRouter& router);
+
+    PageAnswer passwordCheck(const PageRequest& request) const;
+    PageAnswer departureList(const PageRequest& request) const;
+    PageAnswer checkOutRequest(CheckOutRequestType type, const PageRequest& request) const;
+    /// Every kept request, newest first.
+    PageAnswer requests() const;
+
+    static Dictionary departureRecord(const Departure& departure);
+    static Dictionary requestRecord(const CheckOutRequest& request);
+
+private:
+    FrontDeskStore& m_store;
+};
+
+} // namespace hallwise::services
