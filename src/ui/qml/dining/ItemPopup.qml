@@ -20,13 +20,12 @@ Item {
     MouseArea {
         anchors.fill: parent
     }
+    // Loaded from its file once there is a pop-up, so that the web engine is not loaded with the kiosk.
     Loader {
         objectName: "barPopView"
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -17
-        active: root.host !== null && root.host.popup !== null
-        sourceComponent: BarPopView {
-            controller: root.host.popup
-        }
+        readonly property QtObject popup: root.host ? root.host.popup : null
+        onPopupChanged: setSource(popup ? "BarPopView.qml" : "", { "controller": popup })
     }
 }
