@@ -6,6 +6,7 @@
 #include "dining/MenuType.h"
 #include "dining/OrderLine.h"
 #include "foundation/ContentStore.h"
+#include "foundation/TextConversion.h"
 #include "menu/FeatureScreen.h"
 #include "runtime/Alerts.h"
 #include "screens/ScreenContext.h"
@@ -28,14 +29,10 @@ struct BarViewController::MenuPictures {
 
 namespace {
 
-QString qtext(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 QString catalogueTitle(std::string_view code) {
     for (const FoodMenuCatalog::Menu& menu : FoodMenuCatalog::entries) {
         if (menu.goods == code)
-            return qtext(menu.title);
+            return TextConversion::fromUtf8(menu.title);
     }
     return {};
 }
@@ -66,15 +63,17 @@ BarViewController::BarViewController(Environment environment, QObject* parent)
     : QObject(parent)
     , m_context(environment.context)
     , m_pictures(picturesOf(environment.displayMenuType))
+    , m_cartPanel(environment.context.alerts, TextConversion::fromUtf8(m_pictures.code))
     , m_carousel({environment.context.scheduler, environment.context.dispatcher, environment.context.content,
                   environment.tileMaker},
                  *this, {[this] { return categoryTiles(); }, [this] { return m_currentFoodIndex; }})
     , m_itemPopup(environment.itemPopup) {
     connect(&m_carousel, &FoodCarousel::changed, this, &BarViewController::carouselChanged);
+    connect(&m_cartPanel, &CartPanel::changed, this, &BarViewController::orderViewChanged);
     std::optional<FoodGoods> stored = FoodGoods::read(m_context.settings, m_pictures.code);
     DefaultFoodMenus defaults(m_context.settings, m_context.content, environment.resources);
     m_arrayAllFoods = stored ? std::move(*stored) : defaults.setupFoods(m_pictures.code);
-    if (!m_context.content.foodMenuStore().checkIfFileExists(qtext(m_pictures.background)))
+    if (!m_context.content.foodMenuStore().checkIfFileExists(TextConversion::fromUtf8(m_pictures.background)))
         defaults.writePicture(m_pictures.backgroundResource, m_pictures.background);
     m_carousel.reload();
 }
@@ -91,24 +90,26 @@ ItemPopupHost::Orders BarViewController::popupOrders() {
 }
 
 QString BarViewController::displayMenuType() const {
-    return qtext(m_pictures.code);
+    return TextConversion::fromUtf8(m_pictures.code);
 }
 
 QStringList BarViewController::categoryIcons() const {
     QStringList icons;
     for (std::string_view icon : m_pictures.icons)
-        icons.append(qtext(icon));
+        icons.append(TextConversion::fromUtf8(icon));
     return icons;
 }
 
 QString BarViewController::shadeImage() const {
-    return qtext(m_pictures.shade);
+    return TextConversion::fromUtf8(m_pictures.shade);
 }
 
 // The first category's background, or the menu's default one when it names none (or it is not there).
 QString BarViewController::backgroundImage() const {
     const QString named = FoodPictureAddress::of(m_context.content, m_arrayAllFoods.backgroundImage());
-    return named.isEmpty() ? FoodPictureAddress::of(m_context.content, qtext(m_pictures.background)) : named;
+    return named.isEmpty()
+               ? FoodPictureAddress::of(m_context.content, TextConversion::fromUtf8(m_pictures.background))
+               : named;
 }
 
 void BarViewController::refreshMenu() {
@@ -143,10 +144,11 @@ void BarViewController::addToCart(const QString& quantity, const QString& titleP
     if (!item)
         return;
     const QString title = FoodGoods::title(*item);
-    m_arrayOrder.add(OrderLine::make(*item, quantity, titlePattern.arg(title)), OrderCart::Merge::Never);
+    m_cartPanel.cart().add(OrderLine::make(*item, quantity, titlePattern.arg(title)),
+                           OrderCart::Merge::Never);
     AlertRequest alert;
     alert.title = QStringLiteral("Add to Cart");
-    alert.message = OrderCart::addedMessage(title, m_arrayOrder.rowCount());
+    alert.message = OrderCart::addedMessage(title, m_cartPanel.cart().rowCount());
     alert.buttons = {QStringLiteral("Continue"), QStringLiteral("Check My Order")};
     alert.onChosen = m_lifetime.guard([this](int button) {
         if (button == 1)
@@ -160,26 +162,15 @@ void BarViewController::btnCheckOrderClick() {
 }
 
 void BarViewController::showOrderView() {
-    if (!m_orderViewController) {
-        m_orderViewController = std::make_unique<OrderViewController>(
-            m_context.alerts, m_arrayOrder, displayMenuType(), [this] { hideOrderView(); });
-    }
-    m_orderViewController->reloadView();
-    if (m_orderViewShown)
-        return;
-    m_orderViewShown = true;
-    emit orderViewChanged();
+    m_cartPanel.show();
 }
 
 void BarViewController::hideOrderView() {
-    if (!m_orderViewShown)
-        return;
-    m_orderViewShown = false;
-    emit orderViewChanged();
+    m_cartPanel.hide();
 }
 
 void BarViewController::finishOrder() {
-    m_arrayOrder.clear();
+    m_cartPanel.cart().clear();
     hideOrderView();
     btnHomeClick();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dining/CartPanel.h"
 #include "dining/FoodCarousel.h"
 #include "dining/FoodGoods.h"
 #include "dining/ItemPopupHost.h"
@@ -71,9 +72,9 @@ public:
     bool carouselShown() const { return m_carousel.shown(); }
     int carouselFadeMs() const { return m_carousel.fadeMs(); }
     bool coverReloading() const { return m_carousel.reloading(); }
-    OrderCart* arrayOrder() { return &m_arrayOrder; }
-    OrderViewController* orderViewController() const { return m_orderViewController.get(); }
-    bool orderViewShown() const { return m_orderViewShown; }
+    OrderCart* arrayOrder() { return &m_cartPanel.cart(); }
+    OrderViewController* orderViewController() const { return m_cartPanel.view(); }
+    bool orderViewShown() const { return m_cartPanel.shown(); }
     const FoodGoods& arrayAllFoods() const { return m_arrayAllFoods; }
 
     /// Takes the stored goods when there are any (else keeps the current ones) and reloads the carousel.
@@ -120,9 +121,7 @@ private:
     FoodGoods m_arrayAllFoods;
     int m_currentFoodTypeIndex = 0;
     int m_currentFoodIndex = 0;
-    OrderCart m_arrayOrder;
-    std::unique_ptr<OrderViewController> m_orderViewController;
-    bool m_orderViewShown = false;
+    CartPanel m_cartPanel;
     FoodCarousel m_carousel;
     // Guarded: a released screen may go after the kiosk that owns the pop-up.
     QPointer<ItemPopupHost> m_itemPopup;

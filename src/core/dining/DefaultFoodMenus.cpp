@@ -3,6 +3,7 @@
 #include "dining/GuestDiningLog.h"
 #include "dining/MenuType.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/TextConversion.h"
 
 #include <array>
 #include <string>
@@ -76,10 +77,6 @@ std::string_view itemImage(const DefaultMenu& menu, int category) {
     return category == menu.specialCategory ? menu.specialImage : menu.otherImage;
 }
 
-QString qtext(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 } // namespace
 
 DefaultFoodMenus::DefaultFoodMenus(SettingsStore& settings, const ContentStore& content,
@@ -119,7 +116,7 @@ FoodGoods DefaultFoodMenus::setupFoods(std::string_view code) {
         writePicture(picture.resource, picture.stored);
     Value stored(goods(code));
     if (!m_settings.setObject(stored, code))
-        qCWarning(lcGuestDining) << "could not store the default goods of" << qtext(code);
+        qCWarning(lcGuestDining) << "could not store the default goods of" << TextConversion::fromUtf8(code);
     writePicture(menu->background.resource, menu->background.stored);
     return FoodGoods(std::move(stored));
 }
@@ -127,9 +124,12 @@ FoodGoods DefaultFoodMenus::setupFoods(std::string_view code) {
 void DefaultFoodMenus::writePicture(std::string_view resourceName, std::string_view storedName) const {
     if (resourceName.empty())
         return;
-    const std::optional<Image> picture = m_resources.returnRequestedImage(qtext(resourceName));
-    if (!picture || !m_foodMenu.saveRequestImage(*picture, qtext(storedName), ImageEncoding::MainScreenJpeg))
-        qCWarning(lcGuestDining) << "could not write the default picture" << qtext(storedName);
+    const std::optional<Image> picture =
+        m_resources.returnRequestedImage(TextConversion::fromUtf8(resourceName));
+    if (!picture || !m_foodMenu.saveRequestImage(*picture, TextConversion::fromUtf8(storedName),
+                                                 ImageEncoding::MainScreenJpeg))
+        qCWarning(lcGuestDining) << "could not write the default picture"
+                                 << TextConversion::fromUtf8(storedName);
 }
 
 } // namespace hallwise

@@ -4,6 +4,7 @@
 #include "dining/FoodMenuCatalog.h"
 #include "dining/MenuType.h"
 #include "dining/OrderLine.h"
+#include "foundation/TextConversion.h"
 #include "menu/FeatureScreen.h"
 #include "runtime/Alerts.h"
 #include "runtime/Scheduler.h"
@@ -16,10 +17,6 @@ namespace hallwise {
 
 namespace {
 
-QString qtext(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 const FoodMenuCatalog::Menu& catalogueEntry(int index) {
     return FoodMenuCatalog::entries[std::size_t(std::clamp(index, 0, FoodMenuCatalog::count - 1))];
 }
@@ -30,11 +27,13 @@ DiningViewController::DiningViewController(Environment environment, QObject* par
     : QObject(parent)
     , m_context(environment.context)
     , m_resources(environment.resources)
+    , m_cartPanel(environment.context.alerts, TextConversion::fromUtf8(MenuType::inRoomDining))
     , m_carousel({environment.context.scheduler, environment.context.dispatcher, environment.context.content,
                   environment.tileMaker},
                  *this, {[this] { return categoryTiles(); }, [this] { return m_currentFoodIndex; }})
     , m_itemPopup(environment.itemPopup) {
     connect(&m_carousel, &FoodCarousel::changed, this, &DiningViewController::carouselChanged);
+    connect(&m_cartPanel, &CartPanel::changed, this, &DiningViewController::orderViewChanged);
     connect(&m_carousel, &FoodCarousel::loaded, this, [this] { setMenuExpanded(true); });
     loadDiningGoods();
     m_carousel.reload();
@@ -50,17 +49,18 @@ ItemPopupHost::Orders DiningViewController::popupOrders() {
 }
 
 QString DiningViewController::lblMenuTitle() const {
-    return qtext(catalogueEntry(m_shownMenuIndex).title);
+    return TextConversion::fromUtf8(catalogueEntry(m_shownMenuIndex).title);
 }
 
 QString DiningViewController::ivBarHead() const {
-    return qtext(catalogueEntry(m_shownMenuIndex).image);
+    return TextConversion::fromUtf8(catalogueEntry(m_shownMenuIndex).image);
 }
 
 QVariantList DiningViewController::categories() const {
     QVariantList rows;
     for (const FoodMenuCatalog::Category& category : catalogueEntry(m_shownMenuIndex).menus)
-        rows.push_back(QVariantMap{{"name", qtext(category.name)}, {"image", qtext(category.image)}});
+        rows.push_back(QVariantMap{{"name", TextConversion::fromUtf8(category.name)},
+                                   {"image", TextConversion::fromUtf8(category.image)}});
     return rows;
 }
 
@@ -104,8 +104,8 @@ void DiningViewController::btnAdd2CartClick(const QString& quantity) {
     if (!item)
         return;
     const QString title = FoodGoods::title(*item);
-    m_arrayOrder.add(OrderLine::make(*item, quantity, title), OrderCart::Merge::ByTitle);
-    const int count = m_arrayOrder.itemCount();
+    m_cartPanel.cart().add(OrderLine::make(*item, quantity, title), OrderCart::Merge::ByTitle);
+    const int count = m_cartPanel.cart().itemCount();
     AlertRequest alert;
     alert.title = QStringLiteral("Add to Cart");
     alert.message = OrderCart::addedMessage(title, count);
@@ -122,22 +122,11 @@ void DiningViewController::btnCheckOrderClick() {
 }
 
 void DiningViewController::showOrderView() {
-    if (!m_orderViewController) {
-        m_orderViewController = std::make_unique<OrderViewController>(
-            m_context.alerts, m_arrayOrder, qtext(MenuType::inRoomDining), [this] { hideOrderView(); });
-    }
-    m_orderViewController->reloadView();
-    if (m_orderViewShown)
-        return;
-    m_orderViewShown = true;
-    emit orderViewChanged();
+    m_cartPanel.show();
 }
 
 void DiningViewController::hideOrderView() {
-    if (!m_orderViewShown)
-        return;
-    m_orderViewShown = false;
-    emit orderViewChanged();
+    m_cartPanel.hide();
 }
 
 void DiningViewController::btnHomeClick() {
@@ -158,7 +147,7 @@ void DiningViewController::flowCoverDidSelect(FlowCoverView&, qint32 index) {
     setCurrentFoodIndex(index);
     const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, index);
     if (item && m_itemPopup)
-        m_itemPopup->show(*item, qtext(MenuType::inRoomDining), popupOrders(), this);
+        m_itemPopup->show(*item, TextConversion::fromUtf8(MenuType::inRoomDining), popupOrders(), this);
 }
 
 void DiningViewController::flowCoverCurrentIndex(FlowCoverView&, qint32 index) {
@@ -213,7 +202,7 @@ void DiningViewController::setCurrentFoodIndex(int index) {
 
 std::vector<DiningTiles::Tile> DiningViewController::categoryTiles() const {
     return DiningTiles::categoryTiles(m_arrayAllFoods, m_currentFoodTypeIndex,
-                                      qtext(catalogueEntry(m_menuIndex).title));
+                                      TextConversion::fromUtf8(catalogueEntry(m_menuIndex).title));
 }
 
 void DiningViewController::setMenuExpanded(bool expanded) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dining/CartPanel.h"
 #include "dining/FoodCarousel.h"
 #include "dining/FoodGoods.h"
 #include "dining/ItemPopupHost.h"
@@ -53,7 +54,6 @@ class DiningViewController : public QObject, public FlowCoverViewDelegate {
     Q_PROPERTY(
         hallwise::OrderViewController* orderViewController READ orderViewController NOTIFY orderViewChanged)
     Q_PROPERTY(bool orderViewShown READ orderViewShown NOTIFY orderViewChanged)
-    /// The item detail pop-up a selected tile opens.
 
 public:
     static constexpr std::chrono::milliseconds menuFade{300};
@@ -65,7 +65,6 @@ public:
         ScreenContext& context;
         const ContentStore& resources;
         const FoodTileMaker& tileMaker;
-        /// Makes the item detail pop-up; none when empty.
         /// The kiosk's item pop-up; none: selecting an item only centres it.
         ItemPopupHost* itemPopup = nullptr;
     };
@@ -90,9 +89,9 @@ public:
     bool carouselShown() const { return m_carousel.shown(); }
     int carouselFadeMs() const { return m_carousel.fadeMs(); }
     bool coverReloading() const { return m_carousel.reloading(); }
-    OrderCart* arrayOrder() { return &m_arrayOrder; }
-    OrderViewController* orderViewController() const { return m_orderViewController.get(); }
-    bool orderViewShown() const { return m_orderViewShown; }
+    OrderCart* arrayOrder() { return &m_cartPanel.cart(); }
+    OrderViewController* orderViewController() const { return m_cartPanel.view(); }
+    bool orderViewShown() const { return m_cartPanel.shown(); }
     const FoodGoods& arrayAllFoods() const { return m_arrayAllFoods; }
 
     /// The goods were updated: read again (or built as defaults), first category, first item.
@@ -144,9 +143,7 @@ private:
     bool m_menuShown = true;
     bool m_menuExpanded = true;
     int m_menuGeneration = 0;
-    OrderCart m_arrayOrder;
-    std::unique_ptr<OrderViewController> m_orderViewController;
-    bool m_orderViewShown = false;
+    CartPanel m_cartPanel;
     FoodCarousel m_carousel;
     // Guarded: a released screen may go after the kiosk that owns the pop-up.
     QPointer<ItemPopupHost> m_itemPopup;

@@ -32,6 +32,10 @@ public:
     /// The text as a case- and diacritic-insensitive search compares it: case-folded, with the marks of
     /// accented letters removed ("Zoë" and "ZOE" both give "zoe").
     static QString searchFolded(const QString& text);
+    /// UTF-8 text held as a view (key tables, codes) as a QString.
+    static QString fromUtf8(std::string_view text) {
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    }
 };
 
 } // namespace hallwise

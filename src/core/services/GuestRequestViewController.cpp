@@ -2,6 +2,7 @@
 
 #include "foundation/SettingsDefaults.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/TextConversion.h"
 #include "menu/FeatureScreen.h"
 #include "runtime/Scheduler.h"
 #include "screens/DateViewController.h"
@@ -18,10 +19,6 @@ namespace {
 
 const QString nameMissing = QStringLiteral("Please type in your name");
 const QString roomNumberMissing = QStringLiteral("Please type in your room number");
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 } // namespace
 
@@ -125,7 +122,7 @@ QString GuestRequestViewController::defaultAddress(std::string_view emailKey) {
     const auto& rows = SettingsDefaults::textDefaults;
     const auto row =
         std::find_if(rows.begin(), rows.end(), [emailKey](const auto& r) { return r.key == emailKey; });
-    return row == rows.end() ? QString() : text(row->value);
+    return row == rows.end() ? QString() : TextConversion::fromUtf8(row->value);
 }
 
 void GuestRequestViewController::datePicked(const QDateTime& /*date*/) {}
