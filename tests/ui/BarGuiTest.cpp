@@ -2,11 +2,9 @@
 // their QML: a category is picked, a tile opens the pop-up, a quantity is picked and the wine is ordered by
 // the glass into the bar's cart; the details' tabs show the hotel's pages and the page prints to the print
 // service host; the mini bar's pop-up has its single order button. No QML warning.
-#include "CurlTransport.h"
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
 #include "dining/BarViewController.h"
-#include "foundation/JsonConvenience.h"
 #include "menu/FeatureScreen.h"
 
 #include <gtest/gtest.h>
@@ -34,14 +32,7 @@ protected:
         alerts.choose(button);
     }
     // The uploads the print service host keeps.
-    std::size_t printUploads() {
-        CurlTransport curl;
-        TransportRequest listing;
-        listing.url = simulator->server().baseUrl(HostRole::PrintServiceHost) + "/page2/uploads";
-        auto answer = curl.send(listing);
-        auto list = answer ? JSONValue(answer.value().body) : std::nullopt;
-        return list && list->asArray() ? list->asArray()->size() : 0;
-    }
+    std::size_t printUploads() { return simulatorList(HostRole::PrintServiceHost, "/page2/uploads").size(); }
     QQuickItem* shownItem(const QString& name) {
         QQuickItem* item = waitForItem(name);
         return item && processEventsUntil([&] { return item->isVisible(); }, 5s) ? item : nullptr;

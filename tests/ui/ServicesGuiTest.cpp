@@ -2,10 +2,8 @@
 // through their QML: a housekeeping request reaches the board, staff find it, start it and complete it; a
 // bell-desk request lands in the simulator's outbox; with the simulator stopped, each form shows its
 // failure alert and keeps what the guest typed. No QML warning on the way.
-#include "CurlTransport.h"
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
-#include "foundation/JsonConvenience.h"
 #include "menu/FeatureScreen.h"
 #include "services/BellDeskViewController.h"
 #include "services/HouseCleanViewController.h"
@@ -57,16 +55,7 @@ protected:
         EXPECT_EQ(alerts.title(), title);
     }
 
-    Array outbox() {
-        CurlTransport curl;
-        TransportRequest listing;
-        listing.url = simulator->server().baseUrl(HostRole::ServiceHost) + "/outbox";
-        auto answer = curl.send(listing);
-        if (!answer)
-            return {};
-        auto list = JSONValue(answer.value().body);
-        return list && list->asArray() ? *list->asArray() : Array();
-    }
+    Array outbox() { return simulatorList(HostRole::ServiceHost, "/outbox"); }
 
     void fillHousekeeping(const QString& comment) {
         type("textFieldName", "Ann Lee");

@@ -1,8 +1,10 @@
 #include "KioskOnSimulator.h"
 
+#include "CurlTransport.h"
 #include "EventLoopWait.h"
 #include "KioskOptions.h"
 #include "UiTypes.h"
+#include "foundation/JsonConvenience.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +81,15 @@ QQuickItem* KioskOnSimulator::waitForItem(const QString& name) const {
     QQuickItem* item = nullptr;
     processEventsUntil([&] { return (item = itemNamed(name)) != nullptr; }, 10s);
     return item;
+}
+
+Array KioskOnSimulator::simulatorList(HostRole role, const std::string& path) const {
+    CurlTransport curl;
+    TransportRequest listing;
+    listing.url = simulator->server().baseUrl(role) + path;
+    const auto answer = curl.send(listing);
+    auto list = answer ? JSONValue(answer.value().body) : std::nullopt;
+    return list && list->asArray() ? *list->asArray() : Array();
 }
 
 void KioskOnSimulator::type(const QString& field, const QString& text) const {

@@ -4,6 +4,8 @@
 #include "PortivaAppDelegate.h"
 #include "QmlWarnings.h"
 #include "ServicesApp.h"
+#include "foundation/Value.h"
+#include "net/HostRole.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 namespace hallwise::test {
 
@@ -39,6 +42,9 @@ protected:
     void click(const QString& name) const;
     /// Types into the named form field of the shown screen, as the keyboard does (its `edited` signal).
     void type(const QString& field, const QString& text) const;
+    /// The JSON list a simulator page answers (its outbox, its uploads); empty when the page cannot be
+    /// reached or answers no list.
+    Array simulatorList(HostRole role, const std::string& path) const;
     /// The controller of the registered screen once it is shown; null when it does not show.
     template <typename Controller> Controller* shownScreen(const char* name) const {
         FeatureScreenHost& host = main->featureScreens();
