@@ -1,6 +1,7 @@
 #include "PortivaAppDelegate.h"
 
 #include "AppLog.h"
+#include "MemoryPictureProvider.h"
 
 #include "foundation/OwnerOnly.h"
 #include "menu/InternalPortalViewController.h"
@@ -175,7 +176,8 @@ void PortivaAppDelegate::registerFeatureScreens() {
     KioskContext& context = *m_context;
     m_featureScreens = std::make_unique<FeatureScreenCatalog>(
         ScreenContext{context.settings(), context.identity(), context.connection(), context.scheduler(),
-                      context.dispatcher(), m_alerts, m_busyView, context.content(), *m_mainViewController},
+                      context.dispatcher(), m_alerts, m_busyView, context.content(), *m_mainViewController,
+                      *m_camera, m_pictures},
         context.bundle(), context.codec(),
         FeatureScreenCatalog::Printing{m_pdfWriter, context.temporaryFolder()});
     for (FeatureScreen& screen : m_featureScreens->screens())
@@ -203,6 +205,8 @@ bool PortivaAppDelegate::makeWindow(QString& error) {
     root->setContextProperty("kioskAlerts", &m_alerts);
     root->setContextProperty("kioskBusyView", &m_busyView);
     root->setContextProperty("itemPopupHost", &m_featureScreens->itemPopup());
+    m_engine->addImageProvider(QLatin1String(MemoryPictures::providerName),
+                               new MemoryPictureProvider(m_pictures));
     m_engine->load(QUrl("qrc:/qml/KioskRoot.qml"));
     const auto objects = m_engine->rootObjects();
     m_window = objects.isEmpty() ? nullptr : qobject_cast<QWindow*>(objects.first());

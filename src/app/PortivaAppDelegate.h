@@ -6,12 +6,14 @@
 #include "FeatureScreenCatalog.h"
 #include "KioskContext.h"
 #include "KioskOptions.h"
+#include "NoCamera.h"
 #include "QmlAlerts.h"
 #include "QmlBusyView.h"
 #include "QtPdfPageWriter.h"
 #include "QtTileMaker.h"
 #include "QtUrlOpener.h"
 #include "ResponsiveTransport.h"
+#include "foundation/MemoryPictures.h"
 #include "menu/MainViewController.h"
 
 #include <QObject>
@@ -75,6 +77,8 @@ private:
     std::optional<ContentStore> m_webpages;
     QmlAlerts m_alerts;
     QmlBusyView m_busyView;
+    std::unique_ptr<Camera> m_camera = std::make_unique<NoCamera>();
+    MemoryPictures m_pictures;
     std::unique_ptr<DisplaySleepGuard> m_displaySleepGuard;
     std::unique_ptr<FeatureScreenCatalog> m_featureScreens;
     std::unique_ptr<MainViewController> m_mainViewController;

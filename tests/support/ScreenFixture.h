@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeCamera.h"
 #include "KioskStores.h"
 #include "ManualDispatcher.h"
 #include "ManualScheduler.h"
@@ -7,6 +8,7 @@
 #include "RecordingBusyView.h"
 #include "RecordingNavigator.h"
 #include "RecordingTransport.h"
+#include "foundation/MemoryPictures.h"
 #include "net/ServerConnection.h"
 #include "screens/ScreenContext.h"
 
@@ -25,8 +27,10 @@ struct ScreenFixture : KioskStores {
     RecordingNavigator navigator;
     RecordingTransport transport;
     ServerConnection connection{transport, hosts()};
-    ScreenContext context{settings, identity, connection, scheduler, dispatcher,
-                          alerts,   busyView, content,    navigator};
+    FakeCamera camera;
+    MemoryPictures pictures;
+    ScreenContext context{settings, identity, connection, scheduler, dispatcher, alerts,
+                          busyView, content,  navigator,  camera,    pictures};
 };
 
 } // namespace hallwise::test

@@ -59,6 +59,15 @@ NetResult<std::string> ServerConnection::postForm(HostRole role, std::string_vie
 NetResult<std::string> ServerConnection::postFormTo(const std::string& url,
                                                     const std::vector<FormField>& fields,
                                                     const FormPostOptions& options) const {
+    NetResult<std::string> body = postBytes(url, fields, options);
+    if (!body)
+        return body;
+    return Utf8::repaired(std::move(body.value()));
+}
+
+NetResult<std::string> ServerConnection::postBytes(const std::string& url,
+                                                   const std::vector<FormField>& fields,
+                                                   const FormPostOptions& options) const {
     EncodedForm form = MultipartForm::encode(fields, options.style);
     TransportRequest request;
     request.method = "POST";
@@ -67,10 +76,7 @@ NetResult<std::string> ServerConnection::postFormTo(const std::string& url,
     request.body = std::move(form.body);
     request.timeout = options.timeout;
     request.answerLimit = options.answerLimit;
-    NetResult<std::string> body = exchange(request);
-    if (!body)
-        return body;
-    return Utf8::repaired(std::move(body.value()));
+    return exchange(request);
 }
 
 NetResult<std::string> ServerConnection::post(const Endpoint& endpoint, const std::vector<FormField>& fields,
@@ -79,6 +85,20 @@ NetResult<std::string> ServerConnection::post(const Endpoint& endpoint, const st
     options.answerLimit = endpoint.answerLimit;
     options.style = style;
     return postForm(endpoint.role, endpoint.pathWith(segment), fields, options);
+}
+
+NetResult<Bytes> ServerConnection::postForBytes(const Endpoint& endpoint,
+                                                const std::vector<FormField>& fields,
+                                                std::string_view segment) const {
+    NetResult<std::string> url = resolve(m_hosts, endpoint.role, endpoint.pathWith(segment), endpoint.method);
+    if (!url)
+        return url.failure();
+    FormPostOptions options;
+    options.answerLimit = endpoint.answerLimit;
+    NetResult<std::string> body = postBytes(url.value(), fields, options);
+    if (!body)
+        return body.failure();
+    return Bytes{std::move(body.value())};
 }
 
 NetResult<Bytes> ServerConnection::download(HostRole role, std::string_view path,

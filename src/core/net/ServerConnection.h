@@ -44,6 +44,9 @@ public:
     /// limit.
     NetResult<std::string> post(const Endpoint& endpoint, const std::vector<FormField>& fields,
                                 std::string_view segment = {}, FormStyle style = FormStyle::Standard) const;
+    /// The endpoint's exchange whose answer is bytes (a picture), handed back as they came.
+    NetResult<Bytes> postForBytes(const Endpoint& endpoint, const std::vector<FormField>& fields,
+                                  std::string_view segment = {}) const;
     /// A GET whose answer may be at most `answerLimit` bytes (larger ones fail as too large).
     NetResult<Bytes> download(HostRole role, std::string_view path,
                               std::size_t answerLimit = defaultAnswerLimit) const;
@@ -55,6 +58,9 @@ public:
     const HostDirectory& hosts() const { return m_hosts; }
 
 private:
+    /// Posts the form; the answer's bytes as they came.
+    NetResult<std::string> postBytes(const std::string& url, const std::vector<FormField>& fields,
+                                     const FormPostOptions& options) const;
     /// Sends the request; the answer's body, or the transport failure or error status (both logged).
     NetResult<std::string> exchange(const TransportRequest& request) const;
 

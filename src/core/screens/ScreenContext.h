@@ -5,8 +5,10 @@ namespace hallwise {
 class Alerts;
 class ApplicationIdentity;
 class BusyView;
+class Camera;
 class ContentStore;
 class Dispatcher;
+class MemoryPictures;
 class Scheduler;
 class ScreenNavigator;
 class ServerConnection;
@@ -24,6 +26,10 @@ struct ScreenContext {
     BusyView& busyView;
     const ContentStore& content;
     ScreenNavigator& navigator;
+    /// The still camera of the forms that send photos.
+    Camera& camera;
+    /// Where photos and fetched pictures are kept while a screen shows them (never in a file).
+    MemoryPictures& pictures;
 };
 
 } // namespace hallwise

@@ -58,9 +58,19 @@ void ScreenRequests::post(Post request, AnswerHandler onAnswer) {
 void ScreenRequests::postInBackground(Post request, AnswerHandler onAnswer) {
     const ServerConnection& connection = m_context.connection;
     std::optional<Busy> busy = request.busy;
-    inBackground(
+    inBackground<std::string>(
         [&connection, request = std::move(request)] {
             return connection.post(request.endpoint, request.fields, request.pathSegment, request.style);
+        },
+        busy, std::move(onAnswer));
+}
+
+void ScreenRequests::fetchInBackground(Post request, BytesHandler onAnswer) {
+    const ServerConnection& connection = m_context.connection;
+    std::optional<Busy> busy = request.busy;
+    inBackground<Bytes>(
+        [&connection, request = std::move(request)] {
+            return connection.postForBytes(request.endpoint, request.fields, request.pathSegment);
         },
         busy, std::move(onAnswer));
 }
@@ -68,21 +78,24 @@ void ScreenRequests::postInBackground(Post request, AnswerHandler onAnswer) {
 void ScreenRequests::getInBackground(Get request, AnswerHandler onAnswer) {
     const ServerConnection& connection = m_context.connection;
     std::optional<Busy> busy = request.busy;
-    inBackground([&connection,
-                  request = std::move(request)] { return connection.get(request.endpoint, request.values); },
-                 busy, std::move(onAnswer));
+    inBackground<std::string>(
+        [&connection, request = std::move(request)] {
+            return connection.get(request.endpoint, request.values);
+        },
+        busy, std::move(onAnswer));
 }
 
-void ScreenRequests::inBackground(Exchange exchange, const std::optional<Busy>& busy,
-                                  AnswerHandler onAnswer) {
+template <class Answer>
+void ScreenRequests::inBackground(Exchange<Answer> exchange, const std::optional<Busy>& busy,
+                                  Handler<Answer> onAnswer) {
     if (busy) {
         m_context.busyView.show(busy->message);
         ++m_busyRequests;
     }
     // Nothing blocks the main thread, so the busy view is drawn without a delay before the request.
     const bool withBusy = busy.has_value();
-    auto deliver = std::make_shared<AnswerHandler>(m_lifetime.guard(
-        [this, withBusy, onAnswer = std::move(onAnswer)](const NetResult<std::string>& answer) {
+    auto deliver = std::make_shared<Handler<Answer>>(
+        m_lifetime.guard([this, withBusy, onAnswer = std::move(onAnswer)](const NetResult<Answer>& answer) {
             if (withBusy) {
                 --m_busyRequests;
                 m_context.busyView.hide();
@@ -91,7 +104,7 @@ void ScreenRequests::inBackground(Exchange exchange, const std::optional<Busy>& 
         }));
     Dispatcher& dispatcher = m_context.dispatcher;
     dispatcher.runInBackground([&dispatcher, exchange = std::move(exchange), deliver] {
-        auto answer = std::make_shared<NetResult<std::string>>(exchange());
+        auto answer = std::make_shared<NetResult<Answer>>(exchange());
         dispatcher.runOnMain([deliver, answer] { (*deliver)(*answer); });
     });
 }

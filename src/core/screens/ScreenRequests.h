@@ -2,6 +2,7 @@
 
 #include "foundation/FormField.h"
 #include "foundation/MultipartForm.h"
+#include "foundation/Value.h"
 #include "net/Endpoint.h"
 #include "net/NetResult.h"
 #include "runtime/Lifetime.h"
@@ -26,6 +27,7 @@ struct ScreenContext;
 class ScreenRequests {
 public:
     using AnswerHandler = std::function<void(const NetResult<std::string>& answer)>;
+    using BytesHandler = std::function<void(const NetResult<Bytes>& answer)>;
 
     /// What the guest sees while a request is out.
     struct Busy {
@@ -62,6 +64,9 @@ public:
     /// Posts on a background thread of its own and hands the answer to `onAnswer` on the main thread; the
     /// busy view (if any) stays up until then.
     void postInBackground(Post request, AnswerHandler onAnswer);
+    /// Posts on a background thread of its own for an answer of bytes (a picture), handed to `onAnswer` on
+    /// the main thread as they came.
+    void fetchInBackground(Post request, BytesHandler onAnswer);
     /// Reads the page on a background thread of its own, as postInBackground().
     void getInBackground(Get request, AnswerHandler onAnswer);
     /// Shows the busy view for work whose answers come by another road (the service-order bridge) until
@@ -80,11 +85,13 @@ public:
     void close();
 
 private:
-    using Exchange = std::function<NetResult<std::string>()>;
+    template <class Answer> using Exchange = std::function<NetResult<Answer>()>;
+    template <class Answer> using Handler = std::function<void(const NetResult<Answer>& answer)>;
 
     NetResult<std::string> send(const Post& request) const;
     /// Runs the exchange on a background thread; the answer comes back on the main thread.
-    void inBackground(Exchange exchange, const std::optional<Busy>& busy, AnswerHandler onAnswer);
+    template <class Answer>
+    void inBackground(Exchange<Answer> exchange, const std::optional<Busy>& busy, Handler<Answer> onAnswer);
 
     ScreenContext& m_context;
     Lifetime m_lifetime;
