@@ -172,3 +172,31 @@ TEST_F(ScreenRequestsTest, AlertAnswersReachOnlyAnOpenScreen) {
 
 } // namespace
 } // namespace hallwise
+
+namespace hallwise {
+namespace {
+
+// A picture's bytes come back as they were sent, never "repaired" into text; a refused fetch is a failure.
+TEST_F(ScreenRequestsTest, PictureFetchesHandBackTheBytesUntouched) {
+    const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x80\xFE\xFF\xD9", 16);
+    std::optional<NetResult<Bytes>> picture;
+    const auto keepPicture = [&picture](const NetResult<Bytes>& a) { picture = a; };
+
+    transport.queueAnswer(200, jpeg);
+    requests->fetchInBackground({Endpoints::checkInImage, {FormField::text("id", "1700000000")}, "demo"},
+                                keepPicture);
+    dispatcher.drain();
+    ASSERT_TRUE(picture && picture->ok());
+    EXPECT_EQ(picture->value().data, jpeg);
+    EXPECT_EQ(transport.lastRequest().url, "https://checkinhost.example/site/demo/ipad_list_image.php");
+
+    picture.reset();
+    transport.queueAnswer(404, "<html>not found</html>");
+    requests->fetchInBackground({Endpoints::checkInImage, {}, "demo"}, keepPicture);
+    dispatcher.drain();
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->ok());
+}
+
+} // namespace
+} // namespace hallwise
