@@ -41,8 +41,11 @@ QVariant GDListController::data(const QModelIndex& index, int role) const {
             return false;
         case LastNameRole:
             return QString::fromLatin1(noMatchText);
-        default:
+        case RoomNumberRole:
+        case DepartureDateRole:
             return QString();
+        default:
+            return {};
         }
     }
     const Value& record = m_arrayGD.at(std::size_t(index.row()));
