@@ -63,6 +63,7 @@ void CheckOutViewController::groupCheckInBtnClick() {
 void CheckOutViewController::selectTab(Tab tab) {
     if (tab == m_selectedTab)
         return;
+    setGDListPopoverShown(false); // it belongs to the check-out page
     m_selectedTab = tab;
     emit selectedTabChanged();
 }
@@ -87,6 +88,7 @@ void CheckOutViewController::standardBtnClick() {
 
 void CheckOutViewController::checkOut(CheckOutKind kind) {
     closeInputKeypad();
+    setGDListPopoverShown(false);
     if (m_sending)
         return;
     if (const QString missing = missingField(); !missing.isEmpty()) {

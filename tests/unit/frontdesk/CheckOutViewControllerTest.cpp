@@ -216,8 +216,11 @@ TEST_F(CheckOutViewControllerTest, TabsChangeOnlyWhenAnotherIsChosenAndOkActsFor
     screen->checkOutBtnClick();
     EXPECT_EQ(changed.count(), 0) << "the selected tab pressed again does nothing";
 
+    screen->setTextFieldLastName(QStringLiteral("Smi"));
+    ASSERT_TRUE(screen->gdlistPopoverShown());
     screen->checkInBtnClick();
     EXPECT_EQ(screen->selectedTab(), CheckOutViewController::CheckInTab);
+    EXPECT_FALSE(screen->gdlistPopoverShown()) << "the results belong to the check-out page";
     screen->checkInBtnClick();
     EXPECT_EQ(changed.count(), 1);
     screen->btnOkPressed();
