@@ -69,6 +69,10 @@ TEST_F(FrontDeskGuiTest, TheGateTheSearchAndBothCheckOutsOnTheSimulator) {
     enterPassword("desk2468");
     ASSERT_TRUE(processEventsUntil([&] { return gate.passed(); }, 10s));
     EXPECT_EQ(gate.dFailedCount(), 0);
+    // The gate slides up out of the way; until then it takes every touch.
+    QQuickItem* gateView = waitForItem("viewPassword");
+    ASSERT_NE(gateView, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return !gateView->isVisible(); }, 5s));
     screenshot("03-frontdesk-form");
 
     // Three letters of a last name offer the guests due to depart; choosing one fills the form.

@@ -146,6 +146,7 @@ Item {
     }
 
     PasswordGate {
+        objectName: "viewPassword"
         controller: root.controller.gate
         headerText: root.controller.headerText
     }
