@@ -9,11 +9,14 @@
 #include "foundation/ApplicationBundle.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
+#include "frontdesk/CheckOutViewController.h"
 #include "remoteprint/DocuvaneViewController.h"
 #include "runtime/Scheduler.h"
 #include "services/BellDeskViewController.h"
 #include "services/HouseCleanViewController.h"
 #include "services/ServicesStatusViewController.h"
+
+#include <QCoreApplication>
 
 #include <chrono>
 
@@ -61,7 +64,8 @@ std::vector<FeatureScreen> FeatureScreenCatalog::screens() {
                     "Welcome to the Mini Bar Menu", "hallwise://minibar"),
             roomUpgrade(),
             diningStatus(),
-            remotePrint()};
+            remotePrint(),
+            checkInOut()};
 }
 
 FeatureScreen FeatureScreenCatalog::houseClean() {
@@ -184,6 +188,21 @@ FeatureScreen FeatureScreenCatalog::remotePrint() {
     };
     // A sub-menu entry whose content is this address opens the keypad.
     screen.contentAddress = QStringLiteral("hallwise://remoteprint");
+    return screen;
+}
+
+FeatureScreen FeatureScreenCatalog::checkInOut() {
+    FeatureScreen screen;
+    screen.name = FeatureScreen::Names::checkInOut;
+    screen.interfaceFile = QStringLiteral("frontdesk/CheckOutView");
+    screen.makeController = [this](const Value&) -> std::unique_ptr<QObject> {
+        // The check-in and group check-in tabs are made by their own screens' factories, not yet here.
+        return std::make_unique<CheckOutViewController>(CheckOutViewController::Environment{
+            m_context, {}, {}, [](int status) { QCoreApplication::exit(status); }});
+    };
+    screen.topBarText = [] { return QStringLiteral("Welcome To Check Out"); };
+    screen.staffIcon = QStringLiteral("checkInOutBtnClick");
+    screen.swipeOption = 1000;
     return screen;
 }
 

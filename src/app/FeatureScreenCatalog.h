@@ -43,6 +43,7 @@ private:
                           const char* defaultTitle, const char* contentAddress);
     FeatureScreen roomUpgrade();
     FeatureScreen remotePrint();
+    FeatureScreen checkInOut();
     ItemPopupHost::Factory itemPopupFactory();
 
     ScreenContext m_context;

@@ -9,6 +9,8 @@
 #include "dining/MenuPickerpopController.h"
 #include "dining/OrderCart.h"
 #include "dining/OrderViewController.h"
+#include "frontdesk/GDListController.h"
+#include "frontdesk/StaffPasswordGate.h"
 #include "remoteprint/ConfirmViewController.h"
 #include "screens/DateViewController.h"
 #include "services/ServiceChoiceList.h"
@@ -34,6 +36,8 @@ void registerAll() {
     qmlRegisterAnonymousType<ItemPopupHost>("Hallwise", 1);
     qmlRegisterAnonymousType<BarPopViewController>("Hallwise", 1);
     qmlRegisterAnonymousType<MenuPickerpopController>("Hallwise", 1);
+    qmlRegisterAnonymousType<StaffPasswordGate>("Hallwise", 1);
+    qmlRegisterAnonymousType<GDListController>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes

@@ -224,6 +224,9 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         {"order-panel.png", {600, 560}, ServicesArtwork::panel},
         // Remote printing
         {"remoteprint-printer.png", {96, 96}, roundIcon(LineIcon::Printer)},
+        // The front desk screen's own header strip and the gold its title is filled with
+        {"2012.home-topbar_blank.png", {1024, 52}, MainScreenArtwork::topBar},
+        {"home-topbar_txt_background.png", {64, 64}, MainScreenArtwork::topBarTextFill},
     };
     addMenuColours(entries);
     addSwipeMenu(entries);

@@ -41,6 +41,9 @@ struct SettingsKeys {
     static constexpr std::string_view useCachedWebPages{"useCachedWebPages"};
     /// Device-local, from the settings bundle only.
     static constexpr std::string_view DocuvaneLocale{"DocuvaneLocale"};
+    /// "1" (the bundle's default): the front desk's departure search runs over its 50 built-in demo guests;
+    /// "0": over the departures of the property server, refreshed while the screen is open.
+    static constexpr std::string_view BuiltInDepartures{"BuiltInDepartures"};
 
     /// Keys whose values are staff passwords: stored only as hashes, never logged.
     static constexpr std::array<std::string_view, 3> secretKeys{ConciergePassword, AdminPassword,

@@ -113,6 +113,9 @@ const Picture kPictures[] = {
     {"order-panel.png", 600, 560},
     // Remote printing
     {"remoteprint-printer.png", 96, 96},
+    // The front desk
+    {"2012.home-topbar_blank.png", 1024, 52},
+    {"home-topbar_txt_background.png", 64, 64},
     {"thumb-start.png", 82, 62},
     {"thumb-maincourse.png", 82, 62},
     {"thumb-soup.png", 82, 62},

@@ -2,7 +2,8 @@
 // input). One line by default; `multiLine` makes it a wrapping text area that fills the height. The box
 // shows `text`; what the guest types goes out through `edited`, and the controller decides what stays. A
 // one-line box reports its return key through `accepted` (the key never adds a line break) and labels the
-// key with `enterKeyType`.
+// key with `enterKeyType`. A one-line box can hide what is typed (`echoMode`, for passwords) and be
+// emptied with clear().
 import QtQuick
 
 Item {
@@ -14,6 +15,7 @@ Item {
     property bool multiLine: false
     property int inputMethodHints: Qt.ImhNone
     property int enterKeyType: Qt.EnterKeyDefault
+    property int echoMode: TextInput.Normal
     readonly property bool editing: lineInput.activeFocus || areaInput.activeFocus
 
     signal edited(string text)
@@ -22,6 +24,11 @@ Item {
     /// The box takes the input (the keyboard comes).
     function takeFocus() {
         (field.multiLine ? areaInput : lineInput).forceActiveFocus();
+    }
+    /// Empties what the box shows, whatever `text` says.
+    function clear() {
+        lineInput.clear();
+        areaInput.clear();
     }
 
     implicitWidth: 280
@@ -60,6 +67,7 @@ Item {
             clip: true
             text: field.text
             inputMethodHints: field.inputMethodHints
+            echoMode: field.echoMode
             EnterKey.type: field.enterKeyType
             onTextEdited: field.edited(text)
             onAccepted: field.accepted()

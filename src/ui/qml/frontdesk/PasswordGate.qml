@@ -1,0 +1,114 @@
+// The staff password gate over the whole front desk screen: the header, a password box and its OK button,
+// and the error label. Once passed it slides up out of sight. Rules live in the StaffPasswordGate.
+import QtQuick
+import "../kit"
+
+Item {
+    id: gate
+
+    /// The StaffPasswordGate.
+    property QtObject controller: null
+    property string headerText
+    /// What has been typed since the last check; the box hides it.
+    property string typed
+
+    function picture(name) { return bundleUrl + name }
+
+    function submit() {
+        const entered = gate.typed;
+        gate.typed = "";
+        passwordField.clear();
+        gate.controller.checkPassword(entered);
+    }
+
+    width: 1024
+    height: 768
+    y: controller.passed ? -height : 0
+    visible: y > -height
+    Behavior on y { NumberAnimation { duration: gate.controller.slideMs; easing.type: Easing.InOutQuad } }
+
+    Component.onCompleted: passwordField.takeFocus()
+
+    Image {
+        anchors.fill: parent
+        source: gate.picture("services-bg.png")
+    }
+    // Nothing under the gate can be touched.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Item {
+        x: (gate.width - width) / 2
+        y: 150
+        width: 560
+        height: 330
+
+        Image {
+            anchors.fill: parent
+            source: gate.picture("services-panel.png")
+        }
+        Text {
+            objectName: "gateHeader"
+            x: 30
+            y: 34
+            width: parent.width - 60
+            horizontalAlignment: Text.AlignHCenter
+            text: gate.headerText
+            textFormat: Text.PlainText
+            font.family: "Copperplate Gothic Bold"
+            font.pixelSize: 29
+            font.bold: true
+            color: "#3c2a21"
+        }
+        Text {
+            x: 50
+            y: 88
+            width: parent.width - 100
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "Front desk staff: type the staff password to open the check-in and check-out screens."
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+            color: "#5a4330"
+        }
+        FormField {
+            id: passwordField
+
+            objectName: "textFieldAppPassword"
+            x: 50
+            y: 146
+            width: parent.width - 100 - okButton.width - 16
+            label: "Staff password"
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+            enterKeyType: Qt.EnterKeyDone
+            onEdited: text => gate.typed = text
+            onAccepted: gate.submit()
+            onEditingChanged: if (editing) gate.controller.passwordEditingBegan()
+        }
+        KioskButton {
+            id: okButton
+
+            objectName: "btnPasswordOk"
+            x: parent.width - 50 - width
+            y: passwordField.y + passwordField.height - height
+            text: "OK"
+            enabled: !gate.controller.checking
+            onClicked: gate.submit()
+        }
+        Text {
+            objectName: "lblPasswordError"
+            x: 50
+            y: 226
+            width: parent.width - 100
+            horizontalAlignment: Text.AlignHCenter
+            visible: gate.controller.lblPasswordErrorShown
+            text: gate.controller.errorText
+            textFormat: Text.PlainText
+            font.pixelSize: 17
+            font.bold: true
+            color: "#a3261b"
+        }
+    }
+}

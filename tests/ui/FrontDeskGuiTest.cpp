@@ -1,0 +1,159 @@
+// The front desk on a whole kiosk against the simulator, driven through its QML: staff open it from the
+// swipe menu's first option, the gate refuses a wrong password with its label and lets the simulator's
+// password through, typing a last name offers the departures that match and choosing one fills the form,
+// express check-out sends the room without its leading zero and standard check-out sends it as typed, both
+// kept by the simulator; with the simulator stopped the failure alert shows and the form stays. No QML
+// warning on the way.
+#include "EventLoopWait.h"
+#include "KioskOnSimulator.h"
+#include "foundation/SettingsStore.h"
+#include "frontdesk/CheckOutViewController.h"
+#include "menu/FeatureScreen.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace hallwise;
+using namespace hallwise::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class FrontDeskGuiTest : public KioskOnSimulator {
+protected:
+    // Types the password into the gate and returns, as the keyboard's Done key does.
+    void enterPassword(const QString& password) {
+        type("textFieldAppPassword", password);
+        QQuickItem* field = waitForItem("textFieldAppPassword");
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(field, "accepted"));
+    }
+
+    void expectAlert(const QString& message) {
+        QmlAlerts& alerts = kiosk->alerts();
+        ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 20s)) << message.toStdString();
+        EXPECT_EQ(alerts.title(), "Hallwise Message");
+        EXPECT_EQ(alerts.message(), message);
+    }
+
+    Array checkOutRequests() { return simulatorList(HostRole::ServiceHost, "/checkout/requests"); }
+};
+
+} // namespace
+
+TEST_F(FrontDeskGuiTest, TheGateTheSearchAndBothCheckOutsOnTheSimulator) {
+    ASSERT_NE(main, nullptr);
+    waitForOpening();
+    QmlAlerts& alerts = kiosk->alerts();
+
+    main->displaySwipeOption(1000);
+    auto* screen = shownScreen<CheckOutViewController>(FeatureScreen::Names::checkInOut);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(main->lblTopBar(), "Welcome To Check Out");
+    StaffPasswordGate& gate = *screen->gate();
+    QQuickItem* errorLabel = waitForItem("lblPasswordError");
+    ASSERT_NE(errorLabel, nullptr);
+    EXPECT_FALSE(errorLabel->isVisible());
+    screenshot("01-frontdesk-gate");
+
+    // The simulator's password arrives in the background two seconds after opening.
+    SettingsStore& settings = kiosk->context().settings();
+    ASSERT_TRUE(processEventsUntil([&] { return settings.objectForKey("localPWD").has_value(); }, 20s));
+    enterPassword("desk1234");
+    ASSERT_TRUE(processEventsUntil([&] { return gate.lblPasswordErrorShown(); }, 10s));
+    EXPECT_TRUE(errorLabel->isVisible());
+    EXPECT_FALSE(gate.passed());
+    screenshot("02-frontdesk-wrong-password");
+    enterPassword("desk2468");
+    ASSERT_TRUE(processEventsUntil([&] { return gate.passed(); }, 10s));
+    EXPECT_EQ(gate.dFailedCount(), 0);
+    // The gate slides up out of the way; until then it takes every touch.
+    QQuickItem* gateView = waitForItem("viewPassword");
+    ASSERT_NE(gateView, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return !gateView->isVisible(); }, 5s));
+    screenshot("03-frontdesk-form");
+
+    // Three letters of a last name offer the guests due to depart; choosing one fills the form.
+    type("textFieldLastName", "Sm");
+    EXPECT_FALSE(screen->gdlistPopoverShown());
+    type("textFieldLastName", "Smi");
+    ASSERT_TRUE(screen->gdlistPopoverShown());
+    QQuickItem* popover = waitForItem("gdlistPopover");
+    ASSERT_NE(popover, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return popover->isVisible(); }, 5s));
+    GDListController* results = screen->gdlistController();
+    ASSERT_GE(results->rowCount(), 2);
+    const QString name = results->data(results->index(0), GDListController::LastNameRole).toString();
+    const QString room = results->data(results->index(0), GDListController::RoomNumberRole).toString();
+    EXPECT_TRUE(name.startsWith("Smi") || name.startsWith(QStringLiteral("Šmí"))) << name.toStdString();
+    QQuickItem* firstRow = waitForItem("gdlistRow0");
+    ASSERT_NE(firstRow, nullptr);
+    screenshot("04-frontdesk-search");
+    const QPointF middle(firstRow->width() / 2, firstRow->height() / 2);
+    QTest::mouseClick(kiosk->window(), Qt::LeftButton, {}, firstRow->mapToScene(middle).toPoint());
+    EXPECT_FALSE(screen->gdlistPopoverShown());
+    EXPECT_EQ(screen->textFieldLastName(), name);
+    EXPECT_EQ(screen->textFieldRoomNumber(), room);
+    type("textFieldLastName", "zzq");
+    ASSERT_TRUE(processEventsUntil([&] { return waitForItem("gdlistRow0") != nullptr; }, 5s));
+    EXPECT_TRUE(results->data(results->index(0), GDListController::NoMatchRole).toBool());
+    screenshot("05-frontdesk-no-match");
+    screen->dismissGDListPopover();
+
+    // Express check-out with a leading zero sends the room without it; the simulator keeps the request.
+    const std::size_t before = checkOutRequests().size();
+    type("textFieldLastName", "Smith");
+    type("textFieldRoomNumber", "0512");
+    click("btnAutoSendEmail");
+    EXPECT_TRUE(screen->btnAutoSendEmailSelected());
+    screenshot("06-frontdesk-express");
+    click("btnExpress");
+    expectAlert("Successfully sent request.");
+    screenshot("07-frontdesk-express-sent", 300ms);
+    alerts.choose(0);
+    Array requests = checkOutRequests();
+    ASSERT_EQ(requests.size(), before + 1);
+    EXPECT_EQ(requests.front()["RoomNumber"], Value("512"));
+    EXPECT_EQ(requests.front()["RequestType"], Value("CheckOut"));
+    EXPECT_EQ(requests.front()["AutoEmail"], Value("1"));
+    EXPECT_EQ(requests.front()["LastName"], Value("Smith"));
+    EXPECT_EQ(screen->textFieldRoomNumber(), "");
+
+    // Standard check-out (the OK button of the check-out tab) sends the room as typed.
+    type("textFieldLastName", "Núñez");
+    type("textFieldRoomNumber", "707");
+    click("btnOk");
+    expectAlert("Successfully sent request.");
+    alerts.choose(0);
+    requests = checkOutRequests();
+    ASSERT_EQ(requests.size(), before + 2);
+    EXPECT_EQ(requests.front()["RequestType"], Value("RoomBill"));
+    EXPECT_EQ(requests.front()["RoomNumber"], Value("707"));
+    EXPECT_EQ(requests.front()["LastName"], Value("Núñez"));
+
+    // With the simulator stopped, the network error shows and the form stays.
+    simulator->stop();
+    type("textFieldFirstName", "Ann");
+    type("textFieldLastName", "Lee");
+    type("textFieldRoomNumber", "0318");
+    click("btnExpress");
+    expectAlert("Submission failed\nNetwork communications error");
+    screenshot("08-frontdesk-failed", 300ms);
+    alerts.choose(0);
+    EXPECT_EQ(screen->textFieldFirstName(), "Ann");
+    EXPECT_EQ(screen->textFieldLastName(), "Lee");
+    EXPECT_EQ(screen->textFieldRoomNumber(), "318");
+
+    // The mode buttons choose the tabs; Home closes the screen.
+    main->btnCheckInOutPressed(9383);
+    EXPECT_EQ(screen->selectedTab(), CheckOutViewController::CheckInTab);
+    EXPECT_EQ(main->lblTopBar(), "Welcome To Check In");
+    screenshot("09-frontdesk-check-in-tab");
+    main->btnCheckInOutPressed(9483);
+    click("btnHome");
+    ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().shown(); }, 5s));
+
+    EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join("\n").toStdString();
+}

@@ -1,0 +1,272 @@
+#include "frontdesk/CheckOutViewController.h"
+
+#include "BadAnswers.h"
+#include "ScreenFixture.h"
+#include "SentForm.h"
+#include "TestValues.h"
+#include "foundation/SettingsKeys.h"
+#include "frontdesk/DepartureRecords.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace hallwise {
+namespace {
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+const bool zoneSet = (test::setDeviceTimeZone("UTC0"), true);
+
+// Stands for an embedded check-in screen: counts its submits.
+class FakeEmbeddedScreen : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void submitBtnClick() { ++submits; }
+    int submits = 0;
+};
+
+struct CheckOutViewControllerTest : ::testing::Test, test::ScreenFixture {
+    CheckOutViewControllerTest() { settings.setObject(Value("Zede-Dezur-001"), SettingsKeys::MenuName); }
+
+    std::unique_ptr<CheckOutViewController> make(bool withEmbedded = false) {
+        CheckOutViewController::Environment environment{
+            context, {}, {}, [this](int status) { quits.push_back(status); }};
+        if (withEmbedded) {
+            environment.makeCheckIn = [this] {
+                auto made = std::make_unique<FakeEmbeddedScreen>();
+                checkIn = made.get();
+                return made;
+            };
+            environment.makeGroupCheckIn = [this] {
+                auto made = std::make_unique<FakeEmbeddedScreen>();
+                groupCheckIn = made.get();
+                return made;
+            };
+        }
+        return std::make_unique<CheckOutViewController>(std::move(environment));
+    }
+    void fill(const char* room = "0512") {
+        screen->setTextFieldFirstName(QStringLiteral("Ann"));
+        screen->setTextFieldLastName(QStringLiteral("Lee"));
+        screen->setTextFieldRoomNumber(QString::fromUtf8(room));
+    }
+    // Sends after the busy view's draw delay.
+    void send(void (CheckOutViewController::*action)()) {
+        (screen.get()->*action)();
+        scheduler.advance(std::chrono::milliseconds(100));
+    }
+    Fields sentFields() const {
+        return test::sentForm(transport.lastRequest().body.value_or("")).value_or(Fields{});
+    }
+    QString lastMessage() const {
+        return alerts.alerts().empty() ? QString() : alerts.alerts().back().message;
+    }
+
+    std::vector<int> quits;
+    FakeEmbeddedScreen* checkIn = nullptr;
+    FakeEmbeddedScreen* groupCheckIn = nullptr;
+    std::unique_ptr<CheckOutViewController> screen = make();
+};
+
+TEST_F(CheckOutViewControllerTest, ExpressCheckOutDropsOneLeadingZeroAndSendsItsFieldsInOrder) {
+    ASSERT_TRUE(zoneSet);
+    fill("0512");
+    screen->autoSendEmailBtnClick();
+    transport.queueAnswer(200, "1");
+    send(&CheckOutViewController::expressBtnClick);
+
+    EXPECT_EQ(transport.lastRequest().url, "https://servicehost.example/site/checkout.php");
+    EXPECT_EQ(sentFields(), (Fields{{"location", "Zede-Dezur-001"},
+                                    {"UDID", identity.getDeviceID()},
+                                    {"LastName", "Lee"},
+                                    {"RoomNumber", "512"},
+                                    {"AutoEmail", "1"}}));
+    EXPECT_EQ(busyView.shownMessages().size(), 1);
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_EQ(alerts.alerts().back().title, "Hallwise Message");
+    EXPECT_EQ(alerts.alerts().back().buttons, QStringList{"OK"});
+    EXPECT_EQ(lastMessage(), "Successfully sent request.");
+    EXPECT_EQ(screen->textFieldFirstName(), "");
+    EXPECT_EQ(screen->textFieldLastName(), "");
+    EXPECT_EQ(screen->textFieldRoomNumber(), "");
+
+    // Toggled back, the next request asks for no e-mail; "00512" loses one zero only.
+    fill("00512");
+    screen->autoSendEmailBtnClick();
+    transport.queueAnswer(200, "1");
+    send(&CheckOutViewController::expressBtnClick);
+    EXPECT_EQ(sentFields()[3].second, "0512");
+    EXPECT_EQ(sentFields()[4], (std::pair<std::string, std::string>{"AutoEmail", "0"}));
+}
+
+TEST_F(CheckOutViewControllerTest, StandardCheckOutIsTheOkButtonOfItsTabAndSendsTheRoomAsTyped) {
+    fill("0512");
+    transport.queueAnswer(200, "1");
+    screen->btnOkPressed();
+    scheduler.advance(std::chrono::milliseconds(100));
+    EXPECT_EQ(transport.lastRequest().url, "https://servicehost.example/site/roombill.php");
+    EXPECT_EQ(sentFields(), (Fields{{"location", "Zede-Dezur-001"},
+                                    {"UDID", identity.getDeviceID()},
+                                    {"LastName", "Lee"},
+                                    {"RoomNumber", "0512"}}));
+    EXPECT_EQ(lastMessage(), "Successfully sent request.");
+    EXPECT_FALSE(screen->btnStatusEnabled()) << "the status board is not there yet";
+}
+
+TEST_F(CheckOutViewControllerTest, AMissingNameOrRoomIsNamedBeforeAnythingIsSent) {
+    const struct {
+        const char* lastName;
+        const char* room;
+        const char* message;
+    } cases[] = {
+        {"", "512", "The last name is missing."},
+        {"", "", "The last name is missing."},
+        {"Lee", "", "The room number is missing."},
+    };
+    for (auto action :
+         {&CheckOutViewController::expressBtnClick, &CheckOutViewController::standardBtnClick}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.lastName) + "/" + c.room);
+            screen->setTextFieldLastName(QString::fromUtf8(c.lastName));
+            screen->setTextFieldRoomNumber(QString::fromUtf8(c.room));
+            send(action);
+            EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message));
+            EXPECT_EQ(alerts.alerts().back().title, "Hallwise Message");
+        }
+    }
+    EXPECT_EQ(transport.requestCount(), 0u);
+    EXPECT_TRUE(busyView.shownMessages().isEmpty());
+}
+
+// Any answer the server gives is taken; a failed exchange or an error status shows the network error
+// and keeps what was typed (the room without its zero, as the field already shows it).
+TEST_F(CheckOutViewControllerTest, EveryBadAnswerEndsWithOneAlertAndAFailureKeepsTheFields) {
+    const std::set<std::string> failures = {"status 500", "32 MiB", "reset connection", "host never answers"};
+    for (auto action :
+         {&CheckOutViewController::expressBtnClick, &CheckOutViewController::standardBtnClick}) {
+        for (const test::BadAnswer& bad : test::badAnswers()) {
+            SCOPED_TRACE(bad.name);
+            const bool fails = failures.contains(bad.name);
+            fill("0512");
+            const std::size_t alertsBefore = alerts.alerts().size();
+            transport.queueResult(bad.result);
+            send(action);
+            ASSERT_EQ(alerts.alerts().size(), alertsBefore + 1);
+            EXPECT_EQ(busyView.isShown(), false);
+            EXPECT_EQ(lastMessage(), fails ? "Submission failed\nNetwork communications error"
+                                           : "Successfully sent request.");
+            EXPECT_EQ(screen->textFieldLastName(), fails ? "Lee" : "");
+            EXPECT_EQ(screen->textFieldFirstName(), fails ? "Ann" : "");
+            const QString keptRoom = action == &CheckOutViewController::expressBtnClick ? "512" : "0512";
+            EXPECT_EQ(screen->textFieldRoomNumber(), fails ? keptRoom : "");
+        }
+    }
+}
+
+TEST_F(CheckOutViewControllerTest, TypingSearchesFromTheThirdCharacterAndChoosingAGuestFillsTheForm) {
+    EXPECT_EQ(screen->gdlistController(), nullptr);
+    screen->setTextFieldLastName(QStringLiteral("Sm"));
+    EXPECT_EQ(screen->gdlistController(), nullptr) << "two characters do not search";
+    EXPECT_FALSE(screen->gdlistPopoverShown());
+
+    screen->setTextFieldLastName(QStringLiteral("smí"));
+    GDListController* results = screen->gdlistController();
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(screen->gdlistPopoverShown());
+    ASSERT_GT(results->rowCount(), 1);
+    for (int row = 0; row < results->rowCount(); ++row) {
+        const QString name = results->data(results->index(row), GDListController::LastNameRole).toString();
+        EXPECT_TRUE(name.startsWith("Smi") || name.startsWith(QStringLiteral("Šmí"))) << name.toStdString();
+    }
+
+    // Back to two characters: the results empty (the no-match row), the pop-over stays.
+    screen->setTextFieldLastName(QStringLiteral("sm"));
+    EXPECT_TRUE(results->arrayGD().empty());
+    EXPECT_TRUE(screen->gdlistPopoverShown());
+
+    // The room number field searches its own text.
+    screen->setTextFieldRoomNumber(QStringLiteral("120"));
+    ASSERT_GE(results->rowCount(), 1);
+    const std::size_t found = results->arrayGD().size();
+    QSignalSpy endEditing(screen.get(), &CheckOutViewController::endEditingRequested);
+    const QString name = results->data(results->index(0), GDListController::LastNameRole).toString();
+    const QString room = results->data(results->index(0), GDListController::RoomNumberRole).toString();
+    EXPECT_TRUE(room.startsWith("120"));
+    results->didSelectRow(0);
+    EXPECT_EQ(screen->textFieldLastName(), name);
+    EXPECT_EQ(screen->textFieldRoomNumber(), room);
+    EXPECT_FALSE(screen->gdlistPopoverShown());
+    EXPECT_GE(endEditing.count(), 1);
+    EXPECT_EQ(results->arrayGD().size(), found) << "filling the form searches nothing";
+
+    screen->setTextFieldLastName(QStringLiteral("zzz"));
+    EXPECT_EQ(results->rowCount(), 1);
+    EXPECT_TRUE(results->data(results->index(0), GDListController::NoMatchRole).toBool());
+}
+
+TEST_F(CheckOutViewControllerTest, TabsChangeOnlyWhenAnotherIsChosenAndOkActsForTheChosenOne) {
+    screen = make(true);
+    ASSERT_NE(checkIn, nullptr);
+    EXPECT_EQ(screen->checkInController(), checkIn);
+    EXPECT_EQ(screen->groupCheckInController(), groupCheckIn);
+    QSignalSpy changed(screen.get(), &CheckOutViewController::selectedTabChanged);
+    screen->checkOutBtnClick();
+    EXPECT_EQ(changed.count(), 0) << "the selected tab pressed again does nothing";
+
+    screen->setTextFieldLastName(QStringLiteral("Smi"));
+    ASSERT_TRUE(screen->gdlistPopoverShown());
+    screen->checkInBtnClick();
+    EXPECT_EQ(screen->selectedTab(), CheckOutViewController::CheckInTab);
+    EXPECT_FALSE(screen->gdlistPopoverShown()) << "the results belong to the check-out page";
+    screen->checkInBtnClick();
+    EXPECT_EQ(changed.count(), 1);
+    screen->btnOkPressed();
+    EXPECT_EQ(checkIn->submits, 1);
+    screen->groupCheckInBtnClick();
+    screen->btnOkPressed();
+    EXPECT_EQ(groupCheckIn->submits, 1);
+    EXPECT_EQ(checkIn->submits, 1);
+    scheduler.advance(std::chrono::seconds(1));
+    EXPECT_EQ(transport.requestCount(), 0u) << "no check-out from another tab";
+    EXPECT_TRUE(alerts.alerts().empty());
+
+    // Without embedded screens their tabs' OK does nothing.
+    screen = make(false);
+    EXPECT_EQ(screen->checkInController(), nullptr);
+    screen->checkInBtnClick();
+    screen->btnOkPressed();
+    EXPECT_TRUE(alerts.alerts().empty());
+}
+
+TEST_F(CheckOutViewControllerTest, HomeClosesThroughTheNavigatorAndDropsWhatIsStillOut) {
+    fill("512");
+    transport.queueAnswer(200, "1");
+    screen->expressBtnClick();
+    screen->btnHome();
+    EXPECT_EQ(navigator.calls(), QStringList{"hide checkInOut"});
+    scheduler.advance(std::chrono::seconds(5));
+    dispatcher.drain();
+    EXPECT_EQ(transport.requestCount(), 0u) << "the request waiting for its busy view went with the screen";
+    EXPECT_TRUE(alerts.alerts().empty());
+    EXPECT_FALSE(busyView.isShown());
+}
+
+TEST_F(CheckOutViewControllerTest, TheGateIsDownAtOpeningAndItsPasswordIsAskedForTwoSecondsLater) {
+    EXPECT_FALSE(screen->gate()->passed());
+    transport.queueAnswer(200, R"([{"PWD":"desk2468","UpdateTime":"100"}])");
+    scheduler.advance(std::chrono::seconds(2));
+    dispatcher.drain();
+    ASSERT_EQ(transport.requestCount(), 1u);
+    EXPECT_EQ(transport.lastRequest().url, "https://checkouthost.example/site/vexo/ipad_pwd_check.php");
+    screen->gate()->checkPassword(QStringLiteral("desk2468"));
+    dispatcher.drain();
+    EXPECT_TRUE(screen->gate()->passed());
+}
+
+} // namespace
+} // namespace hallwise
+
+#include "CheckOutViewControllerTest.moc"
