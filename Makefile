@@ -10,7 +10,8 @@ BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificat
 	qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts \
 	qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtquick-virtualkeyboard qt6-virtualkeyboard-plugin \
 	qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes qml6-module-qtquick-dialogs \
-	qml6-module-qtwebengine-controlsdelegates libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 \
+	qml6-module-qtwebengine-controlsdelegates qt6-multimedia-dev libqt6multimedia6 qml6-module-qtmultimedia \
+	libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 \
 	fonts-urw-base35 xdg-utils xvfb xauth x11-xserver-utils
 # Only for the benchmarks and the fuzzer.
 BENCH_PACKAGES := rapidjson-dev nlohmann-json3-dev
