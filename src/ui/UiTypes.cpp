@@ -3,6 +3,7 @@
 #include "FlowCoverItem.h"
 #include "PatternTextItem.h"
 #include "boards/RecordListModel.h"
+#include "checkin/CheckInMakeRoomKey.h"
 #include "dining/BarPopViewController.h"
 #include "dining/DiningDetailViewController.h"
 #include "dining/ItemPopupHost.h"
@@ -34,6 +35,7 @@ void registerAll() {
     qmlRegisterAnonymousType<ItemPopupHost>("Hallwise", 1);
     qmlRegisterAnonymousType<BarPopViewController>("Hallwise", 1);
     qmlRegisterAnonymousType<MenuPickerpopController>("Hallwise", 1);
+    qmlRegisterAnonymousType<CheckInMakeRoomKey>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes

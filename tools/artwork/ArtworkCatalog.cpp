@@ -3,6 +3,7 @@
 #include "ArtworkPainter.h"
 #include "ArtworkPalette.h"
 #include "BrandArtwork.h"
+#include "CheckInArtwork.h"
 #include "DiningArtwork.h"
 #include "IconArtwork.h"
 #include "MainScreenArtwork.h"
@@ -224,6 +225,10 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         {"order-panel.png", {600, 560}, ServicesArtwork::panel},
         // Remote printing
         {"remoteprint-printer.png", {96, 96}, roundIcon(LineIcon::Printer)},
+        // The guest's check-in form
+        {"vuro-img-checkin.png", {197, 130}, CheckInArtwork::cardPlaceholder},
+        {"vuro-icon-camera.png", {48, 34}, CheckInArtwork::cameraButton},
+        {"vuro-icon-add.png", {36, 36}, CheckInArtwork::addButton},
     };
     addMenuColours(entries);
     addSwipeMenu(entries);

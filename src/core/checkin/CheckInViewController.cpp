@@ -6,6 +6,7 @@
 #include "foundation/MemoryPictures.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
+#include "menu/FeatureScreen.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/TransportFailure.h"
@@ -201,6 +202,11 @@ void CheckInViewController::setEditing(bool editing) {
         return;
     m_editing = editing;
     emit tableFrameChanged();
+}
+
+void CheckInViewController::btnHomePressed() {
+    closeInputKeypad();
+    m_context.navigator.hideScreen(FeatureScreen::Names::checkInOut);
 }
 
 } // namespace hallwise

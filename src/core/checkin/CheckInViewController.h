@@ -103,6 +103,8 @@ public:
     Q_INVOKABLE void textFieldDidEndEditing();
     /// Every field ends editing (the keyboard went).
     Q_INVOKABLE void closeInputKeypad();
+    /// Closes the front desk and goes back to the main screen.
+    Q_INVOKABLE void btnHomePressed();
 
     /// The form's fields, in order, for the form as it is now.
     std::vector<FormField> requestFields() const;

@@ -1,6 +1,7 @@
 #include "checkin/GroupCheckInViewController.h"
 
 #include "foundation/ApplicationIdentity.h"
+#include "menu/FeatureScreen.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/TransportFailure.h"
@@ -120,6 +121,11 @@ void GroupCheckInViewController::setMenuItemsEnabled(bool enabled) {
         return;
     m_menuItemsEnabled = enabled;
     emit menuItemsEnabledChanged();
+}
+
+void GroupCheckInViewController::btnHomePressed() {
+    closeInputKeypad();
+    m_context.navigator.hideScreen(FeatureScreen::Names::checkInOut);
 }
 
 } // namespace hallwise

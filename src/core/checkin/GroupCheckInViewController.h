@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE void statusBtnClick();
     /// Ends editing of the three fields.
     Q_INVOKABLE void closeInputKeypad();
+    /// Closes the front desk and goes back to the main screen.
+    Q_INVOKABLE void btnHomePressed();
 
     /// The form's fields, in order, for the texts as they are now.
     std::vector<FormField> requestFields() const;

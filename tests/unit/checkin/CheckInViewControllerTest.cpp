@@ -277,6 +277,8 @@ TEST_F(CheckInViewControllerTest, EditingShortensTheFormAboveTheKeyboardAndClosi
 TEST_F(CheckInViewControllerTest, StatusOpensTheCheckInBoardAndTheKeyPanelShowsAndHides) {
     screen->statusBtnClick();
     EXPECT_EQ(navigator.calls(), QStringList{QStringLiteral("show checkInStatus")});
+    screen->btnHomePressed();
+    EXPECT_EQ(navigator.calls().last(), QStringLiteral("hide checkInOut"));
 
     EXPECT_EQ(screen->checkInMakeRoomKey(), nullptr);
     screen->btnCreateRoomKeyPressed();

@@ -128,9 +128,11 @@ TEST_F(GroupCheckInViewControllerTest, ASendWhileOneIsOutIsIgnoredAndALateAnswer
     EXPECT_FALSE(busyView.isShown());
 }
 
-TEST_F(GroupCheckInViewControllerTest, StatusOpensTheGroupBoard) {
+TEST_F(GroupCheckInViewControllerTest, StatusOpensTheGroupBoardAndHomeClosesTheFrontDesk) {
     screen->statusBtnClick();
     EXPECT_EQ(navigator.calls(), QStringList{QStringLiteral("show groupCheckInStatus")});
+    screen->btnHomePressed();
+    EXPECT_EQ(navigator.calls().last(), QStringLiteral("hide checkInOut"));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // input). One line by default; `multiLine` makes it a wrapping text area that fills the height. The box
 // shows `text`; what the guest types goes out through `edited`, and the controller decides what stays. A
 // one-line box reports its return key through `accepted` (the key never adds a line break) and labels the
-// key with `enterKeyType`.
+// key with `enterKeyType`. Without a label the box fills the field.
 import QtQuick
 
 Item {
@@ -30,6 +30,7 @@ Item {
     Text {
         id: caption
 
+        visible: field.label !== ""
         text: field.label
         textFormat: Text.PlainText
         font.pixelSize: 14
@@ -38,7 +39,7 @@ Item {
     }
 
     Rectangle {
-        y: caption.height + 4
+        y: caption.visible ? caption.height + 4 : 0
         width: field.width
         height: field.height - y
         radius: 6
