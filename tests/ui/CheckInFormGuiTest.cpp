@@ -139,6 +139,9 @@ TEST_F(CheckInFormGuiTest, ACheckInWithItsPhotoAndAGroupCheckInReachTheSimulator
     ASSERT_TRUE(processEventsUntil([&] { return form->photo().has_value(); }, 30s));
     const QByteArray photo = *form->photo();
     EXPECT_EQ(QImage::fromData(photo, "jpeg").size(), QSize(1600, 1000));
+    QQuickItem* table = itemNamed("tableViewContent");
+    ASSERT_NE(table, nullptr);
+    table->setProperty("contentY", 300);
     screenshot("checkin-form-with-photo");
 
     form->submitBtnClick();

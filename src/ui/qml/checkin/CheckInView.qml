@@ -160,11 +160,13 @@ Item {
         onAccepted: root.controller.closeInputKeypad()
         onEditingChanged: editing ? root.controller.textFieldDidBeginEditing() : root.controller.textFieldDidEndEditing()
     }
+    // A label row's caption, in the style of the form fields' own.
     component Caption: Text {
+        y: 14
         textFormat: Text.PlainText
-        font.pixelSize: 18
+        font.pixelSize: 14
         font.bold: true
-        color: "black"
+        color: "#5a4330"
     }
     component AddButton: ImageButton {
         width: 36
@@ -244,9 +246,9 @@ Item {
         id: cityLabels
 
         Item {
-            Caption { y: 10; text: "City" }
-            Caption { x: 250; y: 10; text: "State" }
-            Caption { x: 500; y: 10; text: "Zip Code" }
+            Caption { text: "City" }
+            Caption { x: 250; text: "State" }
+            Caption { x: 500; text: "Zip Code" }
         }
     }
     Component {
@@ -267,8 +269,8 @@ Item {
         id: phoneLabels
 
         Item {
-            Caption { y: 10; text: "Phone" }
-            Caption { x: 316; y: 10; text: "Nights" }
+            Caption { text: "Phone" }
+            Caption { x: 316; text: "Nights" }
         }
     }
     Component {
@@ -292,7 +294,7 @@ Item {
         id: emailLabel
 
         Item {
-            Caption { y: 10; text: "Email" }
+            Caption { text: "Email" }
         }
     }
     Component {
@@ -327,7 +329,7 @@ Item {
         id: photoLabel
 
         Item {
-            Caption { y: 8; text: "CC Image" }
+            Caption { text: "CC Image" }
             ImageButton {
                 objectName: "btnCC"
                 x: 120
@@ -366,7 +368,7 @@ Item {
         id: requestLabel
 
         Item {
-            Caption { y: 10; text: "Special Request" }
+            Caption { text: "Special Request" }
         }
     }
     Component {
