@@ -10,7 +10,8 @@ BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificat
 	qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts \
 	qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtquick-virtualkeyboard qt6-virtualkeyboard-plugin \
 	qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes qml6-module-qtquick-dialogs \
-	qml6-module-qtwebengine-controlsdelegates libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 \
+	qml6-module-qtwebengine-controlsdelegates qt6-multimedia-dev libqt6multimedia6 qml6-module-qtmultimedia \
+	libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 \
 	fonts-urw-base35 xdg-utils xvfb xauth x11-xserver-utils
 # Only for the benchmarks and the fuzzer.
 BENCH_PACKAGES := rapidjson-dev nlohmann-json3-dev
@@ -75,7 +76,7 @@ test-asan: deps
 	cmake --preset asan && cmake --build --preset asan && { ctest --preset asan || { tools/test-failures.sh build/asan; exit 1; }; }
 
 bench: deps-bench
-	cmake --preset release && cmake --build --preset release --target hallwise-bench-json hallwise-bench-sync hallwise-bench-flowcover hallwise-bench-startup hallwise-bench-bounds hallwise-bench-services hallwise-bench-dining hallwise-bench-dining-carousel hallwise-bench-departures
+	cmake --preset release && cmake --build --preset release --target hallwise-bench-json hallwise-bench-sync hallwise-bench-flowcover hallwise-bench-startup hallwise-bench-bounds hallwise-bench-services hallwise-bench-dining hallwise-bench-dining-carousel hallwise-bench-departures hallwise-bench-photo
 	./build/release/bench/hallwise-bench-json $(HALLWISE_SHARED_DIR)
 	./build/release/bench/hallwise-bench-sync
 	./build/release/bench/hallwise-bench-flowcover
@@ -85,6 +86,7 @@ bench: deps-bench
 	./build/release/bench/hallwise-bench-dining
 	./build/release/bench/hallwise-bench-dining-carousel
 	./build/release/bench/hallwise-bench-departures
+	./build/release/bench/hallwise-bench-photo
 
 FUZZ_SECONDS ?= 600
 fuzz: deps-fuzz

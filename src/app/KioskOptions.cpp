@@ -32,6 +32,9 @@ std::optional<KioskOptions> KioskOptions::parse(const QStringList& arguments, QS
         } else if (argument == "--site") {
             if (!takeValue(arguments, i, options.siteFile, error))
                 return std::nullopt;
+        } else if (argument == "--camera-picture") {
+            if (!takeValue(arguments, i, options.cameraPicture, error))
+                return std::nullopt;
         } else {
             error = "unknown option " + argument;
             return std::nullopt;
@@ -42,13 +45,16 @@ std::optional<KioskOptions> KioskOptions::parse(const QStringList& arguments, QS
 
 QString KioskOptions::usage() {
     return QStringLiteral(
-        "usage: hallwise [--kiosk] [--data-dir DIR] [--site FILE] [--demo] [--help]\n"
+        "usage: hallwise [--kiosk] [--data-dir DIR] [--site FILE] [--demo] [--camera-picture FILE] [--help]\n"
         "  --kiosk          full screen, the 1024 x 768 screen scaled to fit and letterboxed\n"
         "  --data-dir DIR   the device's data folder (settings, pictures, device identifier)\n"
         "  --site FILE      a JSON object of host settings to store first (as hallwise-services\n"
         "                   --print-site writes it)\n"
         "  --demo           start hallwise-services with its demo site on loopback and use it; without\n"
         "                   --data-dir the device starts fresh in a temporary folder\n"
+        "  --camera-picture FILE\n"
+        "                   the camera photographs this picture (PNG or JPEG) instead of the device's\n"
+        "                   camera, for machines without one\n"
         "  --help           this text\n");
 }
 

@@ -17,6 +17,8 @@ struct KioskOptions {
     QString siteFile;
     /// Start the services simulator with its demo site and point the kiosk at it.
     bool demo = false;
+    /// A picture file the camera photographs, for machines without a camera; empty: the device's camera.
+    QString cameraPicture;
     bool help = false;
 
     /// The options, or nothing with a message in `error` when the command line is wrong.

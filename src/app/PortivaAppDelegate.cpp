@@ -2,6 +2,8 @@
 
 #include "AppLog.h"
 #include "MemoryPictureProvider.h"
+#include "PictureFileCamera.h"
+#include "QtMultimediaCamera.h"
 
 #include "foundation/OwnerOnly.h"
 #include "menu/InternalPortalViewController.h"
@@ -168,8 +170,27 @@ void PortivaAppDelegate::makeMainViewController() {
         return std::make_unique<HallwiseViewController>(context.scheduler());
     };
     m_mainViewController = std::make_unique<MainViewController>(std::move(environment));
+    makeCamera();
     registerFeatureScreens();
     keepDisplayAwakeOnRequest();
+}
+
+// The picture option's camera, else the device's default camera, else none.
+void PortivaAppDelegate::makeCamera() {
+    std::unique_ptr<ViewfinderCamera> camera;
+    if (!m_options.cameraPicture.isEmpty()) {
+        if (!QFileInfo(m_options.cameraPicture).isReadable())
+            qCWarning(lcApp) << "the camera picture" << m_options.cameraPicture << "cannot be read";
+        camera = std::make_unique<PictureFileCamera>(m_options.cameraPicture, m_context->dispatcher());
+    } else
+        camera = QtMultimediaCamera::makeDefault(m_context->dispatcher());
+    qCInfo(lcApp) << "camera:"
+                  << (camera ? (m_options.cameraPicture.isEmpty() ? "the device's" : "a picture file")
+                             : "none");
+    if (!camera)
+        return;
+    m_viewfinder = camera.get();
+    m_camera = std::move(camera);
 }
 
 void PortivaAppDelegate::registerFeatureScreens() {
@@ -205,6 +226,7 @@ bool PortivaAppDelegate::makeWindow(QString& error) {
     root->setContextProperty("kioskAlerts", &m_alerts);
     root->setContextProperty("kioskBusyView", &m_busyView);
     root->setContextProperty("itemPopupHost", &m_featureScreens->itemPopup());
+    root->setContextProperty("kioskCamera", m_viewfinder);
     m_engine->addImageProvider(QLatin1String(MemoryPictures::providerName),
                                new MemoryPictureProvider(m_pictures));
     m_engine->load(QUrl("qrc:/qml/KioskRoot.qml"));

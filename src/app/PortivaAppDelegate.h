@@ -13,6 +13,7 @@
 #include "QtTileMaker.h"
 #include "QtUrlOpener.h"
 #include "ResponsiveTransport.h"
+#include "ViewfinderCamera.h"
 #include "foundation/MemoryPictures.h"
 #include "menu/MainViewController.h"
 
@@ -48,6 +49,9 @@ public:
     /// The item pop-up of the dining and bar screens.
     ItemPopupHost& itemPopup() { return m_featureScreens->itemPopup(); }
     KioskContext& context() { return *m_context; }
+    /// The camera of the forms that send photos, and the pictures the screens keep in memory.
+    Camera& camera() { return *m_camera; }
+    MemoryPictures& pictures() { return m_pictures; }
 
     /// The folder of the kiosk's pictures, settings bundle and information dictionary.
     static QString bundleFolder();
@@ -58,6 +62,7 @@ private:
     bool applySite(QString& error);
     void initUserDefaults();
     void makeMainViewController();
+    void makeCamera();
     void registerFeatureScreens();
     void keepDisplayAwakeOnRequest();
     bool makeWindow(QString& error);
@@ -78,6 +83,8 @@ private:
     QmlAlerts m_alerts;
     QmlBusyView m_busyView;
     std::unique_ptr<Camera> m_camera = std::make_unique<NoCamera>();
+    // The camera with a viewfinder the window shows; null with NoCamera.
+    ViewfinderCamera* m_viewfinder = nullptr;
     MemoryPictures m_pictures;
     std::unique_ptr<DisplaySleepGuard> m_displaySleepGuard;
     std::unique_ptr<FeatureScreenCatalog> m_featureScreens;

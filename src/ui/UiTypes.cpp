@@ -3,6 +3,7 @@
 #include "FlowCoverItem.h"
 #include "PatternTextItem.h"
 #include "boards/RecordListModel.h"
+#include "checkin/CheckInMakeRoomKey.h"
 #include "dining/BarPopViewController.h"
 #include "dining/DiningDetailViewController.h"
 #include "dining/ItemPopupHost.h"
@@ -38,6 +39,7 @@ void registerAll() {
     qmlRegisterAnonymousType<MenuPickerpopController>("Hallwise", 1);
     qmlRegisterAnonymousType<StaffPasswordGate>("Hallwise", 1);
     qmlRegisterAnonymousType<GDListController>("Hallwise", 1);
+    qmlRegisterAnonymousType<CheckInMakeRoomKey>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes

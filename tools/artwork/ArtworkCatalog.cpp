@@ -3,6 +3,7 @@
 #include "ArtworkPainter.h"
 #include "ArtworkPalette.h"
 #include "BrandArtwork.h"
+#include "CheckInArtwork.h"
 #include "DiningArtwork.h"
 #include "IconArtwork.h"
 #include "MainScreenArtwork.h"
@@ -227,6 +228,10 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         // The front desk screen's own header strip and the gold its title is filled with
         {"2012.home-topbar_blank.png", {1024, 52}, MainScreenArtwork::topBar},
         {"home-topbar_txt_background.png", {64, 64}, MainScreenArtwork::topBarTextFill},
+        // The guest's check-in form
+        {"vuro-img-checkin.png", {197, 130}, CheckInArtwork::cardPlaceholder},
+        {"vuro-icon-camera.png", {48, 34}, CheckInArtwork::cameraButton},
+        {"vuro-icon-add.png", {36, 36}, CheckInArtwork::addButton},
     };
     addMenuColours(entries);
     addSwipeMenu(entries);

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.VirtualKeyboard
 import "dining"
+import "kit"
 
 Window {
     id: window
@@ -31,6 +32,10 @@ Window {
         ItemPopup {
             anchors.fill: parent
             host: itemPopupHost
+        }
+        // The camera's viewfinder, over whichever screen asked for a photo.
+        CameraPopover {
+            camera: kioskCamera
         }
         Item {
             // Prompts sit 60 to 150 points below the centre; while the keyboard is up they are lifted

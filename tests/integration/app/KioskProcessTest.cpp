@@ -72,6 +72,7 @@ TEST(KioskProcessTest, WrongOptionsPrintTheUsageAndExitWithTwo) {
         {{"--bogus"}, "unknown option --bogus"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--site", "--demo"}, "--site needs a value"},
+        {{"--camera-picture"}, "--camera-picture needs a value"},
         {{"extra"}, "unknown option extra"},
     };
     for (const auto& row : cases) {

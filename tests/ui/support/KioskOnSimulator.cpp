@@ -28,6 +28,7 @@ void KioskOnSimulator::SetUp() {
     KioskOptions options;
     options.dataDir = deviceDir.filePath("device");
     options.siteFile = site.fileName();
+    options.cameraPicture = cameraPicture;
     kiosk = std::make_unique<PortivaAppDelegate>(options);
     QString error;
     ASSERT_TRUE(kiosk->didFinishLaunchingWithOptions(error)) << error.toStdString();

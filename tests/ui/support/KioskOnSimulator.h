@@ -53,6 +53,8 @@ protected:
         return qobject_cast<Controller*>(host.controller());
     }
 
+    /// A picture the kiosk's camera photographs (--camera-picture); set before SetUp.
+    QString cameraPicture;
     QmlWarnings warnings;
     QTemporaryDir servicesDir;
     QTemporaryDir deviceDir;

@@ -3,7 +3,7 @@
 // shows `text`; what the guest types goes out through `edited`, and the controller decides what stays. A
 // one-line box reports its return key through `accepted` (the key never adds a line break) and labels the
 // key with `enterKeyType`. A one-line box can hide what is typed (`echoMode`, for passwords) and be
-// emptied with clear().
+// emptied with clear(). Without a label the box fills the field.
 import QtQuick
 
 Item {
@@ -37,6 +37,7 @@ Item {
     Text {
         id: caption
 
+        visible: field.label !== ""
         text: field.label
         textFormat: Text.PlainText
         font.pixelSize: 14
@@ -45,7 +46,7 @@ Item {
     }
 
     Rectangle {
-        y: caption.height + 4
+        y: caption.visible ? caption.height + 4 : 0
         width: field.width
         height: field.height - y
         radius: 6

@@ -1,0 +1,131 @@
+#include "checkin/GroupCheckInViewController.h"
+
+#include "foundation/ApplicationIdentity.h"
+#include "menu/FeatureScreen.h"
+#include "net/Endpoints.h"
+#include "net/IdentityFields.h"
+#include "net/TransportFailure.h"
+#include "screens/ScreenContext.h"
+#include "screens/ScreenNavigator.h"
+
+#include <QLoggingCategory>
+
+namespace hallwise {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcGroupCheckIn, "hallwise.checkin.group")
+
+const QString failedMessage = QStringLiteral("Submission failed\nNetwork communications error");
+const QString sentMessage = QStringLiteral("Successfully sent request.");
+
+FormField textField(const char* name, const QString& value) {
+    return FormField::text(name, value.toStdString());
+}
+
+} // namespace
+
+GroupCheckInViewController::GroupCheckInViewController(ScreenContext& context, QObject* parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_requests(context) {}
+
+GroupCheckInViewController::~GroupCheckInViewController() = default;
+
+void GroupCheckInViewController::setText(QString& field, const QString& text,
+                                         GroupCheckInViewController* self,
+                                         void (GroupCheckInViewController::*changed)()) {
+    if (field == text)
+        return;
+    field = text;
+    emit(self->*changed)();
+}
+
+void GroupCheckInViewController::setTextFieldFirstName(const QString& text) {
+    setText(m_textFieldFirstName, text, this, &GroupCheckInViewController::textFieldFirstNameChanged);
+}
+
+void GroupCheckInViewController::setTextFieldLastName(const QString& text) {
+    setText(m_textFieldLastName, text, this, &GroupCheckInViewController::textFieldLastNameChanged);
+}
+
+void GroupCheckInViewController::setTextFieldRoomNumber(const QString& text) {
+    setText(m_textFieldRoomNumber, text, this, &GroupCheckInViewController::textFieldRoomNumberChanged);
+}
+
+void GroupCheckInViewController::closeInputKeypad() {
+    emit endEditingRequested();
+}
+
+QString GroupCheckInViewController::missingInput() const {
+    if (m_textFieldFirstName.isEmpty())
+        return QStringLiteral("The first name is missing.");
+    if (m_textFieldRoomNumber.isEmpty())
+        return QStringLiteral("The room number is missing.");
+    return {};
+}
+
+std::vector<FormField> GroupCheckInViewController::requestFields() const {
+    return {
+        IdentityFields::a888(m_context.identity.getDeviceID()),
+        textField("firstname", m_textFieldFirstName),
+        textField("lastname", m_textFieldLastName),
+        textField("room", m_textFieldRoomNumber),
+        IdentityFields::location(m_context.identity.getMenuName().value_or("")),
+    };
+}
+
+void GroupCheckInViewController::submitBtnClick() {
+    closeInputKeypad();
+    if (!m_menuItemsEnabled)
+        return;
+    const QString missing = missingInput();
+    if (!missing.isEmpty()) {
+        m_requests.alert(QString::fromLatin1(alertTitle), missing);
+        return;
+    }
+    setMenuItemsEnabled(false);
+    m_requests.postInBackground({Endpoints::groupCheckInInsert,
+                                 requestFields(),
+                                 {},
+                                 ScreenRequests::Busy{QString::fromLatin1(busyText)}},
+                                [this](const NetResult<std::string>& answer) { answered(answer); });
+}
+
+void GroupCheckInViewController::answered(const NetResult<std::string>& answer) {
+    // The group page answers "1" for a check-in it took; any other answer is a refusal.
+    const bool taken = answer && answer.value() == "1";
+    if (!answer)
+        qCWarning(lcGroupCheckIn).noquote()
+            << "send failed:"
+            << QString::fromStdString(std::string(transportErrorKindName(answer.failure().kind)));
+    else if (!taken)
+        qCWarning(lcGroupCheckIn) << "send refused: an answer of" << answer.value().size() << "bytes";
+    m_requests.alert(QString::fromLatin1(alertTitle), taken ? sentMessage : failedMessage);
+    if (taken) {
+        setTextFieldFirstName({});
+        setTextFieldLastName({});
+        setTextFieldRoomNumber({});
+    }
+    setMenuItemsEnabled(true);
+}
+
+void GroupCheckInViewController::statusBtnClick() {
+    closeInputKeypad();
+    if (!m_context.navigator.showScreen(statusScreen))
+        qCInfo(lcGroupCheckIn) << "the group check-in board is not there";
+}
+
+void GroupCheckInViewController::setMenuItemsEnabled(bool enabled) {
+    if (enabled == m_menuItemsEnabled)
+        return;
+    m_menuItemsEnabled = enabled;
+    emit menuItemsEnabledChanged();
+}
+
+void GroupCheckInViewController::btnHomePressed() {
+    closeInputKeypad();
+    m_context.navigator.hideScreen(FeatureScreen::Names::checkInOut);
+}
+
+} // namespace hallwise

@@ -1,0 +1,394 @@
+// The guest's check-in form, a tab of the front desk: on the left the card photo's camera note and the
+// staff buttons (Status, Create Room Key, Home); on the right the form's rows in a scrollable light panel,
+// which gets shorter while a field is edited so that it stays above the keyboard. The room key card panel
+// covers the screen while it shows. Rules live in the controller.
+import QtQuick
+import ".."
+import "../kit"
+
+Item {
+    id: root
+
+    /// The CheckInViewController.
+    property QtObject controller: null
+    readonly property rect frame: controller.tableFrame
+
+    function picture(name) { return bundleUrl + name }
+
+    width: 1024
+    height: 748
+
+    Connections {
+        target: root.controller
+
+        function onEndEditingRequested() {
+            root.forceActiveFocus();
+            Qt.inputMethod.hide();
+        }
+        function onScrollToRowRequested(row, top) {
+            table.contentY = Math.max(0, Math.min(top, table.contentHeight - table.height));
+        }
+    }
+    Connections {
+        // The keyboard went away: editing ends and the form takes its full height again.
+        target: Qt.inputMethod
+
+        function onVisibleChanged() {
+            if (!Qt.inputMethod.visible)
+                root.controller.closeInputKeypad();
+        }
+    }
+
+    Image {
+        anchors.fill: parent
+        source: root.picture("services-bg.png")
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.controller.closeInputKeypad()
+    }
+
+    Column {
+        x: 40
+        y: root.frame.y
+        width: 220
+        spacing: 16
+
+        Text {
+            width: parent.width
+            text: "Guest Check-In"
+            textFormat: Text.PlainText
+            font.pixelSize: 26
+            font.bold: true
+            color: "#f3e6c8"
+            wrapMode: Text.Wrap
+        }
+        Text {
+            width: parent.width
+            text: "Fill in the form, take a photo of the payment card, then press OK."
+            textFormat: Text.PlainText
+            font.pixelSize: 15
+            color: "#e5d6b5"
+            wrapMode: Text.Wrap
+        }
+        Item { width: 1; height: 12 }
+        KioskButton {
+            objectName: "btnStatus"
+            width: parent.width
+            text: "Status"
+            onClicked: root.controller.statusBtnClick()
+        }
+        KioskButton {
+            objectName: "btnCreateRoomKey"
+            width: parent.width
+            text: "Create Room Key"
+            onClicked: root.controller.btnCreateRoomKeyPressed()
+        }
+        KioskButton {
+            objectName: "btnHome"
+            width: parent.width
+            text: "Home"
+            onClicked: root.controller.btnHomePressed()
+        }
+    }
+
+    Rectangle {
+        x: root.frame.x - 12
+        y: root.frame.y - 12
+        width: root.frame.width + 24
+        height: table.height + 24
+        radius: 12
+        color: "#fbf5e6"
+        border.color: "#c9a24a"
+        border.width: 2
+    }
+
+    Flickable {
+        id: table
+
+        objectName: "tableViewContent"
+        x: root.frame.x
+        y: root.frame.y
+        width: root.frame.width
+        height: root.frame.height
+        Behavior on height { NumberAnimation { duration: root.controller.tableFrameMs } }
+        contentWidth: width
+        contentHeight: rows.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Behavior on contentY { NumberAnimation { duration: 300 } }
+
+        Column {
+            id: rows
+
+            width: table.width
+
+            Repeater {
+                model: root.controller.rowCount
+
+                delegate: Loader {
+                    required property int index
+                    readonly property var row: root.controller.row(index)
+
+                    width: rows.width
+                    height: row.height
+                    sourceComponent: ({
+                        guest: guestRow, address: addressRow, cityLabels: cityLabels, cityInputs: cityInputs,
+                        phoneLabels: phoneLabels, phoneInputs: phoneInputs, emailLabel: emailLabel,
+                        emailInputs: emailInputs, photoLabel: photoLabel, photo: photoRow,
+                        requestLabel: requestLabel, request: requestRow
+                    })[row.kind]
+                }
+            }
+        }
+    }
+
+    CheckInMakeRoomKey {
+        anchors.fill: parent
+        visible: root.controller.roomKeyShown
+        panel: root.controller.checkInMakeRoomKey
+    }
+
+    // One input of the form: its text from the controller, edits back to it.
+    component Input: FormField {
+        property string input
+
+        objectName: input
+        height: 40
+        text: root.controller.fields[input] ?? ""
+        onEdited: text => root.controller.setField(input, text)
+        onAccepted: root.controller.closeInputKeypad()
+        onEditingChanged: editing ? root.controller.textFieldDidBeginEditing() : root.controller.textFieldDidEndEditing()
+    }
+    // A label row's caption, in the style of the form fields' own.
+    component Caption: Text {
+        y: 14
+        textFormat: Text.PlainText
+        font.pixelSize: 14
+        font.bold: true
+        color: "#5a4330"
+    }
+    component AddButton: ImageButton {
+        width: 36
+        height: 36
+        source: root.picture("vuro-icon-add.png")
+    }
+    component Segment: Rectangle {
+        property string text
+        property bool selected
+
+        signal clicked()
+
+        width: 140
+        height: 40
+        radius: 8
+        color: selected ? "#c9a24a" : "white"
+        border.color: "#b9a88a"
+
+        Text {
+            anchors.centerIn: parent
+            text: parent.text
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+            font.bold: parent.selected
+            color: "#3c2a21"
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: parent.clicked()
+        }
+    }
+
+    Component {
+        id: guestRow
+
+        Item {
+            readonly property var row: parent ? parent.row : ({number: 1, addButton: false})
+
+            Input {
+                y: 8
+                width: 300
+                height: 62
+                label: "First Name"
+                input: "textFieldFirstName" + parent.row.number
+            }
+            Input {
+                x: 316
+                y: 8
+                width: 300
+                height: 62
+                label: "Last Name"
+                input: "textFieldLastName" + parent.row.number
+            }
+            AddButton {
+                objectName: "btnAddGuest"
+                x: 632
+                y: 30
+                visible: parent.row.addButton
+                onClicked: root.controller.addGuestBtnClick()
+            }
+        }
+    }
+    Component {
+        id: addressRow
+
+        Item {
+            Input {
+                y: 8
+                width: 632
+                height: 62
+                label: "Address"
+                input: "textFieldAddress"
+            }
+        }
+    }
+    Component {
+        id: cityLabels
+
+        Item {
+            Caption { text: "City" }
+            Caption { x: 250; text: "State" }
+            Caption { x: 500; text: "Zip Code" }
+        }
+    }
+    Component {
+        id: cityInputs
+
+        Item {
+            Input { width: 234; input: "textFieldCity" }
+            Input { x: 250; width: 234; input: "textFieldState" }
+            Input {
+                x: 500
+                width: 132
+                input: "textFieldZipCode"
+                inputMethodHints: Qt.ImhDigitsOnly
+            }
+        }
+    }
+    Component {
+        id: phoneLabels
+
+        Item {
+            Caption { text: "Phone" }
+            Caption { x: 316; text: "Nights" }
+        }
+    }
+    Component {
+        id: phoneInputs
+
+        Item {
+            Input {
+                width: 300
+                input: "textFieldPhone"
+                inputMethodHints: Qt.ImhDialableCharactersOnly
+            }
+            Input {
+                x: 316
+                width: 120
+                input: "textFieldNights"
+                inputMethodHints: Qt.ImhDialableCharactersOnly
+            }
+        }
+    }
+    Component {
+        id: emailLabel
+
+        Item {
+            Caption { text: "Email" }
+        }
+    }
+    Component {
+        id: emailInputs
+
+        Item {
+            Input {
+                width: 340
+                input: "textFieldEmail"
+                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+            }
+            Row {
+                x: 356
+                spacing: 0
+
+                Segment {
+                    objectName: "segmentNonSmoking"
+                    text: "Non Smoking"
+                    selected: root.controller.segmentSmoke === 0
+                    onClicked: root.controller.segmentSmoke = 0
+                }
+                Segment {
+                    objectName: "segmentSmoking"
+                    text: "Smoking"
+                    selected: root.controller.segmentSmoke === 1
+                    onClicked: root.controller.segmentSmoke = 1
+                }
+            }
+        }
+    }
+    Component {
+        id: photoLabel
+
+        Item {
+            Caption { text: "CC Image" }
+            ImageButton {
+                objectName: "btnCC"
+                x: 120
+                width: 48
+                height: 34
+                visible: root.controller.btnCCVisible
+                source: root.picture("vuro-icon-camera.png")
+                onClicked: root.controller.showCamera()
+            }
+        }
+    }
+    Component {
+        id: photoRow
+
+        Item {
+            Rectangle {
+                y: 4
+                width: 201
+                height: 134
+                radius: 6
+                color: "white"
+                border.color: "#b9a88a"
+
+                Image {
+                    objectName: "imgCC"
+                    anchors.centerIn: parent
+                    width: 197
+                    height: 130
+                    fillMode: Image.PreserveAspectFit
+                    source: root.controller.imgCC !== "" ? root.controller.imgCC : root.picture("vuro-img-checkin.png")
+                }
+            }
+        }
+    }
+    Component {
+        id: requestLabel
+
+        Item {
+            Caption { text: "Special Request" }
+        }
+    }
+    Component {
+        id: requestRow
+
+        Item {
+            readonly property var row: parent ? parent.row : ({number: 1, addButton: false})
+
+            Input {
+                y: 5
+                width: 632
+                input: "textFieldSpecial" + parent.row.number
+            }
+            AddButton {
+                objectName: "btnAddRequest"
+                x: 640
+                y: 7
+                visible: parent.row.addButton
+                onClicked: root.controller.addRequestBtnClick()
+            }
+        }
+    }
+}

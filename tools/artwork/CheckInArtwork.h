@@ -1,0 +1,20 @@
+#pragma once
+
+namespace hallwise {
+
+class ArtworkPainter;
+
+/// The guest's check-in form: the card picture shown (and sent) until a photo is taken, the camera button
+/// and the button that adds a row.
+class CheckInArtwork {
+public:
+    /// A payment card seen from the front on ivory: gold chip, an espresso stripe of blank digits, no
+    /// number anyone could mistake for a real one.
+    static void cardPlaceholder(ArtworkPainter& painter);
+    /// A small gold camera on an espresso plate.
+    static void cameraButton(ArtworkPainter& painter);
+    /// A gold disc with an espresso plus.
+    static void addButton(ArtworkPainter& painter);
+};
+
+} // namespace hallwise
