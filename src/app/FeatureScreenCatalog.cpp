@@ -1,5 +1,8 @@
 #include "FeatureScreenCatalog.h"
 
+#include "checkin/CheckInPlaceholder.h"
+#include "checkin/CheckInViewController.h"
+#include "checkin/GroupCheckInViewController.h"
 #include "dining/BarPopViewController.h"
 #include "dining/BarViewController.h"
 #include "dining/DiningStatusViewController.h"
@@ -46,6 +49,7 @@ FeatureScreenCatalog::FeatureScreenCatalog(ScreenContext context, const Applicat
                                            const ImageCodec& codec, Printing printing)
     : m_context(context)
     , m_bundle(bundle)
+    , m_codec(codec)
     , m_printing(std::move(printing))
     , m_webpages(context.content.webpagesStore())
     , m_bridge(context.connection, context.dispatcher)
@@ -196,14 +200,26 @@ FeatureScreen FeatureScreenCatalog::checkInOut() {
     screen.name = FeatureScreen::Names::checkInOut;
     screen.interfaceFile = QStringLiteral("frontdesk/CheckOutView");
     screen.makeController = [this](const Value&) -> std::unique_ptr<QObject> {
-        // The check-in and group check-in tabs are made by their own screens' factories, not yet here.
-        return std::make_unique<CheckOutViewController>(CheckOutViewController::Environment{
-            m_context, {}, {}, [](int status) { QCoreApplication::exit(status); }});
+        CheckOutViewController::Environment environment{
+            m_context,
+            [this](ScreenContext& context) -> std::unique_ptr<QObject> {
+                return std::make_unique<CheckInViewController>(context,
+                                                               CheckInPlaceholder::jpeg(m_bundle, m_codec));
+            },
+            [](ScreenContext& context) -> std::unique_ptr<QObject> {
+                return std::make_unique<GroupCheckInViewController>(context);
+            },
+            frontDeskBoards(), [](int status) { QCoreApplication::exit(status); }};
+        return std::make_unique<CheckOutViewController>(std::move(environment));
     };
     screen.topBarText = [] { return QStringLiteral("Welcome To Check Out"); };
     screen.staffIcon = QStringLiteral("checkInOutBtnClick");
     screen.swipeOption = 1000;
     return screen;
+}
+
+std::vector<FrontDeskNavigator::Screen> FeatureScreenCatalog::frontDeskBoards() {
+    return {};
 }
 
 } // namespace hallwise

@@ -3,6 +3,7 @@
 #include "QtFoodTileMaker.h"
 #include "dining/ItemPopupHost.h"
 #include "foundation/ContentStore.h"
+#include "frontdesk/FrontDeskNavigator.h"
 #include "menu/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "services/HotsosWebService.h"
@@ -44,10 +45,13 @@ private:
     FeatureScreen roomUpgrade();
     FeatureScreen remotePrint();
     FeatureScreen checkInOut();
+    /// The check-in boards the front desk's pages open over it.
+    std::vector<FrontDeskNavigator::Screen> frontDeskBoards();
     ItemPopupHost::Factory itemPopupFactory();
 
     ScreenContext m_context;
     const ApplicationBundle& m_bundle;
+    const ImageCodec& m_codec;
     Printing m_printing;
     ContentStore m_webpages;
     HotsosWebService m_bridge;

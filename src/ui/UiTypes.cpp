@@ -10,6 +10,7 @@
 #include "dining/MenuPickerpopController.h"
 #include "dining/OrderCart.h"
 #include "dining/OrderViewController.h"
+#include "frontdesk/FrontDeskNavigator.h"
 #include "frontdesk/GDListController.h"
 #include "frontdesk/StaffPasswordGate.h"
 #include "remoteprint/ConfirmViewController.h"
@@ -39,6 +40,7 @@ void registerAll() {
     qmlRegisterAnonymousType<MenuPickerpopController>("Hallwise", 1);
     qmlRegisterAnonymousType<StaffPasswordGate>("Hallwise", 1);
     qmlRegisterAnonymousType<GDListController>("Hallwise", 1);
+    qmlRegisterAnonymousType<FrontDeskNavigator>("Hallwise", 1);
     qmlRegisterAnonymousType<CheckInMakeRoomKey>("Hallwise", 1);
 }
 

@@ -22,8 +22,9 @@ const QString processingMessage = QStringLiteral("Processing...");
 // The search starts at the third character typed.
 constexpr qsizetype searchLength = 3;
 
-std::unique_ptr<QObject> made(const CheckOutViewController::EmbeddedFactory& factory) {
-    return factory ? factory() : nullptr;
+std::unique_ptr<QObject> made(const CheckOutViewController::EmbeddedFactory& factory,
+                              ScreenContext& context) {
+    return factory ? factory(context) : nullptr;
 }
 
 FormField textField(const char* name, const QString& value) {
@@ -38,8 +39,9 @@ CheckOutViewController::CheckOutViewController(Environment environment, QObject*
     , m_requests(environment.context)
     , m_gate(environment.context, std::move(environment.quit))
     , m_departures(environment.context)
-    , m_checkIn(made(environment.makeCheckIn))
-    , m_groupCheckIn(made(environment.makeGroupCheckIn)) {
+    , m_boards(environment.context, std::move(environment.boards))
+    , m_checkIn(made(environment.makeCheckIn, m_boards.context()))
+    , m_groupCheckIn(made(environment.makeGroupCheckIn, m_boards.context())) {
     m_departures.open();
     m_gate.open();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/Value.h"
 #include "frontdesk/DepartureList.h"
+#include "frontdesk/FrontDeskNavigator.h"
 #include "frontdesk/GDListController.h"
 #include "frontdesk/StaffPasswordGate.h"
 #include "screens/ScreenRequests.h"
@@ -32,6 +33,8 @@ class CheckOutViewController : public QObject {
     Q_PROPERTY(int tabFadeMs READ tabFadeMs CONSTANT)
     Q_PROPERTY(QObject* checkInController READ checkInController CONSTANT)
     Q_PROPERTY(QObject* groupCheckInController READ groupCheckInController CONSTANT)
+    /// The check-in boards the pages open over the front desk.
+    Q_PROPERTY(FrontDeskNavigator* boards READ boards CONSTANT)
     Q_PROPERTY(QString textFieldFirstName READ textFieldFirstName WRITE setTextFieldFirstName NOTIFY
                    textFieldFirstNameChanged)
     /// Written by the guest's typing, which searches the departures.
@@ -52,13 +55,16 @@ public:
     enum Tab { CheckOutTab = 0, CheckInTab = 1, GroupCheckInTab = 2 };
     Q_ENUM(Tab)
 
-    using EmbeddedFactory = std::function<std::unique_ptr<QObject>()>;
+    using EmbeddedFactory = FrontDeskNavigator::Factory;
 
     struct Environment {
         ScreenContext& context;
-        /// Make the check-in and group check-in screens' controllers; either may be empty (no page).
+        /// Make the check-in and group check-in screens' controllers over the context they are handed
+        /// (whose navigator opens the boards over the front desk); either may be empty (no page).
         EmbeddedFactory makeCheckIn;
         EmbeddedFactory makeGroupCheckIn;
+        /// The boards those pages open.
+        std::vector<FrontDeskNavigator::Screen> boards;
         /// Ends the application with the status given (the gate's fifth wrong password).
         std::function<void(int status)> quit;
     };
@@ -77,6 +83,7 @@ public:
     static int tabFadeMs() { return int(tabFade.count()); }
     QObject* checkInController() const { return m_checkIn.get(); }
     QObject* groupCheckInController() const { return m_groupCheckIn.get(); }
+    FrontDeskNavigator* boards() { return &m_boards; }
     const QString& textFieldFirstName() const { return m_textFieldFirstName; }
     void setTextFieldFirstName(const QString& text);
     const QString& textFieldLastName() const { return m_textFieldLastName; }
@@ -136,6 +143,7 @@ private:
     ScreenRequests m_requests;
     StaffPasswordGate m_gate;
     DepartureList m_departures;
+    FrontDeskNavigator m_boards;
     std::unique_ptr<QObject> m_checkIn;
     std::unique_ptr<QObject> m_groupCheckIn;
     std::unique_ptr<GDListController> m_gdlistController;

@@ -33,14 +33,14 @@ struct CheckOutViewControllerTest : ::testing::Test, test::ScreenFixture {
 
     std::unique_ptr<CheckOutViewController> make(bool withEmbedded = false) {
         CheckOutViewController::Environment environment{
-            context, {}, {}, [this](int status) { quits.push_back(status); }};
+            context, {}, {}, {}, [this](int status) { quits.push_back(status); }};
         if (withEmbedded) {
-            environment.makeCheckIn = [this] {
+            environment.makeCheckIn = [this](ScreenContext&) -> std::unique_ptr<QObject> {
                 auto made = std::make_unique<FakeEmbeddedScreen>();
                 checkIn = made.get();
                 return made;
             };
-            environment.makeGroupCheckIn = [this] {
+            environment.makeGroupCheckIn = [this](ScreenContext&) -> std::unique_ptr<QObject> {
                 auto made = std::make_unique<FakeEmbeddedScreen>();
                 groupCheckIn = made.get();
                 return made;

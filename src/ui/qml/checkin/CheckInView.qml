@@ -12,6 +12,9 @@ Item {
     /// The CheckInViewController.
     property QtObject controller: null
     readonly property rect frame: controller.tableFrame
+    // The form's frames are the screen's; the form's bottom is the screen's bottom, and in the front desk
+    // its top lies below the front desk's header.
+    readonly property real screenTop: 768 - height
 
     function picture(name) { return bundleUrl + name }
 
@@ -50,7 +53,7 @@ Item {
 
     Column {
         x: 40
-        y: root.frame.y
+        y: root.frame.y - root.screenTop
         width: 220
         spacing: 16
 
@@ -94,7 +97,7 @@ Item {
 
     Rectangle {
         x: root.frame.x - 12
-        y: root.frame.y - 12
+        y: root.frame.y - root.screenTop - 12
         width: root.frame.width + 24
         height: table.height + 24
         radius: 12
@@ -108,7 +111,7 @@ Item {
 
         objectName: "tableViewContent"
         x: root.frame.x
-        y: root.frame.y
+        y: root.frame.y - root.screenTop
         width: root.frame.width
         height: root.frame.height
         Behavior on height { NumberAnimation { duration: root.controller.tableFrameMs } }

@@ -145,6 +145,32 @@ Item {
         controller: root.controller
     }
 
+    // A check-in board opened by a page's Status button slides in from the right over the pages, and
+    // back out when it closes.
+    Item {
+        objectName: "boardOverlay"
+        y: root.pageTop
+        width: root.width
+        height: root.height - y
+        clip: true
+        visible: board.x < width
+
+        ScreenLoader {
+            id: board
+
+            objectName: "boardPage"
+            width: parent.width
+            height: parent.height
+            x: root.controller.boards.shownController !== null ? 0 : parent.width
+            file: root.controller.boards.shownFile
+            screenController: root.controller.boards.shownController
+
+            Behavior on x {
+                NumberAnimation { duration: 200 }
+            }
+        }
+    }
+
     PasswordGate {
         objectName: "viewPassword"
         controller: root.controller.gate
