@@ -9,6 +9,7 @@
 #include "QtDispatcher.h"
 #include "QtImageCodec.h"
 #include "QtScheduler.h"
+#include "boards/BoardCells.h"
 #include "dining/DiningOrderRows.h"
 #include "dining/DiningStatusViewController.h"
 #include "foundation/ApplicationIdentity.h"
@@ -207,7 +208,7 @@ double peerPoll(QStandardItemModel& model, const Answers& answers) {
                 const int status = order["status"].toString().toInt();
                 const QString id = order["orderID"].toString();
                 auto* row = new QStandardItem;
-                row->setData(DiningOrderRows::dateString(order["timestamp"].toString()),
+                row->setData(BoardCells::dateString(order["timestamp"].toString()),
                              peerFirstRole + DiningOrderRows::CreatedTime);
                 row->setData(id, peerFirstRole + DiningOrderRows::OrderID);
                 row->setData(order["destination"].toString(), peerFirstRole + DiningOrderRows::Destination);
@@ -215,9 +216,8 @@ double peerPoll(QStandardItemModel& model, const Answers& answers) {
                              peerFirstRole + DiningOrderRows::MenuLabel);
                 row->setData(QStringLiteral("$") + order["orderTotal"].toString(),
                              peerFirstRole + DiningOrderRows::OrderTotal);
-                row->setData(DiningOrderRows::statusIcon(status),
-                             peerFirstRole + DiningOrderRows::StatusIcon);
-                row->setData(DiningOrderRows::dateString(order["updateTime"].toString()),
+                row->setData(BoardCells::statusIcon(status), peerFirstRole + DiningOrderRows::StatusIcon);
+                row->setData(BoardCells::dateString(order["updateTime"].toString()),
                              peerFirstRole + DiningOrderRows::UpdateTime);
                 row->setData(status != 0, peerFirstRole + DiningOrderRows::UpdateTimeShown);
                 row->setData(DiningOrderRows::statusText(status, counts.value(id)),
