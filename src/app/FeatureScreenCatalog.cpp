@@ -1,5 +1,7 @@
 #include "FeatureScreenCatalog.h"
 
+#include "checkin/CheckInStatusViewController.h"
+#include "checkin/GroupCheckInStatusViewController.h"
 #include "dining/BarPopViewController.h"
 #include "dining/BarViewController.h"
 #include "dining/DiningStatusViewController.h"
@@ -10,6 +12,7 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "remoteprint/DocuvaneViewController.h"
+#include "runtime/Camera.h"
 #include "runtime/Scheduler.h"
 #include "services/BellDeskViewController.h"
 #include "services/HouseCleanViewController.h"
@@ -43,6 +46,7 @@ FeatureScreenCatalog::FeatureScreenCatalog(ScreenContext context, const Applicat
                                            const ImageCodec& codec, Printing printing)
     : m_context(context)
     , m_bundle(bundle)
+    , m_codec(codec)
     , m_printing(std::move(printing))
     , m_webpages(context.content.webpagesStore())
     , m_bridge(context.connection, context.dispatcher)
@@ -61,7 +65,9 @@ std::vector<FeatureScreen> FeatureScreenCatalog::screens() {
                     "Welcome to the Mini Bar Menu", "hallwise://minibar"),
             roomUpgrade(),
             diningStatus(),
-            remotePrint()};
+            remotePrint(),
+            checkInStatus(),
+            groupCheckInStatus()};
 }
 
 FeatureScreen FeatureScreenCatalog::houseClean() {
@@ -185,6 +191,35 @@ FeatureScreen FeatureScreenCatalog::remotePrint() {
     // A sub-menu entry whose content is this address opens the keypad.
     screen.contentAddress = QStringLiteral("hallwise://remoteprint");
     return screen;
+}
+
+// The check-in forms open the boards by name (their Status buttons).
+FeatureScreen FeatureScreenCatalog::checkInStatus() {
+    FeatureScreen screen;
+    screen.name = FeatureScreen::Names::checkInStatus;
+    screen.interfaceFile = QStringLiteral("checkin/CheckInStatusView");
+    screen.makeController = [this](const Value&) -> std::unique_ptr<QObject> {
+        return std::make_unique<CheckInStatusViewController>(m_context);
+    };
+    return screen;
+}
+
+FeatureScreen FeatureScreenCatalog::groupCheckInStatus() {
+    FeatureScreen screen;
+    screen.name = FeatureScreen::Names::groupCheckInStatus;
+    screen.interfaceFile = QStringLiteral("checkin/GroupCheckInStatusView");
+    screen.makeController = [this](const Value&) -> std::unique_ptr<QObject> {
+        return std::make_unique<GroupCheckInStatusViewController>(m_context, placeholderPhoto());
+    };
+    return screen;
+}
+
+GroupCheckInDetailViewController::PlaceholderPhoto FeatureScreenCatalog::placeholderPhoto() const {
+    return [this] {
+        const std::optional<Image> picture = m_resources.returnRequestedImage("Default-Landscape.png");
+        return picture ? m_codec.encodeJpeg(*picture, Camera::photoQuality).value_or(QByteArray())
+                       : QByteArray();
+    };
 }
 
 } // namespace hallwise

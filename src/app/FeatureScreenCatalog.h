@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QtFoodTileMaker.h"
+#include "checkin/GroupCheckInDetailViewController.h"
 #include "dining/ItemPopupHost.h"
 #include "foundation/ContentStore.h"
 #include "menu/FeatureScreen.h"
@@ -43,10 +44,15 @@ private:
                           const char* defaultTitle, const char* contentAddress);
     FeatureScreen roomUpgrade();
     FeatureScreen remotePrint();
+    FeatureScreen checkInStatus();
+    FeatureScreen groupCheckInStatus();
+    /// The bundle's "Default-Landscape.png" as the JPEG a group check-in sends for a photo not taken.
+    GroupCheckInDetailViewController::PlaceholderPhoto placeholderPhoto() const;
     ItemPopupHost::Factory itemPopupFactory();
 
     ScreenContext m_context;
     const ApplicationBundle& m_bundle;
+    const ImageCodec& m_codec;
     Printing m_printing;
     ContentStore m_webpages;
     HotsosWebService m_bridge;

@@ -3,6 +3,8 @@
 #include "FlowCoverItem.h"
 #include "PatternTextItem.h"
 #include "boards/RecordListModel.h"
+#include "checkin/CheckInDetailViewController.h"
+#include "checkin/GroupCheckInDetailViewController.h"
 #include "dining/BarPopViewController.h"
 #include "dining/DiningDetailViewController.h"
 #include "dining/ItemPopupHost.h"
@@ -34,6 +36,8 @@ void registerAll() {
     qmlRegisterAnonymousType<ItemPopupHost>("Hallwise", 1);
     qmlRegisterAnonymousType<BarPopViewController>("Hallwise", 1);
     qmlRegisterAnonymousType<MenuPickerpopController>("Hallwise", 1);
+    qmlRegisterAnonymousType<CheckInDetailViewController>("Hallwise", 1);
+    qmlRegisterAnonymousType<GroupCheckInDetailViewController>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes

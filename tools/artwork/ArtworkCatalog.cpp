@@ -3,6 +3,7 @@
 #include "ArtworkPainter.h"
 #include "ArtworkPalette.h"
 #include "BrandArtwork.h"
+#include "CheckInArtwork.h"
 #include "DiningArtwork.h"
 #include "IconArtwork.h"
 #include "MainScreenArtwork.h"
@@ -224,6 +225,8 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         {"order-panel.png", {600, 560}, ServicesArtwork::panel},
         // Remote printing
         {"remoteprint-printer.png", {96, 96}, roundIcon(LineIcon::Printer)},
+        // Check-in boards (their status icons are the services board's)
+        {"line-grey.png", {940, 2}, CheckInArtwork::greyRule},
     };
     addMenuColours(entries);
     addSwipeMenu(entries);

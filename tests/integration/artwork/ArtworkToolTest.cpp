@@ -113,6 +113,7 @@ const Picture kPictures[] = {
     {"order-panel.png", 600, 560},
     // Remote printing
     {"remoteprint-printer.png", 96, 96},
+    {"line-grey.png", 940, 2},
     {"thumb-start.png", 82, 62},
     {"thumb-maincourse.png", 82, 62},
     {"thumb-soup.png", 82, 62},
