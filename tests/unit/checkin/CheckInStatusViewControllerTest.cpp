@@ -336,6 +336,35 @@ TEST_F(CheckInStatusViewControllerTest, AnOpenedCheckInStopsPollingUntilItsDetai
     EXPECT_EQ(transport.requestCount() - before, 5u) << "and again 5 s later";
 }
 
+TEST_F(CheckInStatusViewControllerTest, TheGroupBoardsDetailMarksOnlyANewCheckInAndKeepsTheGroupNames) {
+    GroupCheckInStatusViewController group{context, [] { return QByteArray(); }};
+    transport.queueAnswer(200,
+                          list({{.age = 600, .status = "3", .changed = 60}, {.age = 300, .status = "0"}}));
+    group.populateTable();
+    const std::optional<Value> kept = stored(group, "GroupCheckInStatus");
+    ASSERT_TRUE(kept && kept->asArray());
+    EXPECT_EQ((*kept->asArray())[0]["firstname"], Value("Ann"));
+    EXPECT_EQ((*kept->asArray())[0]["lastname"], Value("Lee"));
+
+    for (const auto& [row, page] :
+         {std::pair{0, "ipad_group_inprogress.php"}, std::pair{1, "ipad_group_list_image.php"}}) {
+        SCOPED_TRACE(row);
+        const std::size_t before = transport.requestCount();
+        group.showDetailsAt(row);
+        ASSERT_NE(group.detail(), nullptr);
+        EXPECT_EQ(group.detail()->txtFirstName(), "Ann");
+        EXPECT_TRUE(transport.requests()[before].url.ends_with(page));
+        const std::size_t opened = transport.requestCount();
+        scheduler.advance(1min);
+        EXPECT_EQ(transport.requestCount(), opened) << "no delayed mark and no poll while the detail is open";
+        group.detail()->closeBtnClick();
+        EXPECT_FALSE(group.detailShown());
+        EXPECT_TRUE(transport.lastRequest().url.ends_with("/preview/list_group_json.php"));
+    }
+    group.backBtnClick();
+    EXPECT_EQ(navigator.calls(), QStringList({"hide groupCheckInStatus"}));
+}
+
 TEST_F(CheckInStatusViewControllerTest, BackStopsPollingDropsLateAnswersAndClosesTheBoard) {
     dispatcher.setInline(false);
     board.populateTable();
