@@ -48,6 +48,8 @@ public:
     /// The item pop-up of the dining and bar screens.
     ItemPopupHost& itemPopup() { return m_featureScreens->itemPopup(); }
     KioskContext& context() { return *m_context; }
+    /// The photos and fetched pictures the screens show, held in memory only.
+    const MemoryPictures& pictures() const { return m_pictures; }
 
     /// The folder of the kiosk's pictures, settings bundle and information dictionary.
     static QString bundleFolder();

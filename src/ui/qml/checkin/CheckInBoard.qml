@@ -157,7 +157,7 @@ Item {
         objectName: "tableViewContent"
         y: 138
         width: root.width
-        height: 768 - 16 - y
+        height: 678 - y
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.controller.model
@@ -198,7 +198,7 @@ Item {
                     y: 57
                     source: root.picture("line-grey.png")
                 }
-                Cell { x: 3; y: 3; width: 160; text: row.dateTime }
+                Cell { x: 3; y: 3; width: 160; text: row.dateTime; font.pixelSize: 14 }
                 Cell { x: 163; y: 3; width: 200; horizontalAlignment: Text.AlignHCenter; text: row.guestName }
                 Cell { x: 362; y: 3; width: 150; horizontalAlignment: Text.AlignHCenter; text: row.roomNumber }
                 Cell { x: 512; y: 3; width: 240; horizontalAlignment: Text.AlignHCenter; text: row.email }
