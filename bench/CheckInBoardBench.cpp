@@ -149,9 +149,10 @@ int run() {
     std::vector<std::string> answers;
     for (int round = 0; round < repetitions + 1; ++round)
         answers.push_back(answerOfRound(round));
-    std::printf("Check-in board: %d check-ins (%d past the 72-hour limit); an answer of %.0f KiB\n", checkInCount,
-                expiredCheckIns, double(answers[0].size()) / 1024);
-    std::printf("  %-64s %8s %8s %8s\n", "one incremental poll of 250 records (ms)", "best", "median", "worst");
+    std::printf("Check-in board: %d check-ins (%d past the 72-hour limit); an answer of %.0f KiB\n",
+                checkInCount, expiredCheckIns, double(answers[0].size()) / 1024);
+    std::printf("  %-64s %8s %8s %8s\n", "one incremental poll of 250 records (ms)", "best", "median",
+                "worst");
 
     const auto ourPolls = [&](const QString& folder) {
         OurBoard board(folder);
@@ -174,7 +175,8 @@ int run() {
     printRow("peer: QJsonDocument + QStandardItemModel rebuild (no store)", peer);
 
     const double goal = 5;
-    std::printf("\ngoal: an incremental poll of 250 records within %.0f ms of main-thread work: %s (median %.3f ms)\n",
+    std::printf("\ngoal: an incremental poll of 250 records within %.0f ms of main-thread work: %s (median "
+                "%.3f ms)\n",
                 goal, median(onDisk) <= goal ? "met" : "NOT met", median(onDisk));
     return median(onDisk) <= goal ? 0 : 1;
 }

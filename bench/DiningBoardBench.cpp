@@ -92,7 +92,8 @@ public:
         : m_screens(folder) {
         m_screens.settings.setObject(Value("grandhotel"), "CheckoutHotelName");
         m_screens.transport.answer = [this](const TransportRequest& request) {
-            return request.url.find("details_list") != std::string::npos ? m_answers->items : m_answers->orders;
+            return request.url.find("details_list") != std::string::npos ? m_answers->items
+                                                                         : m_answers->orders;
         };
     }
 

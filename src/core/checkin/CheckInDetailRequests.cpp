@@ -73,7 +73,7 @@ void CheckInDetailRequests::sendChange(const Endpoint& page, std::vector<FormFie
         return;
     }
     m_requests.postInBackground({page, fields(std::move(extraFields)), *directory,
-                                 ScreenRequests::Busy{QStringLiteral("Please Wait")}},
+                                 ScreenRequests::Busy{QStringLiteral("Sending the update....")}},
                                 answered);
 }
 

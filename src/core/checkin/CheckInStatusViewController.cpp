@@ -19,7 +19,11 @@ void CheckInStatusViewController::openDetail(const Value& record) {
     }
     m_detail->setReceipt(record);
     m_detail->reloadReceipt();
-    m_context.scheduler.after(inProgressDelay, m_lifetime.guard([this] { m_detail->setInProgress(); }));
+    // A detail closed meanwhile is not marked again after its cancel.
+    m_context.scheduler.after(inProgressDelay, m_lifetime.guard([this] {
+        if (detailShown())
+            m_detail->setInProgress();
+    }));
 }
 
 void CheckInStatusViewController::closeDetail() {

@@ -336,6 +336,17 @@ TEST_F(CheckInStatusViewControllerTest, AnOpenedCheckInStopsPollingUntilItsDetai
     EXPECT_EQ(transport.requestCount() - before, 5u) << "and again 5 s later";
 }
 
+TEST_F(CheckInStatusViewControllerTest, ADetailClosedWithinHalfASecondIsNotMarkedInProgressAfterItsCancel) {
+    store(list({{.age = 600, .changed = 60}}));
+    transport.queueAnswer(200, "[]");
+    board.populateTable();
+    board.showDetailsAt(0);
+    board.detail()->closeBtnClick();
+    scheduler.advance(1s);
+    for (const TransportRequest& request : transport.requests())
+        EXPECT_FALSE(request.url.ends_with("/ipad_inprogress.php"));
+}
+
 TEST_F(CheckInStatusViewControllerTest, TheGroupBoardsDetailMarksOnlyANewCheckInAndKeepsTheGroupNames) {
     GroupCheckInStatusViewController group{context, [] { return QByteArray(); }};
     transport.queueAnswer(200,
