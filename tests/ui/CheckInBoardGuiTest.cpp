@@ -87,9 +87,22 @@ protected:
         ASSERT_NE(table, nullptr);
         const int row = rowOf(board, guest);
         ASSERT_GE(row, 0);
+        // Rows inserted above the first one shown move the view's origin; its rows stand from originY on.
         const qreal rowHeight = 60;
-        const QPointF local(table->width() / 2,
-                            row * rowHeight + rowHeight / 2 - table->property("contentY").toReal());
+        const auto contentPoint = [&] {
+            return QPointF(table->width() / 2,
+                           table->property("originY").toReal() + row * rowHeight + rowHeight / 2);
+        };
+        // The view makes the row when it lays itself out, which may be after the model has it.
+        ASSERT_TRUE(processEventsUntil(
+            [&] {
+                QQuickItem* shown = nullptr;
+                QMetaObject::invokeMethod(table, "itemAt", Q_RETURN_ARG(QQuickItem*, shown),
+                                          Q_ARG(qreal, contentPoint().x()), Q_ARG(qreal, contentPoint().y()));
+                return shown != nullptr && shown->property("index").toInt() == row;
+            },
+            10s));
+        const QPointF local = contentPoint() - QPointF(0, table->property("contentY").toReal());
         QTest::mouseClick(kiosk->window(), Qt::LeftButton, {}, table->mapToScene(local).toPoint());
         ASSERT_TRUE(processEventsUntil([&] { return board.detailShown(); }, 10s));
     }
@@ -118,19 +131,48 @@ protected:
 TEST_F(CheckInBoardGuiTest, StaffFollowACheckInFromItsArrivalToDone) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
-    ASSERT_TRUE(main->featureScreens().show(FeatureScreen::Names::checkInStatus));
+    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::checkInStatus));
     auto* board = shownScreen<CheckInStatusViewController>(FeatureScreen::Names::checkInStatus);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return rowOf(*board, "Amélie Durand") >= 0; }, 15s)) << "seeded";
     EXPECT_EQ(roleOf(*board, "Amélie Durand", "statusIcon"), "icon-done-on");
     screenshot("31-checkin-board");
 
-    sendCheckIn("Nora", "Quist");
+    ASSERT_NO_FATAL_FAILURE(sendCheckIn("Nora", "Quist"));
     ASSERT_TRUE(processEventsUntil([&] { return rowOf(*board, "Nora Quist") >= 0; }, 8s))
         << "within one poll";
     EXPECT_EQ(rowOf(*board, "Nora Quist"), 0) << "newest first";
     EXPECT_EQ(roleOf(*board, "Nora Quist", "roomNumber"), "-");
     EXPECT_EQ(roleOf(*board, "Nora Quist", "statusIcon"), "icon-new.png");
+
+    // Staff open it, see the card, assign a room; then complete it.
+    ASSERT_NO_FATAL_FAILURE(tapRow(*board, "Nora Quist"));
+    EXPECT_EQ(board->detail()->lblGuestName(), "Nora Quist");
+    expectPicture("imgCC");
+    screenshot("33-checkin-detail");
+    type("txtRoomNumber", "1206");
+    type("txtStatusComment", "Upgraded to a sea view");
+    ASSERT_NO_FATAL_FAILURE(update(*board, "btnUpdate"));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return roleOf(*board, "Nora Quist", "roomNumber") == "1206"; }, 10s));
+    EXPECT_EQ(roleOf(*board, "Nora Quist", "statusIcon"), "icon-processing.png");
+    EXPECT_EQ(roleOf(*board, "Nora Quist", "statusComment"), "Upgraded to a sea view");
+
+    ASSERT_NO_FATAL_FAILURE(tapRow(*board, "Nora Quist"));
+    EXPECT_EQ(board->detail()->txtRoomNumber(), "1206");
+    expectPicture("imgCC");
+    ASSERT_NO_FATAL_FAILURE(update(*board, "btnComplete"));
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return roleOf(*board, "Nora Quist", "statusIcon") == "icon-done-on"; }, 10s));
+    screenshot("34-checkin-done");
+
+    ASSERT_NO_FATAL_FAILURE(tapRow(*board, "Nora Quist"));
+    EXPECT_FALSE(board->detail()->editable()) << "a done check-in is locked";
+    expectPicture("imgCC");
+    screenshot("35-checkin-detail-done");
+    click("btnClose");
+    ASSERT_TRUE(processEventsUntil([&] { return !board->detailShown(); }, 5s));
+    EXPECT_EQ(kiosk->pictures().count(), 0) << "the card photo left memory with the detail";
 
     // The search keeps the new guest alone.
     QQuickItem* search = waitForItem("searchBox");
@@ -139,41 +181,11 @@ TEST_F(CheckInBoardGuiTest, StaffFollowACheckInFromItsArrivalToDone) {
     for (char key : std::string("quist"))
         QTest::keyClick(kiosk->window(), key);
     ASSERT_TRUE(processEventsUntil([&] { return board->model()->rowCount() == 1; }, 5s));
-    screenshot("32-checkin-search");
-    QQuickItem* clear = waitForItem("clearSearch");
-    ASSERT_NE(clear, nullptr);
-    QTest::mouseClick(kiosk->window(), Qt::LeftButton, {},
-                      clear->mapToScene(QPointF(clear->width() / 2, clear->height() / 2)).toPoint());
+    screenshot("36-checkin-search");
+    click("clearSearch");
     ASSERT_TRUE(processEventsUntil([&] { return board->model()->rowCount() > 1; }, 5s));
+    EXPECT_EQ(board->searchText(), "");
 
-    // Staff open it, see the card, assign a room; then complete it.
-    tapRow(*board, "Nora Quist");
-    EXPECT_EQ(board->detail()->lblGuestName(), "Nora Quist");
-    expectPicture("imgCC");
-    screenshot("33-checkin-detail");
-    type("txtRoomNumber", "1206");
-    type("txtStatusComment", "Upgraded to a sea view");
-    update(*board, "btnUpdate");
-    ASSERT_TRUE(
-        processEventsUntil([&] { return roleOf(*board, "Nora Quist", "roomNumber") == "1206"; }, 10s));
-    EXPECT_EQ(roleOf(*board, "Nora Quist", "statusIcon"), "icon-processing.png");
-    EXPECT_EQ(roleOf(*board, "Nora Quist", "statusComment"), "Upgraded to a sea view");
-
-    tapRow(*board, "Nora Quist");
-    EXPECT_EQ(board->detail()->txtRoomNumber(), "1206");
-    expectPicture("imgCC");
-    update(*board, "btnComplete");
-    ASSERT_TRUE(processEventsUntil(
-        [&] { return roleOf(*board, "Nora Quist", "statusIcon") == "icon-done-on"; }, 10s));
-    screenshot("34-checkin-done");
-
-    tapRow(*board, "Nora Quist");
-    EXPECT_FALSE(board->detail()->editable()) << "a done check-in is locked";
-    expectPicture("imgCC");
-    screenshot("35-checkin-detail-done");
-    click("btnClose");
-    ASSERT_TRUE(processEventsUntil([&] { return !board->detailShown(); }, 5s));
-    EXPECT_EQ(kiosk->pictures().count(), 0) << "the card photo left memory with the detail";
     click("btnBack");
     ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().shown(); }, 5s));
 
@@ -188,42 +200,42 @@ TEST_F(CheckInBoardGuiTest, AGroupCheckInGetsItsTwoPhotosAndIsCompleted) {
                     FormField::text("lastname", "Sato"), FormField::text("room", "808"),
                     FormField::text("location", "Zede-Dezur-001")}),
               "1");
-    ASSERT_TRUE(main->featureScreens().show(FeatureScreen::Names::groupCheckInStatus));
+    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::groupCheckInStatus));
     auto* board = shownScreen<GroupCheckInStatusViewController>(FeatureScreen::Names::groupCheckInStatus);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return rowOf(*board, "Mina Sato") >= 0; }, 15s));
     EXPECT_EQ(roleOf(*board, "Mina Sato", "roomNumber"), "808");
     EXPECT_GT(board->model()->rowCount(), 1) << "the seeded group check-ins too";
-    screenshot("36-group-board");
+    screenshot("37-group-board");
 
     // A seeded one the host holds photos of shows both.
     ASSERT_GE(rowOf(*board, "Zoë Fontaine"), 0);
-    tapRow(*board, "Zoë Fontaine");
+    ASSERT_NO_FATAL_FAILURE(tapRow(*board, "Zoë Fontaine"));
     expectPicture("imgCC");
     expectPicture("imgID");
-    screenshot("37-group-detail-photos");
+    screenshot("38-group-detail-photos");
     click("btnClose");
     ASSERT_TRUE(processEventsUntil([&] { return !board->detailShown(); }, 5s));
 
     // A new one is marked in progress when opened; Modify sends the names and (without a camera) the
     // placeholders, which the host then holds.
-    tapRow(*board, "Mina Sato");
+    ASSERT_NO_FATAL_FAILURE(tapRow(*board, "Mina Sato"));
     EXPECT_EQ(board->detail()->txtFirstName(), "Mina");
     EXPECT_FALSE(board->detail()->cameraShown()) << "the kiosk has no camera here";
     type("txtLastName", "Satō");
-    update(*board, "btnUpdate");
+    ASSERT_NO_FATAL_FAILURE(update(*board, "btnUpdate"));
     ASSERT_TRUE(processEventsUntil(
         [&] { return roleOf(*board, "Mina Satō", "statusIcon") == "icon-processing.png"; }, 10s));
 
-    tapRow(*board, "Mina Satō");
+    ASSERT_NO_FATAL_FAILURE(tapRow(*board, "Mina Satō"));
     expectPicture("imgCC");
     expectPicture("imgID");
-    screenshot("38-group-detail-modified");
-    update(*board, "btnComplete");
+    screenshot("39-group-detail-modified");
+    ASSERT_NO_FATAL_FAILURE(update(*board, "btnComplete"));
     ASSERT_TRUE(
         processEventsUntil([&] { return roleOf(*board, "Mina Satō", "statusIcon") == "icon-done-on"; }, 10s));
     EXPECT_EQ(kiosk->pictures().count(), 0);
-    screenshot("39-group-done");
+    screenshot("40-group-done");
 
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join("\n").toStdString();
 }

@@ -77,6 +77,10 @@ Item {
             color: "#a09078"
         }
         Text {
+            id: clearSearch
+
+            signal clicked()
+
             objectName: "clearSearch"
             x: parent.width - 36
             width: 28
@@ -89,13 +93,15 @@ Item {
             font.pixelSize: 24
             color: "#8a7a60"
 
+            onClicked: {
+                root.controller.clearSearch();
+                root.forceActiveFocus();
+                Qt.inputMethod.hide();
+            }
+
             MouseArea {
                 anchors.fill: parent
-                onClicked: {
-                    root.controller.clearSearch();
-                    root.forceActiveFocus();
-                    Qt.inputMethod.hide();
-                }
+                onClicked: clearSearch.clicked()
             }
         }
     }
@@ -154,6 +160,9 @@ Item {
     ListView {
         id: table
 
+        // Whether the view stood at its top when rows came in above its first one.
+        property bool wasAtTop: true
+
         objectName: "tableViewContent"
         y: 138
         width: root.width
@@ -161,6 +170,16 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.controller.model
+        currentIndex: -1
+        // A check-in arriving at the top shows when staff were looking at the top.
+        Connections {
+            target: table.model
+            function onRowsAboutToBeInserted() { table.wasAtTop = table.atYBeginning }
+            function onRowsInserted(parent, first) {
+                if (first === 0 && table.wasAtTop)
+                    table.positionViewAtBeginning();
+            }
+        }
         delegate: Item {
             id: row
 
