@@ -3,7 +3,7 @@
 #include "ArtworkPainter.h"
 #include "ArtworkPalette.h"
 #include "BrandArtwork.h"
-#include "CheckInArtwork.h"
+#include "CheckInBoardArtwork.h"
 #include "DiningArtwork.h"
 #include "IconArtwork.h"
 #include "MainScreenArtwork.h"
@@ -226,7 +226,7 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         // Remote printing
         {"remoteprint-printer.png", {96, 96}, roundIcon(LineIcon::Printer)},
         // Check-in boards (their status icons are the services board's)
-        {"line-grey.png", {940, 2}, CheckInArtwork::greyRule},
+        {"line-grey.png", {940, 2}, CheckInBoardArtwork::greyRule},
     };
     addMenuColours(entries);
     addSwipeMenu(entries);

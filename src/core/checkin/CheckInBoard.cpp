@@ -29,6 +29,8 @@ void CheckInBoard::viewDidLoad() {
 }
 
 void CheckInBoard::populateTable() {
+    // A board kept while it was closed (the front desk keeps its boards) polls again when it shows.
+    m_list.board().resume();
     m_list.showStored();
     updateEntries();
 }

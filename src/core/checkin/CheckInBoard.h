@@ -42,7 +42,8 @@ public:
 
     /// The board has been loaded: it fills itself.
     Q_INVOKABLE void viewDidLoad();
-    /// Shows the stored list at once (with none, the first poll asks for the whole list), then polls.
+    /// Shows the stored list at once (with none, the first poll asks for the whole list), then polls; a
+    /// board closed with Back polls again.
     Q_INVOKABLE void populateTable();
     /// Polls now (a waiting poll is cancelled).
     Q_INVOKABLE void updateEntries();

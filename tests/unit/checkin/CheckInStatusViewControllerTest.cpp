@@ -387,6 +387,17 @@ TEST_F(CheckInStatusViewControllerTest, BackStopsPollingDropsLateAnswersAndClose
     dispatcher.drain();
     EXPECT_EQ(transport.requestCount(), 1u);
     EXPECT_EQ(navigator.calls(), QStringList({"hide checkInStatus"}));
+
+    // A board kept while closed polls again when it is shown again.
+    board.populateTable();
+    transport.queueAnswer(200, list({{}}));
+    dispatcher.drain();
+    EXPECT_EQ(transport.requestCount(), 2u);
+    EXPECT_EQ(board.model()->count(), 1);
+    transport.queueAnswer(200, "[]");
+    scheduler.advance(5s);
+    dispatcher.drain();
+    EXPECT_EQ(transport.requestCount(), 3u);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "CheckInArtwork.h"
+#include "CheckInBoardArtwork.h"
 
 #include "ArtworkPainter.h"
 #include "ArtworkPalette.h"
@@ -8,7 +8,7 @@
 
 namespace hallwise {
 
-void CheckInArtwork::greyRule(ArtworkPainter& painter) {
+void CheckInBoardArtwork::greyRule(ArtworkPainter& painter) {
     const QRectF canvas = painter.bounds();
     const QColor grey =
         ArtworkPalette::mix(ArtworkPalette::ivoryShade(), ArtworkPalette::espressoLight(), 0.45);
