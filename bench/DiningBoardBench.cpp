@@ -5,22 +5,12 @@
 // main thread, so that a busy machine adds nothing.
 
 #include "BenchFigures.h"
+#include "BenchScreens.h"
 #include "DiningOrderPages.h"
-#include "QtDispatcher.h"
-#include "QtImageCodec.h"
-#include "QtScheduler.h"
+#include "boards/BoardCells.h"
 #include "dining/DiningOrderRows.h"
 #include "dining/DiningStatusViewController.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
 #include "foundation/JsonConvenience.h"
-#include "foundation/SettingsStore.h"
-#include "net/ServerConnection.h"
-#include "net/Transport.h"
-#include "runtime/Alerts.h"
-#include "runtime/BusyView.h"
-#include "screens/ScreenContext.h"
-#include "screens/ScreenNavigator.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -96,58 +86,19 @@ Answers answersOfRound(int round, bool changedOnly) {
 // ---- Our board, whole, over a transport that answers from memory
 // --------------------------------------------
 
-class AnsweringTransport : public Transport {
-public:
-    const Answers* answers = nullptr;
-
-    TransportResult send(const TransportRequest& request) override {
-        const bool itemList = request.url.find("details_list") != std::string::npos;
-        HttpAnswer answer;
-        answer.status = 200;
-        answer.body = itemList ? answers->items : answers->orders;
-        return answer;
-    }
-};
-
-// Background work runs at once on the calling thread, so one poll is one call; the store's writer keeps its
-// own background queue.
-class InlineDispatcher : public QtDispatcher {
-public:
-    void runOnMain(Task task) override { task(); }
-    void runInBackground(Task task) override { task(); }
-};
-
-class SilentAlerts : public Alerts {
-public:
-    void show(AlertRequest) override {}
-};
-
-class SilentBusyView : public BusyView {
-public:
-    void show(const QString&) override {}
-    void hide() override {}
-};
-
-class NoNavigator : public ScreenNavigator {
-public:
-    bool showScreen(std::string_view, const Value&) override { return false; }
-    void hideScreen(std::string_view) override {}
-};
-
 class OurBoard {
 public:
     explicit OurBoard(const QString& folder)
-        : m_settings(folder)
-        , m_identity(m_settings, folder)
-        , m_content(folder + "/Documents", m_codec)
-        , m_connection(m_transport, HostDirectory([](std::string_view) {
-                           return std::optional<std::string>("http://hotel.invalid");
-                       })) {
-        m_settings.setObject(Value("grandhotel"), "CheckoutHotelName");
+        : m_screens(folder) {
+        m_screens.settings.setObject(Value("grandhotel"), "CheckoutHotelName");
+        m_screens.transport.answer = [this](const TransportRequest& request) {
+            return request.url.find("details_list") != std::string::npos ? m_answers->items
+                                                                         : m_answers->orders;
+        };
     }
 
     double poll(const Answers& answers) {
-        m_transport.answers = &answers;
+        m_answers = &answers;
         const double ms = millisecondsOf([this] { m_board.updateEntries(); }, Timing::ThreadCpu);
         m_board.orders().flushStore();
         m_board.items().flushStore();
@@ -156,20 +107,9 @@ public:
     DiningStatusViewController& board() { return m_board; }
 
 private:
-    SettingsStore m_settings;
-    ApplicationIdentity m_identity;
-    QtImageCodec m_codec;
-    ContentStore m_content;
-    AnsweringTransport m_transport;
-    ServerConnection m_connection;
-    QtScheduler m_scheduler;
-    InlineDispatcher m_dispatcher;
-    SilentAlerts m_alerts;
-    SilentBusyView m_busyView;
-    NoNavigator m_navigator;
-    ScreenContext m_context{m_settings, m_identity, m_connection, m_scheduler, m_dispatcher,
-                            m_alerts,   m_busyView, m_content,    m_navigator};
-    DiningStatusViewController m_board{m_context};
+    BenchScreens m_screens;
+    const Answers* m_answers = nullptr;
+    DiningStatusViewController m_board{m_screens.context};
 };
 
 // ---- The peer: QJsonDocument, a hash of item counts and a QStandardItemModel rebuilt on every poll
@@ -207,7 +147,7 @@ double peerPoll(QStandardItemModel& model, const Answers& answers) {
                 const int status = order["status"].toString().toInt();
                 const QString id = order["orderID"].toString();
                 auto* row = new QStandardItem;
-                row->setData(DiningOrderRows::dateString(order["timestamp"].toString()),
+                row->setData(BoardCells::dateString(order["timestamp"].toString()),
                              peerFirstRole + DiningOrderRows::CreatedTime);
                 row->setData(id, peerFirstRole + DiningOrderRows::OrderID);
                 row->setData(order["destination"].toString(), peerFirstRole + DiningOrderRows::Destination);
@@ -215,9 +155,8 @@ double peerPoll(QStandardItemModel& model, const Answers& answers) {
                              peerFirstRole + DiningOrderRows::MenuLabel);
                 row->setData(QStringLiteral("$") + order["orderTotal"].toString(),
                              peerFirstRole + DiningOrderRows::OrderTotal);
-                row->setData(DiningOrderRows::statusIcon(status),
-                             peerFirstRole + DiningOrderRows::StatusIcon);
-                row->setData(DiningOrderRows::dateString(order["updateTime"].toString()),
+                row->setData(BoardCells::statusIcon(status), peerFirstRole + DiningOrderRows::StatusIcon);
+                row->setData(BoardCells::dateString(order["updateTime"].toString()),
                              peerFirstRole + DiningOrderRows::UpdateTime);
                 row->setData(status != 0, peerFirstRole + DiningOrderRows::UpdateTimeShown);
                 row->setData(DiningOrderRows::statusText(status, counts.value(id)),

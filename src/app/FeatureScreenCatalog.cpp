@@ -1,7 +1,9 @@
 #include "FeatureScreenCatalog.h"
 
 #include "checkin/CheckInPlaceholder.h"
+#include "checkin/CheckInStatusViewController.h"
 #include "checkin/CheckInViewController.h"
+#include "checkin/GroupCheckInStatusViewController.h"
 #include "checkin/GroupCheckInViewController.h"
 #include "dining/BarPopViewController.h"
 #include "dining/BarViewController.h"
@@ -14,6 +16,7 @@
 #include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
 #include "remoteprint/DocuvaneViewController.h"
+#include "runtime/Camera.h"
 #include "runtime/Scheduler.h"
 #include "services/BellDeskViewController.h"
 #include "services/HouseCleanViewController.h"
@@ -58,18 +61,22 @@ FeatureScreenCatalog::FeatureScreenCatalog(ScreenContext context, const Applicat
     , m_itemPopup(context.content, itemPopupFactory()) {}
 
 std::vector<FeatureScreen> FeatureScreenCatalog::screens() {
-    return {houseClean(),
-            bellDesk(),
-            serviceStatus(),
-            dining(),
-            barMenu(FeatureScreen::Names::bar, MenuType::bar, SettingsKeys::BarTopTitle,
-                    "Welcome to the Bar Menu", "hallwise://bar"),
-            barMenu(FeatureScreen::Names::miniBar, MenuType::miniBar, SettingsKeys::MiniBarTopTitle,
-                    "Welcome to the Mini Bar Menu", "hallwise://minibar"),
-            roomUpgrade(),
-            diningStatus(),
-            remotePrint(),
-            checkInOut()};
+    std::vector<FeatureScreen> screens{
+        houseClean(),
+        bellDesk(),
+        serviceStatus(),
+        dining(),
+        barMenu(FeatureScreen::Names::bar, MenuType::bar, SettingsKeys::BarTopTitle,
+                "Welcome to the Bar Menu", "hallwise://bar"),
+        barMenu(FeatureScreen::Names::miniBar, MenuType::miniBar, SettingsKeys::MiniBarTopTitle,
+                "Welcome to the Mini Bar Menu", "hallwise://minibar"),
+        roomUpgrade(),
+        diningStatus(),
+        remotePrint(),
+        checkInOut()};
+    for (FrontDeskNavigator::Screen& board : frontDeskBoards())
+        screens.push_back(boardScreen(std::move(board)));
+    return screens;
 }
 
 FeatureScreen FeatureScreenCatalog::houseClean() {
@@ -219,7 +226,24 @@ FeatureScreen FeatureScreenCatalog::checkInOut() {
 }
 
 std::vector<FrontDeskNavigator::Screen> FeatureScreenCatalog::frontDeskBoards() {
-    return {};
+    return {{FeatureScreen::Names::checkInStatus, QStringLiteral("checkin/CheckInStatusView"),
+             [](ScreenContext& context) -> std::unique_ptr<QObject> {
+                 return std::make_unique<CheckInStatusViewController>(context);
+             }},
+            {FeatureScreen::Names::groupCheckInStatus, QStringLiteral("checkin/GroupCheckInStatusView"),
+             [this](ScreenContext& context) -> std::unique_ptr<QObject> {
+                 return std::make_unique<GroupCheckInStatusViewController>(context, [this] {
+                     return CheckInPlaceholder::jpeg(m_bundle, m_codec, CheckInPlaceholder::documentPicture);
+                 });
+             }}};
+}
+
+FeatureScreen FeatureScreenCatalog::boardScreen(FrontDeskNavigator::Screen board) {
+    FeatureScreen screen;
+    screen.name = QString::fromStdString(board.name);
+    screen.interfaceFile = board.interfaceFile;
+    screen.makeController = [this, make = std::move(board.make)](const Value&) { return make(m_context); };
+    return screen;
 }
 
 } // namespace hallwise

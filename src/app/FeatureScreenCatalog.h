@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QtFoodTileMaker.h"
+#include "checkin/GroupCheckInDetailViewController.h"
 #include "dining/ItemPopupHost.h"
 #include "foundation/ContentStore.h"
 #include "frontdesk/FrontDeskNavigator.h"
@@ -45,8 +46,9 @@ private:
     FeatureScreen roomUpgrade();
     FeatureScreen remotePrint();
     FeatureScreen checkInOut();
-    /// The check-in boards the front desk's pages open over it.
+    /// The check-in boards: opened over the front desk by its pages, and registered by their names.
     std::vector<FrontDeskNavigator::Screen> frontDeskBoards();
+    FeatureScreen boardScreen(FrontDeskNavigator::Screen board);
     ItemPopupHost::Factory itemPopupFactory();
 
     ScreenContext m_context;

@@ -3,7 +3,9 @@
 #include "FlowCoverItem.h"
 #include "PatternTextItem.h"
 #include "boards/RecordListModel.h"
+#include "checkin/CheckInDetailViewController.h"
 #include "checkin/CheckInMakeRoomKey.h"
+#include "checkin/GroupCheckInDetailViewController.h"
 #include "dining/BarPopViewController.h"
 #include "dining/DiningDetailViewController.h"
 #include "dining/ItemPopupHost.h"
@@ -42,6 +44,8 @@ void registerAll() {
     qmlRegisterAnonymousType<GDListController>("Hallwise", 1);
     qmlRegisterAnonymousType<FrontDeskNavigator>("Hallwise", 1);
     qmlRegisterAnonymousType<CheckInMakeRoomKey>("Hallwise", 1);
+    qmlRegisterAnonymousType<CheckInDetailViewController>("Hallwise", 1);
+    qmlRegisterAnonymousType<GroupCheckInDetailViewController>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes

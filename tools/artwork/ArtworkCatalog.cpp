@@ -4,6 +4,7 @@
 #include "ArtworkPalette.h"
 #include "BrandArtwork.h"
 #include "CheckInArtwork.h"
+#include "CheckInBoardArtwork.h"
 #include "DiningArtwork.h"
 #include "IconArtwork.h"
 #include "MainScreenArtwork.h"
@@ -232,6 +233,8 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         {"vuro-img-checkin.png", {197, 130}, CheckInArtwork::cardPlaceholder},
         {"vuro-icon-camera.png", {48, 34}, CheckInArtwork::cameraButton},
         {"vuro-icon-add.png", {36, 36}, CheckInArtwork::addButton},
+        // Check-in boards (their status icons are the services board's)
+        {"line-grey.png", {940, 2}, CheckInBoardArtwork::greyRule},
     };
     addMenuColours(entries);
     addSwipeMenu(entries);

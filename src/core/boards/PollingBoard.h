@@ -57,8 +57,11 @@ public:
     /// The detail screen opened or closed: the poll timer stops and resumes as the descriptor says.
     void detailOpened();
     void detailClosed();
-    /// The board closes: timers stop, answers still to come are dropped, and nothing polls again.
+    /// The board closes: timers stop, answers still to come are dropped, and nothing polls again until
+    /// resume().
     void stop();
+    /// A board kept after it closed opens again: it may poll again.
+    void resume() { m_stopped = false; }
 
     /// Blocks until the full list of the last answer is stored.
     void flushStore() { m_listWriter.flush(); }

@@ -15,16 +15,16 @@ Q_LOGGING_CATEGORY(lcCheckInPlaceholder, "hallwise.checkin.form")
 
 } // namespace
 
-QByteArray CheckInPlaceholder::jpeg(const ApplicationBundle& bundle, const ImageCodec& codec) {
-    const std::optional<QString> path = bundle.resourceFile(pictureName);
+QByteArray CheckInPlaceholder::jpeg(const ApplicationBundle& bundle, const ImageCodec& codec,
+                                    const char* picture) {
+    const std::optional<QString> path = bundle.resourceFile(picture);
     QFile file(path.value_or(QString()));
-    std::optional<Image> picture;
+    std::optional<Image> image;
     if (path && file.open(QIODevice::ReadOnly))
-        picture = codec.decode(file.readAll());
-    std::optional<QByteArray> encoded =
-        picture ? codec.encodeJpeg(*picture, Camera::photoQuality) : std::nullopt;
+        image = codec.decode(file.readAll());
+    std::optional<QByteArray> encoded = image ? codec.encodeJpeg(*image, Camera::photoQuality) : std::nullopt;
     if (!encoded) {
-        qCWarning(lcCheckInPlaceholder) << "the placeholder card picture" << pictureName << "cannot be read";
+        qCWarning(lcCheckInPlaceholder) << "the placeholder picture" << picture << "cannot be read";
         return {};
     }
     return *encoded;

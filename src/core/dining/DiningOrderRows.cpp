@@ -1,16 +1,12 @@
 #include "dining/DiningOrderRows.h"
 
+#include "boards/BoardCells.h"
 #include "dining/MenuType.h"
 #include "foundation/TextConversion.h"
-
-#include <QDateTime>
 
 namespace hallwise {
 
 namespace {
-
-constexpr int statusNew = 0;
-constexpr int statusCompleted = 2;
 
 QString counted(int count, const char* one, const char* many) {
     return QString::fromLatin1(count < 2 ? one : many).arg(count);
@@ -20,7 +16,7 @@ QVariant present(const DiningItemTally& tally, const Value& order, int role) {
     const int status = TextConversion::integerOf(order["status"]);
     switch (DiningOrderRows::Role(role)) {
     case DiningOrderRows::CreatedTime:
-        return DiningOrderRows::dateString(TextConversion::displayText(order, "Datetime"));
+        return BoardCells::dateString(TextConversion::displayText(order, "Datetime"));
     case DiningOrderRows::OrderID:
         return TextConversion::displayText(order, "orderID");
     case DiningOrderRows::Destination:
@@ -30,11 +26,11 @@ QVariant present(const DiningItemTally& tally, const Value& order, int role) {
     case DiningOrderRows::OrderTotal:
         return QStringLiteral("$") + TextConversion::displayText(order, "orderTotal");
     case DiningOrderRows::StatusIcon:
-        return DiningOrderRows::statusIcon(status);
+        return BoardCells::statusIcon(status);
     case DiningOrderRows::UpdateTime:
-        return DiningOrderRows::dateString(TextConversion::displayText(order, "updateTime"));
+        return BoardCells::dateString(TextConversion::displayText(order, "updateTime"));
     case DiningOrderRows::UpdateTimeShown:
-        return status != statusNew;
+        return BoardCells::updateTimeShown(status);
     case DiningOrderRows::StatusText:
         return DiningOrderRows::statusText(status,
                                            tally.countsOf(TextConversion::displayText(order, "orderID")));
@@ -44,30 +40,9 @@ QVariant present(const DiningItemTally& tally, const Value& order, int role) {
 
 } // namespace
 
-QString DiningOrderRows::dateString(const QString& seconds) {
-    if (seconds.isEmpty())
-        return {};
-    return QDateTime::fromSecsSinceEpoch(TextConversion::longLongValue(seconds.toStdString()))
-        .toString(QStringLiteral("MM-dd-yyyy HH:mm:ss"));
-}
-
-QString DiningOrderRows::statusIcon(int status) {
-    switch (status) {
-    case 0:
-        return QStringLiteral("icon-new.png");
-    case 1:
-    case 3:
-        return QStringLiteral("icon-processing.png");
-    case 2:
-        return QStringLiteral("icon-done-on");
-    default:
-        return {};
-    }
-}
-
 QString DiningOrderRows::statusText(int status, DiningItemTally::Counts counts) {
     const QString total = counted(counts.items, "%1 item total", "%1 items total");
-    if (status == statusCompleted)
+    if (status == BoardCells::statusDone)
         return counted(counts.ticked, "%1 item completed out of", "%1 items completed out of") + ' ' + total;
     if (status == 1 || status == 3)
         return counted(counts.ticked, "%1 item processing out of", "%1 items processing out of") + ' ' +

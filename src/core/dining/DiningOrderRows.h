@@ -25,10 +25,6 @@ public:
         StatusText,
     };
 
-    /// Seconds since 1970 (as text) in local time, "MM-dd-yyyy HH:mm:ss"; empty for an empty text.
-    static QString dateString(const QString& seconds);
-    /// The picture of an order status: 0 new, 2 done, 1 and 3 processing; none for any other.
-    static QString statusIcon(int status);
     /// The status line: the item total, after the completed (2) or processing (1, 3) count.
     static QString statusText(int status, DiningItemTally::Counts counts);
     /// The board label of a menu type code; an unknown code as it is.

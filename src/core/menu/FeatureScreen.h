@@ -55,6 +55,8 @@ struct FeatureScreen {
         static constexpr const char* diningStatus = "diningStatus";
         static constexpr const char* remotePrint = "remotePrint";
         static constexpr const char* roomUpgrade = "roomUpgrade";
+        static constexpr const char* checkInStatus = "checkInStatus";
+        static constexpr const char* groupCheckInStatus = "groupCheckInStatus";
     };
 };
 

@@ -116,6 +116,7 @@ const Picture kPictures[] = {
     // The front desk
     {"2012.home-topbar_blank.png", 1024, 52},
     {"home-topbar_txt_background.png", 64, 64},
+    {"line-grey.png", 940, 2},
     {"thumb-start.png", 82, 62},
     {"thumb-maincourse.png", 82, 62},
     {"thumb-soup.png", 82, 62},

@@ -1,0 +1,102 @@
+#include "checkin/CheckInDetailRequests.h"
+
+#include "foundation/ApplicationIdentity.h"
+#include "foundation/ContentStore.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/SettingsStore.h"
+#include "net/Endpoint.h"
+#include "net/IdentityFields.h"
+#include "screens/ScreenContext.h"
+
+#include <QLoggingCategory>
+
+#include <utility>
+
+namespace hallwise {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCheckInDetail, "hallwise.checkin.detail")
+
+bool isTaken(const std::string& answer, CheckInDetailRequests::Acceptance acceptance) {
+    if (acceptance == CheckInDetailRequests::Acceptance::ExactlyOne)
+        return answer == "1";
+    return answer != "0";
+}
+
+} // namespace
+
+CheckInDetailRequests::CheckInDetailRequests(ScreenContext& context)
+    : m_context(context)
+    , m_requests(context) {}
+
+void CheckInDetailRequests::setId(const QString& id) {
+    m_requests.close();
+    m_id = id;
+}
+
+void CheckInDetailRequests::mark(const Endpoint& page) {
+    const std::optional<std::string> directory = siteDirectory();
+    if (!directory)
+        return;
+    m_requests.postInBackground(
+        {page, fields({}), *directory}, [&page](const NetResult<std::string>& answer) {
+            if (!answer)
+                qCInfo(lcCheckInDetail).noquote() << "mark not taken:" << page.path.data();
+        });
+}
+
+void CheckInDetailRequests::fetchPicture(const Endpoint& page, std::vector<FormField> extraFields,
+                                         std::function<void(QByteArray bytes)> onFetched) {
+    const std::optional<std::string> directory = siteDirectory();
+    if (!directory)
+        return;
+    m_requests.fetchInBackground({page, fields(std::move(extraFields)), *directory},
+                                 [onFetched = std::move(onFetched)](const NetResult<Bytes>& answer) {
+                                     if (answer)
+                                         onFetched(QByteArray::fromStdString(answer.value().data));
+                                 });
+}
+
+void CheckInDetailRequests::sendChange(const Endpoint& page, std::vector<FormField> extraFields,
+                                       Acceptance acceptance, std::function<void(bool taken)> onAnswered) {
+    auto answered = [this, acceptance,
+                     onAnswered = std::move(onAnswered)](const NetResult<std::string>& answer) {
+        const bool taken = answer && isTaken(answer.value(), acceptance);
+        qCInfo(lcCheckInDetail) << "change of check-in" << m_id << (taken ? "taken" : "not taken");
+        m_requests.alert(alertTitle, !answer ? networkError : taken ? received : recordingError);
+        onAnswered(taken);
+    };
+    const std::optional<std::string> directory = siteDirectory();
+    if (!directory) {
+        answered(TransportFailure{TransportErrorKind::BadUrl, "no site directory"});
+        return;
+    }
+    m_requests.postInBackground({page, fields(std::move(extraFields)), *directory,
+                                 ScreenRequests::Busy{QStringLiteral("Sending the update....")}},
+                                answered);
+}
+
+void CheckInDetailRequests::close() {
+    m_requests.close();
+}
+
+std::optional<std::string> CheckInDetailRequests::siteDirectory() const {
+    const std::string directory =
+        m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or("");
+    if (!ContentStore::isValidFileName(QString::fromStdString(directory))) {
+        qCWarning(lcCheckInDetail) << "the site directory is no single path segment; nothing sent";
+        return std::nullopt;
+    }
+    return directory;
+}
+
+std::vector<FormField> CheckInDetailRequests::fields(std::vector<FormField> extraFields) const {
+    std::vector<FormField> fields{IdentityFields::a888(m_context.identity.getDeviceID()),
+                                  FormField::text("id", m_id.toStdString())};
+    for (FormField& field : extraFields)
+        fields.push_back(std::move(field));
+    return fields;
+}
+
+} // namespace hallwise

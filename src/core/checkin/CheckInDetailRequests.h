@@ -1,0 +1,69 @@
+#pragma once
+
+#include "foundation/FormField.h"
+#include "runtime/Lifetime.h"
+#include "screens/ScreenRequests.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hallwise {
+
+struct Endpoint;
+struct ScreenContext;
+
+/// The exchanges of a check-in detail with the check-in host: every page lies under the site directory
+/// (`CheckoutHotelName`, used only when it is one path segment) and is sent the device identifier and the
+/// check-in's id. Marks and pictures go in the background; a change shows its outcome in the detail's alert.
+/// Answers about an earlier check-in are dropped.
+class CheckInDetailRequests {
+public:
+    /// Which answers of a change page mean it was taken.
+    enum class Acceptance {
+        /// Any answer but "0" (the guests' check-in pages).
+        AnythingButZero,
+        /// "1" only (the group pages).
+        ExactlyOne,
+    };
+
+    static constexpr std::chrono::milliseconds closeDelay{500};
+    static inline const QString alertTitle = QStringLiteral("Portiva message");
+    static inline const QString networkError =
+        QStringLiteral("There was a network error\n\nPlease try again.");
+    static inline const QString recordingError =
+        QStringLiteral("There was an error recording your response.\n\nPlease try again.");
+    static inline const QString received = QStringLiteral("Thank You, update received successfully!");
+
+    explicit CheckInDetailRequests(ScreenContext& context);
+
+    /// The check-in the pages are about (its `Date_Time`); answers about the earlier one are dropped.
+    void setId(const QString& id);
+    const QString& id() const { return m_id; }
+
+    /// Posts a mark (in progress, edit cancelled); its answer is not used.
+    void mark(const Endpoint& page);
+    /// Fetches a picture; `onFetched` gets the answer's bytes. A failed fetch hands back nothing.
+    void fetchPicture(const Endpoint& page, std::vector<FormField> extraFields,
+                      std::function<void(QByteArray bytes)> onFetched);
+    /// Sends a change behind the busy view, shows its outcome, then tells `onAnswered` whether it was taken.
+    void sendChange(const Endpoint& page, std::vector<FormField> extraFields, Acceptance acceptance,
+                    std::function<void(bool taken)> onAnswered);
+    /// The detail has closed: answers and alert answers still to come are dropped.
+    void close();
+
+private:
+    std::optional<std::string> siteDirectory() const;
+    std::vector<FormField> fields(std::vector<FormField> extraFields) const;
+
+    ScreenContext& m_context;
+    ScreenRequests m_requests;
+    QString m_id;
+};
+
+} // namespace hallwise

@@ -1,0 +1,181 @@
+#include "checkin/CheckInDetailViewController.h"
+
+#include "foundation/TextConversion.h"
+#include "net/Endpoints.h"
+#include "runtime/Scheduler.h"
+#include "screens/ScreenContext.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace hallwise {
+
+namespace {
+
+const QString statusDone = QStringLiteral("2");
+
+QString text(const Value& record, std::string_view key) {
+    return TextConversion::displayText(record, key);
+}
+
+} // namespace
+
+CheckInDetailViewController::CheckInDetailViewController(ScreenContext& context, QObject* parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_requests(context)
+    , m_card(context.pictures) {}
+
+CheckInDetailViewController::~CheckInDetailViewController() = default;
+
+QString CheckInDetailViewController::returnDateString(const QString& seconds) {
+    if (seconds.isEmpty())
+        return {};
+    const QDateTime date =
+        QDateTime::fromSecsSinceEpoch(TextConversion::longLongValue(seconds.toStdString()));
+    return QLocale::c().toString(date, QStringLiteral("MM-dd-yyyy hh:mm:ss AP"));
+}
+
+QString CheckInDetailViewController::guestLine(const Value& record) {
+    QString line = text(record, "Guest_Name");
+    for (const std::string_view key : {"Guest_Name2", "Guest_Name3"}) {
+        const QString other = text(record, key);
+        if (other.size() > 2)
+            line += QStringLiteral(" ; ") + other;
+    }
+    return line;
+}
+
+void CheckInDetailViewController::setTxtRoomNumber(const QString& text) {
+    if (text == m_txtRoomNumber)
+        return;
+    m_txtRoomNumber = text;
+    emit txtRoomNumberChanged();
+}
+
+void CheckInDetailViewController::setTxtStatusComment(const QString& text) {
+    if (text == m_txtStatusComment)
+        return;
+    m_txtStatusComment = text;
+    emit txtStatusCommentChanged();
+}
+
+void CheckInDetailViewController::setReceipt(const Value& record) {
+    m_lifetime.dropPending();
+    m_requests.setId(QString());
+    m_dictReceipt = record;
+    setWaiting(false);
+}
+
+void CheckInDetailViewController::reloadReceipt() {
+    const Value& record = m_dictReceipt;
+    m_requests.setId(text(record, "Date_Time"));
+    m_lblDateTime = returnDateString(m_requests.id());
+    m_lblGuestName = guestLine(record);
+    m_lblAddress = text(record, "address") + QStringLiteral("  ,  ") + text(record, "city") +
+                   QStringLiteral(" ,  ") + text(record, "state") + QStringLiteral("   ") +
+                   text(record, "zipcode");
+    m_lblPhone = text(record, "phone");
+    m_lblEmail = text(record, "email");
+    m_lblSpecial[0] = text(record, "special1");
+    m_lblSpecial[1] = text(record, "special2");
+    m_lblSpecial[2] = text(record, "special3");
+    m_lblNights = text(record, "nights");
+    m_lblSmoking = text(record, "smoking") == QStringLiteral("1") ? QStringLiteral("Smoking")
+                                                                  : QStringLiteral("Non Smoking");
+    m_editable = text(record, "status") != statusDone;
+    setTxtRoomNumber(text(record, "roomNumber"));
+    setTxtStatusComment(text(record, "status_comment"));
+    emit receiptChanged();
+    m_requests.fetchPicture(Endpoints::checkInImage, {}, [this](QByteArray bytes) {
+        m_card.show(std::move(bytes));
+        emit imgCCChanged();
+    });
+}
+
+void CheckInDetailViewController::setInProgress() {
+    m_requests.mark(Endpoints::checkInInProgress);
+}
+
+void CheckInDetailViewController::cancelInProgress() {
+    m_requests.mark(Endpoints::checkInCancelEdit);
+}
+
+void CheckInDetailViewController::submitRequest() {
+    sendChange(Endpoints::checkInModify);
+}
+
+void CheckInDetailViewController::updateBtnRequest() {
+    sendChange(Endpoints::checkInUpdate);
+}
+
+void CheckInDetailViewController::closeBtnClick() {
+    if (m_waiting)
+        return;
+    cancelInProgress();
+    leave();
+}
+
+void CheckInDetailViewController::safeClose() {
+    leave();
+}
+
+void CheckInDetailViewController::roomNumberEditingBegan() {
+    setViewLift(roomNumberLift);
+}
+
+void CheckInDetailViewController::commentEditingBegan() {
+    setViewLift(commentLift);
+}
+
+void CheckInDetailViewController::editingEnded() {
+    setViewLift(0);
+}
+
+void CheckInDetailViewController::close() {
+    m_lifetime.dropPending();
+    m_requests.close();
+    setWaiting(false);
+    m_card.clear();
+    emit imgCCChanged();
+}
+
+void CheckInDetailViewController::sendChange(const Endpoint& page) {
+    if (m_waiting || !m_editable)
+        return;
+    setWaiting(true);
+    m_requests.sendChange(page,
+                          {FormField::text("roomNumber", m_txtRoomNumber.toStdString()),
+                           FormField::text("notes", m_txtStatusComment.toStdString())},
+                          CheckInDetailRequests::Acceptance::AnythingButZero, [this](bool taken) {
+                              setWaiting(false);
+                              if (taken)
+                                  m_context.scheduler.after(CheckInDetailRequests::closeDelay,
+                                                            m_lifetime.guard([this] { safeClose(); }));
+                          });
+}
+
+void CheckInDetailViewController::setWaiting(bool waiting) {
+    if (waiting == m_waiting)
+        return;
+    m_waiting = waiting;
+    emit waitingChanged();
+}
+
+void CheckInDetailViewController::setViewLift(int lift) {
+    if (lift == m_viewLift)
+        return;
+    m_viewLift = lift;
+    emit viewLiftChanged();
+}
+
+// Leaves the screen: a photo still to come is dropped, the one shown is released, and the board takes over.
+void CheckInDetailViewController::leave() {
+    setViewLift(0);
+    m_requests.close();
+    m_card.clear();
+    emit imgCCChanged();
+    emit closeRequested();
+}
+
+} // namespace hallwise

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "checkin/CheckInDetailRequests.h"
+#include "checkin/ShownPicture.h"
+#include "foundation/Value.h"
+#include "runtime/Lifetime.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+
+namespace hallwise {
+
+struct ScreenContext;
+
+/// The pop-over of one guest's check-in over the check-in board: the guest's data and the photographed
+/// card (fetched from the check-in host, kept in memory only), the room number and note staff write, and
+/// the two updates (modify, complete). While it is open the host knows the check-in is being handled; Close
+/// tells it that handling stopped. A done check-in is locked. An accepted update closes it
+/// (`closeRequested`) and the board polls.
+class CheckInDetailViewController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString serviceID READ serviceID NOTIFY receiptChanged)
+    Q_PROPERTY(QString lblDateTime READ lblDateTime NOTIFY receiptChanged)
+    Q_PROPERTY(QString lblGuestName READ lblGuestName NOTIFY receiptChanged)
+    Q_PROPERTY(QString lblAddress READ lblAddress NOTIFY receiptChanged)
+    Q_PROPERTY(QString lblPhone READ lblPhone NOTIFY receiptChanged)
+    Q_PROPERTY(QString lblEmail READ lblEmail NOTIFY receiptChanged)
+    Q_PROPERTY(QString lblSpecial1 READ lblSpecial1 NOTIFY receiptChanged)
+    Q_PROPERTY(QString lblSpecial2 READ lblSpecial2 NOTIFY receiptChanged)
+    Q_PROPERTY(QString lblSpecial3 READ lblSpecial3 NOTIFY receiptChanged)
+    Q_PROPERTY(QString lblSmoking READ lblSmoking NOTIFY receiptChanged)
+    Q_PROPERTY(QString lblNights READ lblNights NOTIFY receiptChanged)
+    Q_PROPERTY(QString txtRoomNumber READ txtRoomNumber WRITE setTxtRoomNumber NOTIFY txtRoomNumberChanged)
+    Q_PROPERTY(QString txtStatusComment READ txtStatusComment WRITE setTxtStatusComment NOTIFY
+                   txtStatusCommentChanged)
+    /// The card photo's address ("image://memory/N"); empty while there is none.
+    Q_PROPERTY(QString imgCC READ imgCC NOTIFY imgCCChanged)
+    /// False for a done check-in: the inputs take no touches and the buttons are hidden.
+    Q_PROPERTY(bool editable READ editable NOTIFY receiptChanged)
+    /// An update is out: the screen takes no touches.
+    Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
+    /// How far the screen stands raised while an input is edited (moved in `moveMs`).
+    Q_PROPERTY(int viewLift READ viewLift NOTIFY viewLiftChanged)
+    Q_PROPERTY(int moveMs READ moveMs CONSTANT)
+
+public:
+    static constexpr int roomNumberLift = 170;
+    static constexpr int commentLift = 260;
+    static constexpr std::chrono::milliseconds moveDuration{500};
+
+    explicit CheckInDetailViewController(ScreenContext& context, QObject* parent = nullptr);
+    ~CheckInDetailViewController() override;
+
+    /// "MM-dd-yyyy hh:mm:ss AM" in local time of seconds since 1970 (as text); empty for an empty text.
+    static QString returnDateString(const QString& seconds);
+    /// The guests' line: the first name, then each further one longer than 2 characters after " ; ".
+    static QString guestLine(const Value& record);
+
+    const QString& serviceID() const { return m_requests.id(); }
+    const QString& lblDateTime() const { return m_lblDateTime; }
+    const QString& lblGuestName() const { return m_lblGuestName; }
+    const QString& lblAddress() const { return m_lblAddress; }
+    const QString& lblPhone() const { return m_lblPhone; }
+    const QString& lblEmail() const { return m_lblEmail; }
+    const QString& lblSpecial1() const { return m_lblSpecial[0]; }
+    const QString& lblSpecial2() const { return m_lblSpecial[1]; }
+    const QString& lblSpecial3() const { return m_lblSpecial[2]; }
+    const QString& lblSmoking() const { return m_lblSmoking; }
+    const QString& lblNights() const { return m_lblNights; }
+    const QString& txtRoomNumber() const { return m_txtRoomNumber; }
+    void setTxtRoomNumber(const QString& text);
+    const QString& txtStatusComment() const { return m_txtStatusComment; }
+    void setTxtStatusComment(const QString& text);
+    const QString& imgCC() const { return m_card.address(); }
+    bool editable() const { return m_editable; }
+    bool waiting() const { return m_waiting; }
+    int viewLift() const { return m_viewLift; }
+    int moveMs() const { return int(moveDuration.count()); }
+    const Value& dictReceipt() const { return m_dictReceipt; }
+
+    /// The check-in to show next; its id is set by reloadReceipt().
+    void setReceipt(const Value& record);
+    /// Shows the check-in's data and fetches its card photo; a done check-in is locked.
+    Q_INVOKABLE void reloadReceipt();
+    /// Tells the host that the check-in is being handled; the answer is not used.
+    Q_INVOKABLE void setInProgress();
+    /// Tells the host that handling stopped without a change; the answer is not used.
+    Q_INVOKABLE void cancelInProgress();
+    /// Sends the room number and note to the modify page.
+    Q_INVOKABLE void submitRequest();
+    /// Sends the room number and note to the update page (the check-in is done).
+    Q_INVOKABLE void updateBtnRequest();
+    /// Cancels the in-progress mark and closes.
+    Q_INVOKABLE void closeBtnClick();
+    /// Closes after an accepted update.
+    void safeClose();
+    Q_INVOKABLE void roomNumberEditingBegan();
+    Q_INVOKABLE void commentEditingBegan();
+    Q_INVOKABLE void editingEnded();
+    /// The board has closed: answers, alerts and delayed calls still to come are dropped; the photo goes.
+    void close();
+
+signals:
+    void receiptChanged();
+    void txtRoomNumberChanged();
+    void txtStatusCommentChanged();
+    void imgCCChanged();
+    void waitingChanged();
+    void viewLiftChanged();
+    /// The board is to poll and hide this screen.
+    void closeRequested();
+
+private:
+    void sendChange(const Endpoint& page);
+    void setWaiting(bool waiting);
+    void setViewLift(int lift);
+    void leave();
+
+    ScreenContext& m_context;
+    CheckInDetailRequests m_requests;
+    ShownPicture m_card;
+    Lifetime m_lifetime;
+    Value m_dictReceipt;
+    QString m_lblDateTime;
+    QString m_lblGuestName;
+    QString m_lblAddress;
+    QString m_lblPhone;
+    QString m_lblEmail;
+    QString m_lblSpecial[3];
+    QString m_lblSmoking;
+    QString m_lblNights;
+    QString m_txtRoomNumber;
+    QString m_txtStatusComment;
+    bool m_editable = true;
+    bool m_waiting = false;
+    int m_viewLift = 0;
+};
+
+} // namespace hallwise
