@@ -6,6 +6,8 @@
 // warning on the way.
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
+#include "checkin/CheckInStatusViewController.h"
+#include "checkin/CheckInViewController.h"
 #include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
 #include "menu/FeatureScreen.h"
@@ -151,6 +153,25 @@ TEST_F(FrontDeskGuiTest, TheGateTheSearchAndBothCheckOutsOnTheSimulator) {
     EXPECT_EQ(screen->selectedTab(), CheckOutViewController::CheckInTab);
     EXPECT_EQ(main->lblTopBar(), "Welcome To Check In");
     screenshot("09-frontdesk-check-in-tab");
+
+    // The check-in page's Status opens its board over the front desk (empty: the simulator is stopped);
+    // Back closes it and the page keeps what was typed.
+    auto* checkIn = qobject_cast<CheckInViewController*>(screen->checkInController());
+    ASSERT_NE(checkIn, nullptr);
+    checkIn->setField("textFieldFirstName1", "Ada");
+    checkIn->statusBtnClick();
+    auto* board = qobject_cast<CheckInStatusViewController*>(screen->boards()->shownController());
+    ASSERT_NE(board, nullptr);
+    QQuickItem* boardPage = waitForItem("boardPage");
+    ASSERT_NE(boardPage, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return boardPage->x() == 0; }, 5s)) << boardPage->x();
+    EXPECT_NE(waitForItem("searchBox"), nullptr);
+    EXPECT_EQ(main->featureScreens().controller(), screen) << "the front desk stays under its board";
+    screenshot("10-frontdesk-check-in-board");
+    board->backBtnClick();
+    EXPECT_EQ(screen->boards()->shownController(), nullptr);
+    EXPECT_EQ(checkIn->fields().value("textFieldFirstName1").toString(), "Ada");
+
     main->btnCheckInOutPressed(9483);
     click("btnHome");
     ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().shown(); }, 5s));
