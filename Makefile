@@ -59,14 +59,17 @@ kiosk: configure
 	cmake --build --preset dev --target hallwise hallwise-services
 
 # The kiosk on the demo site of the simulator, which the kiosk starts and stops itself. Without a display
-# it runs on a virtual one (Xvfb). DEMO_ARGS adds kiosk options, e.g. DEMO_ARGS=--kiosk.
+# it runs on a virtual one (Xvfb). DEMO_ARGS adds kiosk options, e.g. DEMO_ARGS=--kiosk. The check-in
+# forms' camera photographs a sample card (DEMO_CAMERA="--camera-picture FILE" for another picture, or empty
+# for the device's own camera).
 DEMO_ARGS ?=
+DEMO_CAMERA ?= --camera-picture build/dev/bundle/demo-card-photo.png
 demo: kiosk
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-		./build/dev/src/app/hallwise --demo $(DEMO_ARGS); \
+		./build/dev/src/app/hallwise --demo $(DEMO_CAMERA) $(DEMO_ARGS); \
 	else \
 		echo "No display: running on a virtual display (Xvfb)."; \
-		xvfb-run -a -s "-screen 0 1024x768x24" ./build/dev/src/app/hallwise --demo $(DEMO_ARGS); \
+		xvfb-run -a -s "-screen 0 1024x768x24" ./build/dev/src/app/hallwise --demo $(DEMO_CAMERA) $(DEMO_ARGS); \
 	fi
 
 test: build

@@ -232,6 +232,7 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         // The guest's check-in form
         {"vuro-img-checkin.png", {197, 130}, CheckInArtwork::cardPlaceholder},
         {"vuro-icon-camera.png", {48, 34}, CheckInArtwork::cameraButton},
+        {"demo-card-photo.png", {1280, 800}, CheckInArtwork::demoCardPhoto},
         {"vuro-icon-add.png", {36, 36}, CheckInArtwork::addButton},
         // Check-in boards (their status icons are the services board's)
         {"line-grey.png", {940, 2}, CheckInBoardArtwork::greyRule},

@@ -30,6 +30,40 @@ void CheckInArtwork::cardPlaceholder(ArtworkPainter& painter) {
     painter.gloss(body, 0.45, 40);
 }
 
+void CheckInArtwork::demoCardPhoto(ArtworkPainter& painter) {
+    const QRectF canvas = painter.bounds();
+    QPainter& p = painter.painter();
+    QLinearGradient desk(canvas.topLeft(), canvas.bottomRight());
+    desk.setColorAt(0.0, ArtworkPalette::mix(ArtworkPalette::ivoryShade(), ArtworkPalette::amber(), 0.25));
+    desk.setColorAt(1.0, ArtworkPalette::ivoryShade());
+    p.fillRect(canvas, desk);
+    const double width = canvas.width() * 0.66;
+    const QRectF card(canvas.center() - QPointF(width / 2, width * 0.63 / 2), QSizeF(width, width * 0.63));
+    const QPainterPath body = ArtworkPainter::roundedRect(card, width * 0.04);
+    painter.softShadow(body, 12, 6, 90);
+    QLinearGradient face(card.topLeft(), card.bottomRight());
+    face.setColorAt(0.0, ArtworkPalette::sapphire());
+    face.setColorAt(1.0, ArtworkPalette::espressoDeep());
+    painter.fill(body, face);
+    const double unit = width / 100;
+    painter.goldPlate(ArtworkPainter::roundedRect(
+        QRectF(card.left() + 9 * unit, card.top() + 20 * unit, 13 * unit, 10 * unit), 1.5 * unit));
+    QFont font = p.font();
+    font.setPixelSize(int(6 * unit));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(ArtworkPalette::ivory());
+    p.drawText(QPointF(card.left() + 9 * unit, card.top() + 44 * unit),
+               QStringLiteral("0000 1111 2222 3333"));
+    font.setPixelSize(int(4 * unit));
+    p.setFont(font);
+    p.drawText(QPointF(card.left() + 9 * unit, card.top() + 54 * unit), QStringLiteral("DEMO GUEST   12/30"));
+    p.setPen(ArtworkPalette::goldLight());
+    p.drawText(QPointF(card.left() + 9 * unit, card.top() + 12 * unit),
+               QStringLiteral("HALLWISE SAMPLE CARD"));
+    painter.gloss(body, 0.35, 30);
+}
+
 void CheckInArtwork::cameraButton(ArtworkPainter& painter) {
     const QRectF canvas = painter.bounds();
     const QPainterPath plate = ArtworkPainter::roundedRect(canvas.adjusted(1, 1, -1, -1), 8);

@@ -11,6 +11,9 @@ public:
     /// A payment card seen from the front on ivory: gold chip, an espresso stripe of blank digits, no
     /// number anyone could mistake for a real one.
     static void cardPlaceholder(ArtworkPainter& painter);
+    /// The demo's stand-in for a camera: a photo of a sample card lying on a desk, the picture that
+    /// `make demo` hands to the kiosk's picture-file camera.
+    static void demoCardPhoto(ArtworkPainter& painter);
     /// A small gold camera on an espresso plate.
     static void cameraButton(ArtworkPainter& painter);
     /// A gold disc with an espresso plus.

@@ -117,6 +117,7 @@ const Picture kPictures[] = {
     {"2012.home-topbar_blank.png", 1024, 52},
     {"home-topbar_txt_background.png", 64, 64},
     {"line-grey.png", 940, 2},
+    {"demo-card-photo.png", 1280, 800},
     {"thumb-start.png", 82, 62},
     {"thumb-maincourse.png", 82, 62},
     {"thumb-soup.png", 82, 62},
