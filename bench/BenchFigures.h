@@ -1,8 +1,10 @@
 #pragma once
 
-// Small helpers the benchmarks share: clocks, the figures of a set of samples, and a folder in memory.
+// Small helpers the benchmarks share: clocks, the figures of a set of samples, a folder in memory, and the
+// keystrokes of a search typed as staff or guests type.
 
 #include <QFileInfo>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <time.h>
@@ -62,5 +64,29 @@ inline std::unique_ptr<QTemporaryDir> memoryFolder() {
     std::fputs("no /dev/shm: the \"RAM\" rows use the temporary folder\n", stderr);
     return std::make_unique<QTemporaryDir>();
 }
+
+// One row of best, median and worst milliseconds.
+inline void printRow(const char* name, const std::vector<double>& samples) {
+    std::printf("  %-64s %8.3f %8.3f %8.3f\n", name, best(samples), median(samples), worst(samples));
+}
+
+// A word typed letter by letter, then deleted letter by letter down to `shortest` letters.
+inline std::vector<QString> keystrokes(const QString& word, qsizetype shortest = 0) {
+    std::vector<QString> texts;
+    for (qsizetype length = 1; length <= word.size(); ++length)
+        texts.push_back(word.left(length));
+    for (qsizetype length = word.size() - 1; length >= shortest; --length)
+        texts.push_back(word.left(length));
+    return texts;
+}
+
+// The figures of one keystroke's search: ours beside the peer's, and how many rows each found.
+struct KeystrokeRow {
+    QString text;
+    std::vector<double> oursMs;
+    std::vector<double> peerMs;
+    int oursRows = 0;
+    int peerRows = 0;
+};
 
 } // namespace hallwise::bench

@@ -139,10 +139,6 @@ double peerPoll(QStandardItemModel& model, const std::string& answer) {
 // ---- The run
 // ------------------------------------------------------------------------------------------------
 
-void printRow(const char* name, const std::vector<double>& samples) {
-    std::printf("  %-64s %8.3f %8.3f %8.3f\n", name, best(samples), median(samples), worst(samples));
-}
-
 int run() {
     const std::unique_ptr<QTemporaryDir> memory = memoryFolder();
     const QTemporaryDir disk;

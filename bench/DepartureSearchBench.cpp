@@ -80,24 +80,6 @@ void fillPeer(QStandardItemModel& model, const Array& records) {
     }
 }
 
-// A text typed letter by letter, then deleted letter by letter down to one letter.
-std::vector<QString> keystrokes(const QString& word) {
-    std::vector<QString> texts;
-    for (qsizetype length = 1; length <= word.size(); ++length)
-        texts.push_back(word.left(length));
-    for (qsizetype length = word.size() - 1; length >= 1; --length)
-        texts.push_back(word.left(length));
-    return texts;
-}
-
-struct KeystrokeRow {
-    QString text;
-    std::vector<double> oursMs;
-    std::vector<double> peerMs;
-    int oursRows = 0;
-    int peerRows = 0;
-};
-
 int run() {
     const Array records = departures();
     std::vector<double> indexMs;
@@ -116,7 +98,7 @@ int run() {
 
     std::vector<KeystrokeRow> rows;
     for (const char* word : {"Smith", "Šmíd", "1204"}) {
-        for (const QString& text : keystrokes(QString::fromUtf8(word)))
+        for (const QString& text : keystrokes(QString::fromUtf8(word), 1))
             rows.push_back({text, {}, {}, 0, 0});
     }
     for (int i = 0; i < repetitions; ++i) {

@@ -339,24 +339,6 @@ PollFigures measurePolls(int count, const BenchOptions& options) {
 
 // ---- Search ---------------------------------------------------------------------------------------------
 
-// A guest's last name typed letter by letter, then deleted letter by letter down to an empty field.
-std::vector<QString> keystrokes(const QString& word) {
-    std::vector<QString> texts;
-    for (qsizetype length = 1; length <= word.size(); ++length)
-        texts.push_back(word.left(length));
-    for (qsizetype length = word.size() - 1; length >= 0; --length)
-        texts.push_back(word.left(length));
-    return texts;
-}
-
-struct KeystrokeRow {
-    QString text;
-    std::vector<double> oursMs;
-    std::vector<double> peerMs;
-    int oursRows = 0;
-    int peerRows = 0;
-};
-
 // Returns the slowest keystroke's median of ours.
 double measureSearch(int count, const BenchOptions& options) {
     const PollBodies bodies = pollBodies(count);

@@ -16,7 +16,9 @@ namespace hallwise {
 namespace {
 
 const QByteArray placeholder("\xFF\xD8 placeholder card \xFF\xD9");
-const QByteArray cardPhoto("\xFF\xD8 the guest's card \x00\x01 \xFF\xD9", 28);
+// A photo's bytes hold zero bytes: the form must send them all.
+const char cardPhotoBytes[] = "\xFF\xD8 the guest's card \x00\x01 \xFF\xD9";
+const QByteArray cardPhoto(cardPhotoBytes, sizeof(cardPhotoBytes) - 1);
 
 std::string field(const std::string& name, const std::string& value) {
     return "--0xSbGiHwHaDfJwS\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value +
