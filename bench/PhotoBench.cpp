@@ -255,6 +255,9 @@ int runAll() {
 } // namespace hallwise
 
 int main(int argc, char** argv) {
+    // Nothing is shown: a machine without a display runs it too.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     const qsizetype run = arguments.indexOf("--run");
