@@ -66,15 +66,29 @@ void DiningStatusViewController::showDetails(const Value& order) {
         });
         emit detailChanged();
     }
-    const QString type = TextConversion::displayText(order, "strType");
-    m_detail->setOrder(type, destinationCaption(type, TextConversion::displayText(order, "destination")),
-                       TextConversion::displayText(order, "status"),
-                       itemsOf(TextConversion::displayText(order, "orderID")));
-    m_detail->reloadView();
+    m_detailAwaitingItems.reset();
+    const bool filled = fillDetail(order);
     setDetailShown(true);
+    if (!filled) {
+        // An order newer than the items the board holds: its items are asked for now and shown when they
+        // come.
+        m_detailAwaitingItems = order;
+        m_items.board().pollNow();
+    }
+}
+
+bool DiningStatusViewController::fillDetail(const Value& order) {
+    const QString type = TextConversion::displayText(order, "strType");
+    Array items = itemsOf(TextConversion::displayText(order, "orderID"));
+    const bool found = !items.empty();
+    m_detail->setOrder(type, destinationCaption(type, TextConversion::displayText(order, "destination")),
+                       TextConversion::displayText(order, "status"), std::move(items));
+    m_detail->reloadView();
+    return found;
 }
 
 void DiningStatusViewController::hideDetails() {
+    m_detailAwaitingItems.reset();
     setDetailShown(false);
     m_orders.board().detailClosed();
 }
@@ -112,6 +126,8 @@ QString DiningStatusViewController::destinationCaption(const QString& type, cons
 void DiningStatusViewController::itemsAnswered() {
     if (m_tally.recount(m_items.board().records()))
         m_orders.board().model().presentAgain();
+    if (m_detailShown && m_detailAwaitingItems && fillDetail(*m_detailAwaitingItems))
+        m_detailAwaitingItems.reset();
 }
 
 void DiningStatusViewController::setDetailShown(bool shown) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 namespace hallwise {
 
@@ -68,6 +69,8 @@ signals:
 
 private:
     void itemsAnswered();
+    /// Hands the order and its items to the detail; false when none of its items has arrived yet.
+    bool fillDetail(const Value& order);
     void setDetailShown(bool shown);
 
     ScreenContext& m_context;
@@ -77,6 +80,8 @@ private:
     DiningBoardList m_items;
     DiningDetailViewController* m_detail = nullptr;
     bool m_detailShown = false;
+    /// The order the open detail shows before any of its items had arrived; null once they have.
+    std::optional<Value> m_detailAwaitingItems;
     Lifetime m_lifetime;
 };
 

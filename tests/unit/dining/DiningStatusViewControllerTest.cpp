@@ -331,6 +331,34 @@ TEST_F(DiningStatusViewControllerTest, AnOpenedOrderStopsPollingUntilItsDetailCl
     EXPECT_EQ(board.detail()->lblDestination(), "Room #: 1204");
 }
 
+// An order opened before its items have reached the board asks for them, and its lines show when they come.
+TEST_F(DiningStatusViewControllerTest, AnOrderOpenedBeforeItsItemsShowsThemWhenTheyCome) {
+    store(list({order(600, "A1", "1", 60), order(30, "A2", "0", 30)}), list({item("11", "A1", "2")}));
+    board.populateTable();
+    const std::size_t before = transport.requestCount();
+    transport.queueAnswer(200, list({item("21", "A2", "0", 30, 30), item("22", "A2", "0", 30, 30)}));
+    board.showDetailsAt(0);
+    ASSERT_NE(board.detail(), nullptr);
+    EXPECT_EQ(polls().mid(polls().size() - 1), QStringList({"ipadorders_details_list.php since"}))
+        << "the items are asked for at once";
+    ASSERT_EQ(board.detail()->arrayOrder().size(), 2u);
+    EXPECT_EQ(board.detail()->arrayOrder()[0]["itemID"], Value("21"));
+    EXPECT_EQ(board.detail()->lblOrderNumber(), "Order #: A2");
+    EXPECT_TRUE(transport.lastRequest().url.ends_with("/ipadorders_inprogress.php"))
+        << "marked in progress once it has its lines";
+    EXPECT_EQ(transport.requestCount() - before, 2u);
+
+    // An answer without them leaves the detail as it is, waiting.
+    board.detail()->btnCloseClick();
+    store(list({order(10, "A3", "0", 10)}), list({}));
+    DiningStatusViewController other{context};
+    other.populateTable();
+    transport.queueAnswer(200, list({item("31", "A9", "0", 10, 10)}));
+    other.showDetailsAt(0);
+    EXPECT_TRUE(other.detail()->arrayOrder().empty());
+    EXPECT_EQ(other.detail()->lblOrderNumber(), "Order #:");
+}
+
 TEST_F(DiningStatusViewControllerTest, BackStopsPollingAndClosesTheBoard) {
     board.populateTable();
     board.backBtnClick();
