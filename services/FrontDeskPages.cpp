@@ -74,6 +74,7 @@ PageAnswer FrontDeskPages::checkOutRequest(CheckOutRequestType type, const PageR
     received.device = *device;
     received.lastName = *lastName;
     received.roomNumber = *room;
+    received.email = guestAddress(*room);
     received.type = type;
     received.autoEmail = type == CheckOutRequestType::CheckOut && request.text("AutoEmail") == "1";
     return PageAnswer::text(m_store.addRequest(std::move(received), UnixTime::now()) ? "1" : "0");
@@ -109,6 +110,10 @@ Dictionary FrontDeskPages::requestRecord(const CheckOutRequest& request) {
         {"UpdateTime", textOf(request.updateTime)},
         {"location", Value(request.location)},
         {"UDID", Value(request.device)}};
+}
+
+std::string FrontDeskPages::guestAddress(std::string_view roomNumber) {
+    return "room" + std::string(roomNumber) + "@guests.hallwise.example";
 }
 
 } // namespace hallwise::services

@@ -15,7 +15,8 @@ class PageRouter;
 /// `[{"PWD":...,"UpdateTime":...}]` when it changed after the form's `UpdateTime`, else `[]`; the property
 /// server's departure list answers the departures of `Location` changed after `UpdateTime` (`[]` when none);
 /// the service host's express check-out and room bill pages keep each request ("1", or "0" without a last
-/// name or with a room number that is not 1 to 6 digits) and list them at GET `requestsPath`. An absent
+/// name or with a room number that is not 1 to 6 digits), with the guest's e-mail address the property
+/// system knows, and list them at GET `requestsPath`. An absent
 /// `UpdateTime` asks for everything, a malformed one gets `[]`.
 class FrontDeskPages {
 public:
@@ -33,6 +34,8 @@ public:
 
     static Dictionary departureRecord(const Departure& departure);
     static Dictionary requestRecord(const CheckOutRequest& request);
+    /// The guest's e-mail address as the simulated property system knows it.
+    static std::string guestAddress(std::string_view roomNumber);
 
 private:
     FrontDeskStore& m_store;

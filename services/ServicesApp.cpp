@@ -1,5 +1,6 @@
 #include "ServicesApp.h"
 
+#include "DemoCheckOuts.h"
 #include "DemoDepartures.h"
 #include "DemoSite.h"
 #include "UnixTime.h"
@@ -24,6 +25,7 @@ std::optional<std::string> ServicesApp::start() {
         !DemoSite::seedDiningIfEmpty(*m_diningOrders, now) ||
         !DemoSite::seedPrintJobsIfEmpty(*m_printJobs, now) ||
         !DemoSite::seedCheckInsIfEmpty(*m_checkIns, now) || !DemoDepartures::seedIfStale(*m_frontDesk, now) ||
+        !DemoCheckOuts::seedIfEmpty(*m_frontDesk, now) ||
         !m_frontDesk->setStaffPassword(m_options.staffPassword, now)) {
         return "cannot seed the demo site";
     }
@@ -79,7 +81,11 @@ std::optional<std::string> ServicesApp::openDatabase() {
         return "cannot open the front desk: " + reason;
     }
     m_outbox = MailOutbox::open(m_options.dataDir / "outbox.sqlite3", &reason);
-    return m_outbox ? std::nullopt : std::optional<std::string>("cannot open the outbox: " + reason);
+    if (!m_outbox) {
+        return "cannot open the outbox: " + reason;
+    }
+    m_folios = FolioOutbox::open(m_options.dataDir / "folios.sqlite3", m_options.uploadQuota, &reason);
+    return m_folios ? std::nullopt : std::optional<std::string>("cannot open the folio outbox: " + reason);
 }
 
 void ServicesApp::registerPages() {
@@ -91,11 +97,13 @@ void ServicesApp::registerPages() {
     m_contentPages->registerOn(m_router);
     m_demoPages = std::make_unique<DemoPages>(*m_database);
     m_demoPages->registerOn(m_router);
-    m_uploadPages = std::make_unique<UploadPages>(*m_uploadStore, m_options.uploadLimit,
-                                                  Endpoints::printUpload, "/eventPlanner/uploads");
+    m_uploadPages =
+        std::make_unique<UploadPages>(*m_uploadStore, m_options.uploadLimit,
+                                      std::vector<Endpoint>{Endpoints::printUpload}, "/eventPlanner/uploads");
     m_uploadPages->registerOn(m_router);
     m_printServiceUploadPages = std::make_unique<UploadPages>(
-        *m_printServiceUploadStore, m_options.uploadLimit, Endpoints::printServiceUpload, "/page2/uploads");
+        *m_printServiceUploadStore, m_options.uploadLimit,
+        std::vector<Endpoint>{Endpoints::printServiceUpload, Endpoints::receiptPrint}, "/page2/uploads");
     m_printServiceUploadPages->registerOn(m_router);
     m_remotePrintPages = std::make_unique<RemotePrintPages>(*m_printJobs);
     m_remotePrintPages->registerOn(m_router);
@@ -109,6 +117,10 @@ void ServicesApp::registerPages() {
     m_checkInPages->registerOn(m_router);
     m_frontDeskPages = std::make_unique<FrontDeskPages>(*m_frontDesk);
     m_frontDeskPages->registerOn(m_router);
+    m_checkOutPages = std::make_unique<CheckOutPages>(*m_frontDesk);
+    m_checkOutPages->registerOn(m_router);
+    m_folioPages = std::make_unique<FolioPages>(*m_folios, *m_frontDesk, m_options.uploadLimit);
+    m_folioPages->registerOn(m_router);
     m_keyEncoderPages = std::make_unique<KeyEncoderPages>(m_options.encoderMode, m_options.encoderLatency);
     m_keyEncoderPages->registerOn(m_router);
 }

@@ -3,10 +3,13 @@
 #include "BellDeskPages.h"
 #include "CheckInPages.h"
 #include "CheckInStore.h"
+#include "CheckOutPages.h"
 #include "ContentPages.h"
 #include "DemoPages.h"
 #include "DiningOrderPages.h"
 #include "DiningOrderStore.h"
+#include "FolioOutbox.h"
+#include "FolioPages.h"
 #include "FrontDeskPages.h"
 #include "FrontDeskStore.h"
 #include "KeyEncoderPages.h"
@@ -74,6 +77,9 @@ private:
     std::unique_ptr<CheckInPages> m_checkInPages;
     std::unique_ptr<FrontDeskStore> m_frontDesk;
     std::unique_ptr<FrontDeskPages> m_frontDeskPages;
+    std::unique_ptr<CheckOutPages> m_checkOutPages;
+    std::unique_ptr<FolioOutbox> m_folios;
+    std::unique_ptr<FolioPages> m_folioPages;
     std::unique_ptr<KeyEncoderPages> m_keyEncoderPages;
     ServicesServer m_server;
 };

@@ -32,6 +32,10 @@ std::string UnixTime::localShortDate(std::int64_t seconds) {
     return localText(seconds, "%y%m%d");
 }
 
+std::string UnixTime::localShortTime(std::int64_t seconds) {
+    return localText(seconds, "%H%M%S");
+}
+
 std::string UnixTime::actionTime(std::int64_t seconds) {
     return localText(seconds, "%Y-%m-%dT%H:%M:00Z");
 }

@@ -13,6 +13,8 @@ struct UnixTime {
     static std::string localMinute(std::int64_t seconds);
     /// "yyMMdd" in local time.
     static std::string localShortDate(std::int64_t seconds);
+    /// "HHmmss" in local time.
+    static std::string localShortTime(std::int64_t seconds);
     /// "yyyy-MM-ddTHH:mm:00Z", the form of the kiosk's action times, in local time as the kiosk writes it.
     static std::string actionTime(std::int64_t seconds);
 };

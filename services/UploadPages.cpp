@@ -19,19 +19,21 @@ PageAnswer refused(int status) {
 
 } // namespace
 
-UploadPages::UploadPages(UploadStore& store, std::int64_t sizeLimit, const Endpoint& uploadPage,
+UploadPages::UploadPages(UploadStore& store, std::int64_t sizeLimit, std::vector<Endpoint> uploadPages,
                          std::string listPath)
     : m_store(store)
     , m_sizeLimit(sizeLimit)
-    , m_uploadPage(uploadPage)
+    , m_uploadPages(std::move(uploadPages))
     , m_listPath(std::move(listPath)) {}
 
 void UploadPages::registerOn(PageRouter& router) {
-    router.add(m_uploadPage, [this](const PageRequest& request) { return upload(request); });
+    for (const Endpoint& page : m_uploadPages) {
+        router.add(page, [this](const PageRequest& request) { return upload(request); });
+    }
     // Where a person sees what arrived; no kiosk exchange.
-    router.add(m_uploadPage.role, "GET", m_listPath, [this](const PageRequest&) { return list(); });
-    router.add(m_uploadPage.role, "GET", m_listPath + "/{}",
-               [this](const PageRequest& request) { return file(request); });
+    const HostRole role = m_uploadPages.front().role;
+    router.add(role, "GET", m_listPath, [this](const PageRequest&) { return list(); });
+    router.add(role, "GET", m_listPath + "/{}", [this](const PageRequest& request) { return file(request); });
 }
 
 PageAnswer UploadPages::upload(const PageRequest& request) const {

@@ -6,6 +6,7 @@
 #include "net/Endpoint.h"
 
 #include <string>
+#include <vector>
 
 namespace hallwise::services {
 
@@ -17,9 +18,11 @@ class PageRouter;
 /// printing and the print service host's item printing each have one.
 class UploadPages {
 public:
-    /// `sizeLimit` is the largest file one upload may carry; `listPath` is where a person sees what
-    /// arrived (GET, on the upload page's host), and `listPath` + "/{id}" each upload's bytes.
-    UploadPages(UploadStore& store, std::int64_t sizeLimit, const Endpoint& uploadPage, std::string listPath);
+    /// `sizeLimit` is the largest file one upload may carry; `uploadPages` are the paths that take uploads
+    /// (all on one host); `listPath` is where a person sees what arrived (GET, on that host), and
+    /// `listPath` + "/{id}" each upload's bytes.
+    UploadPages(UploadStore& store, std::int64_t sizeLimit, std::vector<Endpoint> uploadPages,
+                std::string listPath);
 
     void registerOn(PageRouter& router);
 
@@ -30,7 +33,7 @@ public:
 private:
     UploadStore& m_store;
     std::int64_t m_sizeLimit;
-    Endpoint m_uploadPage;
+    std::vector<Endpoint> m_uploadPages;
     std::string m_listPath;
 };
 

@@ -102,6 +102,24 @@ inline constexpr Endpoint roomBillRequest{HostRole::ServiceHost, "POST", "/roomb
 inline constexpr Endpoint departureList{HostRole::PropertyServer, "POST", "/getGDList.php",
                                         DeviceIdField::None, listAnswer};
 
+// The check-out board: its list of requests changed since a stamp and its answers on the service host, the
+// property server's folio e-mail check, failed check-out report and room bill check-out, the folio mail on
+// the check-out host and the receipt print on the print service host.
+inline constexpr Endpoint checkOutList{HostRole::ServiceHost, "POST", "/front_list.php", DeviceIdField::UDID,
+                                       listAnswer};
+inline constexpr Endpoint checkOutAnswer{HostRole::ServiceHost, "POST", "/mid_input.php", DeviceIdField::None,
+                                         smallAnswer};
+inline constexpr Endpoint folioEmailCheck{HostRole::PropertyServer, "POST", "/emailCheck.php",
+                                          DeviceIdField::None, smallAnswer};
+inline constexpr Endpoint failedCheckOutReport{HostRole::PropertyServer, "POST", "/ipad_error_insert.php",
+                                               DeviceIdField::A888, smallAnswer};
+inline constexpr Endpoint roomBillCheckOut{HostRole::PropertyServer, "POST", "/front_roombill_change.php",
+                                           DeviceIdField::UDID, smallAnswer};
+inline constexpr Endpoint folioMail{HostRole::CheckOutHost, "POST", "/vexo/demo/send_folio.php",
+                                    DeviceIdField::UDID, smallAnswer};
+inline constexpr Endpoint receiptPrint{HostRole::PrintServiceHost, "POST", "/page2/main.asp",
+                                       DeviceIdField::UID, smallAnswer};
+
 // Check-in on the check-in host: the guest's form (under the site directory), the board's list, and the
 // detail's card photo, open, close, modify and complete pages.
 inline constexpr Endpoint checkInSubmit{HostRole::CheckInHost, "POST", "/{}/update.php", DeviceIdField::A888,
@@ -140,18 +158,60 @@ inline constexpr Endpoint keyEncoder{HostRole::EncoderBridge, "POST", "/mrw207_i
                                      smallAnswer};
 
 /// Every endpoint above, for tools and tests that go through them all.
-inline constexpr std::array all{
-    bellDeskRequest,        serviceInProgress,  serviceOrderCreate,    serviceOrderStatus,
-    serviceOrderUpdate,     mainMenuCheck,      mainMenuInput,         settingsCheck,
-    settingsInput,          foodMenuCheck,      foodMenuInput,         menuPicture,
-    foodMenuPicture,        printUpload,        diningRestaurantInput, diningOrderInput,
-    diningItemInput,        diningOrderList,    diningDetailList,      diningInProgress,
-    diningCancelEdit,       diningUpdateItems,  diningUpdateOrders,    printServiceUpload,
-    remotePrintLookup,      remotePrintMove,    itemTabWineHistory,    itemTabWineHealth,
-    itemTabVideo,           staffPasswordCheck, expressCheckOut,       roomBillRequest,
-    departureList,          checkInSubmit,      checkInList,           checkInImage,
-    checkInInProgress,      checkInCancelEdit,  checkInModify,         checkInUpdate,
-    groupCheckInInsert,     groupCheckInList,   groupCheckInImage,     groupCheckInInProgress,
-    groupCheckInCancelEdit, groupCheckInModify, groupCheckInUpdate,    keyEncoder};
+inline constexpr std::array all{bellDeskRequest,
+                                serviceInProgress,
+                                serviceOrderCreate,
+                                serviceOrderStatus,
+                                serviceOrderUpdate,
+                                mainMenuCheck,
+                                mainMenuInput,
+                                settingsCheck,
+                                settingsInput,
+                                foodMenuCheck,
+                                foodMenuInput,
+                                menuPicture,
+                                foodMenuPicture,
+                                printUpload,
+                                diningRestaurantInput,
+                                diningOrderInput,
+                                diningItemInput,
+                                diningOrderList,
+                                diningDetailList,
+                                diningInProgress,
+                                diningCancelEdit,
+                                diningUpdateItems,
+                                diningUpdateOrders,
+                                printServiceUpload,
+                                remotePrintLookup,
+                                remotePrintMove,
+                                itemTabWineHistory,
+                                itemTabWineHealth,
+                                itemTabVideo,
+                                staffPasswordCheck,
+                                expressCheckOut,
+                                roomBillRequest,
+                                departureList,
+                                checkOutList,
+                                checkOutAnswer,
+                                folioEmailCheck,
+                                failedCheckOutReport,
+                                roomBillCheckOut,
+                                folioMail,
+                                receiptPrint,
+                                checkInSubmit,
+                                checkInList,
+                                checkInImage,
+                                checkInInProgress,
+                                checkInCancelEdit,
+                                checkInModify,
+                                checkInUpdate,
+                                groupCheckInInsert,
+                                groupCheckInList,
+                                groupCheckInImage,
+                                groupCheckInInProgress,
+                                groupCheckInCancelEdit,
+                                groupCheckInModify,
+                                groupCheckInUpdate,
+                                keyEncoder};
 
 } // namespace hallwise::Endpoints

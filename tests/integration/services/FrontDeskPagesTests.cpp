@@ -1,3 +1,4 @@
+#include "DemoCheckOuts.h"
 #include "DemoDepartures.h"
 #include "DemoSite.h"
 #include "FrontDeskPages.h"
@@ -165,8 +166,9 @@ TEST_F(FrontDeskPagesTest, CheckOutAndRoomBillRequestsAreKeptForTheBoard) {
     EXPECT_EQ(checkOut(Endpoints::expressCheckOut, "Smétana, Léa", "512"), "1");
     EXPECT_EQ(checkOut(Endpoints::roomBillRequest, "Šmíd", "01204"), "1");
     EXPECT_EQ(checkOut(Endpoints::expressCheckOut, "Weiß", "318", "0"), "1");
+    const std::size_t seeded = DemoCheckOuts::requests(UnixTime::now()).size();
     const Array kept = requests();
-    ASSERT_EQ(kept.size(), 3u);
+    ASSERT_EQ(kept.size(), 3u + seeded) << "newest first, above the demo's earlier requests";
     const struct {
         const char* lastName;
         const char* room;
@@ -176,7 +178,7 @@ TEST_F(FrontDeskPagesTest, CheckOutAndRoomBillRequestsAreKeptForTheBoard) {
                     {"Šmíd", "01204", "RoomBill", "0"},
                     {"Smétana, Léa", "512", "CheckOut", "1"}};
     std::set<std::string> inputTimes;
-    for (std::size_t index = 0; index < kept.size(); ++index) {
+    for (std::size_t index = 0; index < 3; ++index) {
         SCOPED_TRACE(expected[index].lastName);
         EXPECT_EQ(textIn(kept[index]["LastName"]), expected[index].lastName);
         EXPECT_EQ(textIn(kept[index]["RoomNumber"]), expected[index].room) << "kept as sent";
@@ -198,7 +200,7 @@ TEST_F(FrontDeskPagesTest, CheckOutAndRoomBillRequestsAreKeptForTheBoard) {
             EXPECT_EQ(checkOut(*page, c.lastName, c.room), "0");
         }
     }
-    EXPECT_EQ(requests().size(), 3u);
+    EXPECT_EQ(requests().size(), 3u + seeded);
 }
 
 namespace {

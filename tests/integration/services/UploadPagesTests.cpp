@@ -36,6 +36,7 @@ struct UploadPage {
 
 const UploadPage viewerPrinting{"ServiceHost", &Endpoints::printUpload, "/eventPlanner/uploads"};
 const UploadPage itemPrinting{"PrintServiceHost", &Endpoints::printServiceUpload, "/page2/uploads"};
+const UploadPage receiptPrinting{"ReceiptPrint", &Endpoints::receiptPrint, "/page2/uploads"};
 
 class UploadPagesTest : public ::testing::Test {
 protected:
@@ -110,7 +111,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Hosts, EveryUploadPage, ::testing::Values(viewerPrinting, itemPrinting),
+INSTANTIATE_TEST_SUITE_P(Hosts, EveryUploadPage,
+                         ::testing::Values(viewerPrinting, itemPrinting, receiptPrinting),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(EveryUploadPage, KeepsTheUploadedBytesAndListsThem) {
