@@ -99,13 +99,16 @@ protected:
         const std::vector<FormField> everything{FormField::text("location", site),
                                                 FormField::text("Location", site),
                                                 FormField::text("UpdateTime", "0")};
-        for (const Endpoint* list : {&Endpoints::checkInList, &Endpoints::groupCheckInList,
-                                     &Endpoints::departureList, &Endpoints::staffPasswordCheck}) {
+        for (const Endpoint* list :
+             {&Endpoints::checkInList, &Endpoints::groupCheckInList, &Endpoints::departureList,
+              &Endpoints::staffPasswordCheck, &Endpoints::checkOutList}) {
             const auto answer = connection().post(*list, everything);
             EXPECT_TRUE(answer.ok()) << list->path;
             state += (answer.ok() ? answer.value() : "") + "\n";
         }
-        return state + download("/checkout/requests", HostRole::ServiceHost);
+        return state + download("/checkout/requests", HostRole::ServiceHost) + "\n" +
+               download("/checkout/failures", HostRole::PropertyServer) + "\n" +
+               download("/vexo/demo/folios", HostRole::CheckOutHost);
     }
 
     test::RunningSimulator m_simulator;
@@ -443,6 +446,11 @@ const std::vector<std::string> readFieldNames{
     "amount",     "amountTotal",  "itemID",       "myFile",      "LastName",   "RoomNumber",  "AutoEmail",
     "Location",   "B888",         "groupDisplay", "firstname",   "lastname",   "room",        "notes",
     "type",       "whatToDo",     "theFile",      "theFileCC",   "theFileID",  "nameFirst1",  "smoking"};
+// The fields of the check-out board's pages.
+const std::vector<std::string> checkOutFieldNames{
+    "ID",           "RequestType", "CheckoutStatus",  "RoomBillStatus", "XI",
+    "XB",           "Subject",     "toAddress",       "ipademail",      "vip",
+    "checkoutOnly", "emailOnFile", "ReservtionNumber"};
 
 // The endpoint's path on the demo site; the picture pages name one of the site's pictures.
 std::string demoSitePath(const Endpoint& endpoint) {
@@ -490,8 +498,10 @@ TEST_F(ServicesPages, EveryEndpointOfTheKioskIsServedAndSurvivesCorruptedBodiesA
         for (const std::string& value : badValues) {
             SCOPED_TRACE(testing::PrintToString(value.substr(0, 40)));
             std::vector<FormField> fields;
-            for (const std::string& name : readFieldNames) {
-                fields.push_back(FormField::text(name, value));
+            for (const auto* names : {&readFieldNames, &checkOutFieldNames}) {
+                for (const std::string& name : *names) {
+                    fields.push_back(FormField::text(name, value));
+                }
             }
             for (const FormStyle style : {FormStyle::Standard, FormStyle::Bridge}) {
                 FormPostOptions options;
@@ -504,6 +514,6 @@ TEST_F(ServicesPages, EveryEndpointOfTheKioskIsServedAndSurvivesCorruptedBodiesA
     }
     // The bell-desk form keeps a mail for any recipient and the content uploads keep the values that are JSON
     // as content of the sites those values name; the orders, the uploads, the demo site's content, its
-    // check-ins, departures and check-out requests stay.
+    // check-ins, departures, check-out requests with their answers, failure reports and folios stay.
     EXPECT_EQ(keptState(), before);
 }
