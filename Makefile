@@ -11,6 +11,7 @@ BUILD_PACKAGES := build-essential cmake ninja-build pkg-config git ca-certificat
 	qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtquick-virtualkeyboard qt6-virtualkeyboard-plugin \
 	qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes qml6-module-qtquick-dialogs \
 	qml6-module-qtwebengine-controlsdelegates qt6-multimedia-dev libqt6multimedia6 qml6-module-qtmultimedia \
+	qt6-pdf-dev libqt6pdfquick6 qml6-module-qtquick-pdf poppler-utils \
 	libgl1-mesa-dri fonts-dejavu-core fonts-liberation2 \
 	fonts-urw-base35 xdg-utils xvfb xauth x11-xserver-utils
 # Only for the benchmarks and the fuzzer.
