@@ -44,6 +44,10 @@ struct SettingsKeys {
     /// "1" (the bundle's default): the front desk's departure search runs over its 50 built-in demo guests;
     /// "0": over the departures of the property server, refreshed while the screen is open.
     static constexpr std::string_view BuiltInDepartures{"BuiltInDepartures"};
+    /// "1" (the default): the check-out board answers new check-out and room bill requests itself with
+    /// made-up charges, standing in for the property system in a demonstration; "0": a site whose property
+    /// system answers them turns that off.
+    static constexpr std::string_view CheckOutAutoAnswer{"CheckOutAutoAnswer"};
 
     /// Keys whose values are staff passwords: stored only as hashes, never logged.
     static constexpr std::array<std::string_view, 3> secretKeys{ConciergePassword, AdminPassword,
