@@ -20,6 +20,8 @@
 #include "runtime/Scheduler.h"
 #include "services/BellDeskViewController.h"
 #include "services/HouseCleanViewController.h"
+#include "services/ManagerStatusViewController.h"
+#include "services/ServiceEmailViewController.h"
 #include "services/ServicesStatusViewController.h"
 
 #include <QCoreApplication>
@@ -73,8 +75,10 @@ std::vector<FeatureScreen> FeatureScreenCatalog::screens() {
         roomUpgrade(),
         diningStatus(),
         remotePrint(),
-        checkInOut()};
-    for (FrontDeskNavigator::Screen& board : frontDeskBoards())
+        checkInOut(),
+        managerStatus(),
+        serviceEmail()};
+    for (InnerNavigator::Screen& board : frontDeskBoards())
         screens.push_back(boardScreen(std::move(board)));
     return screens;
 }
@@ -130,9 +134,7 @@ FeatureScreen FeatureScreenCatalog::diningStatus() {
         return std::make_unique<DiningStatusViewController>(m_context);
     };
     screen.topBarText = [] { return QStringLiteral("Orders Status"); };
-    // No control of the main screen opens the board; the swipe menu's fifth option, which opens nothing
-    // otherwise, does.
-    screen.swipeOption = 1004;
+    // The manager's boards hold it as a tab.
     return screen;
 }
 
@@ -225,7 +227,46 @@ FeatureScreen FeatureScreenCatalog::checkInOut() {
     return screen;
 }
 
-std::vector<FrontDeskNavigator::Screen> FeatureScreenCatalog::frontDeskBoards() {
+FeatureScreen FeatureScreenCatalog::managerStatus() {
+    FeatureScreen screen;
+    screen.name = FeatureScreen::Names::managerStatus;
+    screen.interfaceFile = QStringLiteral("services/ManagerStatusView");
+    screen.makeController = [this](const Value&) -> std::unique_ptr<QObject> {
+        std::vector<ManagerStatusViewController::Tab> tabs{
+            {QStringLiteral("Services"),
+             {FeatureScreen::Names::serviceStatus, QStringLiteral("services/ServicesStatusView"),
+              [](ScreenContext& context) -> std::unique_ptr<QObject> {
+                  return std::make_unique<ServicesStatusViewController>(context);
+              }}},
+            {QStringLiteral("Dining"),
+             {FeatureScreen::Names::diningStatus, QStringLiteral("dining/DiningStatusView"),
+              [](ScreenContext& context) -> std::unique_ptr<QObject> {
+                  return std::make_unique<DiningStatusViewController>(context);
+              }}}};
+        const QStringList frontDeskTitles{QStringLiteral("Check-In"), QStringLiteral("Group Check-In"),
+                                          QStringLiteral("Check-Out")};
+        std::vector<InnerNavigator::Screen> boards = frontDeskBoards();
+        for (std::size_t index = 0; index < boards.size(); ++index)
+            tabs.push_back({frontDeskTitles.value(qsizetype(index)), std::move(boards[index])});
+        return std::make_unique<ManagerStatusViewController>(m_context, std::move(tabs));
+    };
+    // No control of the main screen opens the boards; the swipe menu's fifth option, which opens nothing
+    // otherwise, does.
+    screen.swipeOption = 1004;
+    return screen;
+}
+
+FeatureScreen FeatureScreenCatalog::serviceEmail() {
+    FeatureScreen screen;
+    screen.name = FeatureScreen::Names::serviceEmail;
+    screen.interfaceFile = QStringLiteral("services/ServiceEmailView");
+    screen.makeController = [this](const Value&) -> std::unique_ptr<QObject> {
+        return std::make_unique<ServiceEmailViewController>(m_context);
+    };
+    return screen;
+}
+
+std::vector<InnerNavigator::Screen> FeatureScreenCatalog::frontDeskBoards() {
     return {{FeatureScreen::Names::checkInStatus, QStringLiteral("checkin/CheckInStatusView"),
              [](ScreenContext& context) -> std::unique_ptr<QObject> {
                  return std::make_unique<CheckInStatusViewController>(context);
@@ -238,7 +279,7 @@ std::vector<FrontDeskNavigator::Screen> FeatureScreenCatalog::frontDeskBoards() 
              }}};
 }
 
-FeatureScreen FeatureScreenCatalog::boardScreen(FrontDeskNavigator::Screen board) {
+FeatureScreen FeatureScreenCatalog::boardScreen(InnerNavigator::Screen board) {
     FeatureScreen screen;
     screen.name = QString::fromStdString(board.name);
     screen.interfaceFile = board.interfaceFile;

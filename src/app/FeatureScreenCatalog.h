@@ -4,8 +4,8 @@
 #include "checkin/GroupCheckInDetailViewController.h"
 #include "dining/ItemPopupHost.h"
 #include "foundation/ContentStore.h"
-#include "frontdesk/FrontDeskNavigator.h"
 #include "menu/FeatureScreen.h"
+#include "screens/InnerNavigator.h"
 #include "screens/ScreenContext.h"
 #include "services/HotsosWebService.h"
 
@@ -46,9 +46,12 @@ private:
     FeatureScreen roomUpgrade();
     FeatureScreen remotePrint();
     FeatureScreen checkInOut();
-    /// The check-in boards: opened over the front desk by its pages, and registered by their names.
-    std::vector<FrontDeskNavigator::Screen> frontDeskBoards();
-    FeatureScreen boardScreen(FrontDeskNavigator::Screen board);
+    /// The status boards under one tab bar: services, dining orders, then the front desk's boards.
+    FeatureScreen managerStatus();
+    FeatureScreen serviceEmail();
+    /// The front desk's boards: opened over the front desk by its pages, and registered by their names.
+    std::vector<InnerNavigator::Screen> frontDeskBoards();
+    FeatureScreen boardScreen(InnerNavigator::Screen board);
     ItemPopupHost::Factory itemPopupFactory();
 
     ScreenContext m_context;

@@ -12,11 +12,11 @@
 #include "dining/MenuPickerpopController.h"
 #include "dining/OrderCart.h"
 #include "dining/OrderViewController.h"
-#include "frontdesk/FrontDeskNavigator.h"
 #include "frontdesk/GDListController.h"
 #include "frontdesk/StaffPasswordGate.h"
 #include "remoteprint/ConfirmViewController.h"
 #include "screens/DateViewController.h"
+#include "screens/InnerNavigator.h"
 #include "services/ServiceChoiceList.h"
 #include "services/ServicesDetailViewController.h"
 
@@ -42,7 +42,7 @@ void registerAll() {
     qmlRegisterAnonymousType<MenuPickerpopController>("Hallwise", 1);
     qmlRegisterAnonymousType<StaffPasswordGate>("Hallwise", 1);
     qmlRegisterAnonymousType<GDListController>("Hallwise", 1);
-    qmlRegisterAnonymousType<FrontDeskNavigator>("Hallwise", 1);
+    qmlRegisterAnonymousType<InnerNavigator>("Hallwise", 1);
     qmlRegisterAnonymousType<CheckInMakeRoomKey>("Hallwise", 1);
     qmlRegisterAnonymousType<CheckInDetailViewController>("Hallwise", 1);
     qmlRegisterAnonymousType<GroupCheckInDetailViewController>("Hallwise", 1);

@@ -50,7 +50,7 @@ void addSwipeMenu(std::vector<ArtworkEntry>& entries) {
     const Option options[] = {
         {LineIcon::KeyCard, "Check-in / Check-out", 0}, {LineIcon::Broom, "Housekeeping", 2},
         {LineIcon::ServiceBell, "Bell Desk", 6},        {LineIcon::Cloche, "In-Room Dining", 4},
-        {LineIcon::MenuCard, "Orders Status", 7},
+        {LineIcon::Clipboard, "Status Boards", 7},
     };
     int number = 1;
     for (const Option& option : options) {

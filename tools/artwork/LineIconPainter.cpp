@@ -213,6 +213,17 @@ QPainterPath menuCard() {
     return p;
 }
 
+// A clipboard of status lines: the manager's boards.
+QPainterPath clipboard() {
+    QPainterPath p;
+    box(p, 5, 5, 14, 16.5, 2);
+    box(p, 9, 3, 6, 3.5, 1);
+    line(p, 8.5, 11, 15.5, 11);
+    line(p, 8.5, 14.5, 15.5, 14.5);
+    line(p, 8.5, 18, 13, 18);
+    return p;
+}
+
 QPainterPath gear() {
     QPainterPath p;
     QPolygonF outline;
@@ -371,6 +382,8 @@ QPainterPath LineIconPainter::strokes(LineIcon icon) {
         return menuCard();
     case LineIcon::Gear:
         return gear();
+    case LineIcon::Clipboard:
+        return clipboard();
     case LineIcon::Padlock:
         return padlock();
     case LineIcon::Printer:

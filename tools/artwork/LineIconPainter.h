@@ -33,6 +33,7 @@ enum class LineIcon {
     Check,
     Clock,
     Star,
+    Clipboard,
 };
 
 /// Draws the line icons in one style: drawn on a 24-unit grid scaled to the box, a 1.6-unit stroke with

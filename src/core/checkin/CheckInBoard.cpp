@@ -66,10 +66,14 @@ void CheckInBoard::hideDetails() {
     m_list.board().detailClosed();
 }
 
-void CheckInBoard::backBtnClick() {
+void CheckInBoard::stopTimer() {
     m_list.board().stop();
     m_lifetime.dropPending();
     m_requests.close();
+}
+
+void CheckInBoard::backBtnClick() {
+    stopTimer();
     closeDetail();
     setDetailShown(false);
     m_context.navigator.hideScreen(m_screenName);

@@ -54,6 +54,8 @@ public:
     /// Opens the detail of the check-in shown in the row.
     Q_INVOKABLE void showDetailsAt(int row);
     Q_INVOKABLE void hideDetails();
+    /// Stops every refresh and drops what is still to come; the board stays shown (the manager's Exit).
+    Q_INVOKABLE void stopTimer();
     /// Stops polling, drops every answer still to come and closes the board.
     Q_INVOKABLE void backBtnClick();
 

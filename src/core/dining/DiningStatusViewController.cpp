@@ -93,11 +93,15 @@ void DiningStatusViewController::hideDetails() {
     m_orders.board().detailClosed();
 }
 
-void DiningStatusViewController::backBtnClick() {
+void DiningStatusViewController::stopTimer() {
     m_orders.board().stop();
     m_items.board().stop();
     m_lifetime.dropPending();
     m_requests.close();
+}
+
+void DiningStatusViewController::backBtnClick() {
+    stopTimer();
     if (m_detail)
         m_detail->close();
     m_context.navigator.hideScreen(FeatureScreen::Names::diningStatus);

@@ -156,6 +156,7 @@ void CheckOutViewController::close() {
     m_requests.close();
     m_gate.close();
     m_departures.close();
+    m_boards.stopTimers();
 }
 
 void CheckOutViewController::closeInputKeypad() {

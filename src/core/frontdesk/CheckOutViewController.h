@@ -2,9 +2,9 @@
 
 #include "foundation/Value.h"
 #include "frontdesk/DepartureList.h"
-#include "frontdesk/FrontDeskNavigator.h"
 #include "frontdesk/GDListController.h"
 #include "frontdesk/StaffPasswordGate.h"
+#include "screens/InnerNavigator.h"
 #include "screens/ScreenRequests.h"
 
 #include <QObject>
@@ -34,7 +34,7 @@ class CheckOutViewController : public QObject {
     Q_PROPERTY(QObject* checkInController READ checkInController CONSTANT)
     Q_PROPERTY(QObject* groupCheckInController READ groupCheckInController CONSTANT)
     /// The check-in boards the pages open over the front desk.
-    Q_PROPERTY(FrontDeskNavigator* boards READ boards CONSTANT)
+    Q_PROPERTY(InnerNavigator* boards READ boards CONSTANT)
     Q_PROPERTY(QString textFieldFirstName READ textFieldFirstName WRITE setTextFieldFirstName NOTIFY
                    textFieldFirstNameChanged)
     /// Written by the guest's typing, which searches the departures.
@@ -55,7 +55,7 @@ public:
     enum Tab { CheckOutTab = 0, CheckInTab = 1, GroupCheckInTab = 2 };
     Q_ENUM(Tab)
 
-    using EmbeddedFactory = FrontDeskNavigator::Factory;
+    using EmbeddedFactory = InnerNavigator::Factory;
 
     struct Environment {
         ScreenContext& context;
@@ -64,7 +64,7 @@ public:
         EmbeddedFactory makeCheckIn;
         EmbeddedFactory makeGroupCheckIn;
         /// The boards those pages open.
-        std::vector<FrontDeskNavigator::Screen> boards;
+        std::vector<InnerNavigator::Screen> boards;
         /// Ends the application with the status given (the gate's fifth wrong password).
         std::function<void(int status)> quit;
     };
@@ -83,7 +83,7 @@ public:
     static int tabFadeMs() { return int(tabFade.count()); }
     QObject* checkInController() const { return m_checkIn.get(); }
     QObject* groupCheckInController() const { return m_groupCheckIn.get(); }
-    FrontDeskNavigator* boards() { return &m_boards; }
+    InnerNavigator* boards() { return &m_boards; }
     const QString& textFieldFirstName() const { return m_textFieldFirstName; }
     void setTextFieldFirstName(const QString& text);
     const QString& textFieldLastName() const { return m_textFieldLastName; }
@@ -143,7 +143,7 @@ private:
     ScreenRequests m_requests;
     StaffPasswordGate m_gate;
     DepartureList m_departures;
-    FrontDeskNavigator m_boards;
+    InnerNavigator m_boards;
     std::unique_ptr<QObject> m_checkIn;
     std::unique_ptr<QObject> m_groupCheckIn;
     std::unique_ptr<GDListController> m_gdlistController;

@@ -782,7 +782,9 @@ void MainViewController::displaySwipeOption(int optionTag) {
         m_host->show(name);
 }
 
-void MainViewController::emailsettingsBtnClick() {}
+void MainViewController::emailsettingsBtnClick() {
+    m_host->show(QString::fromLatin1(FeatureScreen::Names::serviceEmail));
+}
 
 void MainViewController::enableSwipeOptions() {
     auto* swipe = qobject_cast<HallwiseViewController*>(m_hallwiseController.get());
@@ -791,8 +793,9 @@ void MainViewController::enableSwipeOptions() {
     const QVariantList enabled = swipeOptionEnabled();
     for (int index = 0; index < enabled.size(); ++index)
         swipe->setOptionEnabled(firstSwipeOption + index, enabled[index].toBool());
-    // No service e-mail settings screen exists, so the two-finger swipe asks for nothing.
-    swipe->setEmailSettingsEnabled(false);
+    // Without a service e-mail settings screen the two-finger swipe asks for nothing.
+    swipe->setEmailSettingsEnabled(
+        m_host->isAvailable(QString::fromLatin1(FeatureScreen::Names::serviceEmail)));
 }
 
 void MainViewController::setTopBarText(const QString& text) {

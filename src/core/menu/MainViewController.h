@@ -8,6 +8,7 @@
 #include "screens/ScreenNavigator.h"
 #include "staff/StaffAccess.h"
 #include "staff/StaffAccessView.h"
+#include "staff/StaffIcons.h"
 #include "staff/StaffLevel.h"
 
 #include <QList>
@@ -88,7 +89,7 @@ class MainViewController : public QObject,
     Q_PROPERTY(int staffLevel READ staffLevel NOTIFY staffChanged)
     Q_PROPERTY(bool isAuthorizedUser READ isAuthorizedUser NOTIFY staffChanged)
     Q_PROPERTY(bool isAdminUser READ isAdminUser NOTIFY staffChanged)
-    /// Nine bools, in StaffIcons::table order: the icon is faded in.
+    /// One bool per icon, in StaffIcons::table order: the icon is faded in.
     Q_PROPERTY(QVariantList staffIconShown READ staffIconShown NOTIFY staffChanged)
     /// Nine bools: a screen stands behind the icon (false: shown dimmed, taps do nothing).
     Q_PROPERTY(QVariantList staffIconEnabled READ staffIconEnabled NOTIFY featuresChanged)
@@ -421,7 +422,7 @@ private:
     int m_carouselGeneration = 0; // drops a delayed fade-in once another refresh started
     bool m_roomUpgradeShown = false;
 
-    std::array<bool, 9> m_staffIconShown{};
+    std::array<bool, StaffIcons::table.size()> m_staffIconShown{};
     bool m_hallwiseScreenShown = false;
     bool m_hallwiseScreenOnTop = false;
     std::unique_ptr<QObject> m_hallwiseController;

@@ -108,9 +108,13 @@ void ServicesStatusViewController::hideDetails() {
     m_board.detailClosed();
 }
 
-void ServicesStatusViewController::backBtnClick() {
+void ServicesStatusViewController::stopTimer() {
     m_board.stop();
     m_lifetime.dropPending();
+}
+
+void ServicesStatusViewController::backBtnClick() {
+    stopTimer();
     if (m_detail)
         m_detail->close();
     m_context.navigator.hideScreen(FeatureScreen::Names::serviceStatus);

@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE void showDetailsAt(int row);
     void showDetails(const Value& record);
     Q_INVOKABLE void hideDetails();
+    /// Stops every refresh and drops what is still to come; the board stays shown (the manager's Exit).
+    Q_INVOKABLE void stopTimer();
     /// Stops every refresh and closes the board.
     Q_INVOKABLE void backBtnClick();
 

@@ -84,7 +84,7 @@ void HallwiseViewController::fadeAllBut(int optionTag) {
 }
 
 void HallwiseViewController::displayMenu(int optionTag) {
-    const bool opens = optionTag >= checkInOutOption && optionTag <= diningServiceOption;
+    const bool opens = optionTag >= firstOptionTag && optionTag < firstOptionTag + optionCount;
     if (opens && isOptionEnabled(optionTag)) {
         emit menuRequested(optionTag);
     }

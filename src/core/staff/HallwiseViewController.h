@@ -29,6 +29,8 @@ class HallwiseViewController : public QObject {
 
 public:
     static constexpr int optionCount = 5;
+    /// The five options open the front desk, housekeeping, the bell desk, dining and the manager's status
+    /// boards, each when a screen is registered for it.
     static constexpr int firstOptionTag = 1000;
     static constexpr int firstCompanionTag = 900;
     /// Tags below this are companions; a companion's option is its tag + 100.
@@ -36,12 +38,6 @@ public:
     static constexpr int companionOffset = 100;
     static constexpr std::chrono::milliseconds fadeDuration{1000};
     static constexpr std::chrono::milliseconds displayDelay{600};
-
-    /// The options the main screen opens (1004 opens nothing).
-    static constexpr int checkInOutOption = 1000;
-    static constexpr int housekeepingOption = 1001;
-    static constexpr int belldeskOption = 1002;
-    static constexpr int diningServiceOption = 1003;
 
     /// The scheduler must outlive the controller.
     explicit HallwiseViewController(Scheduler& scheduler, QObject* parent = nullptr);

@@ -824,7 +824,7 @@ TEST_F(MainViewControllerTest, DisabledEntryPointsDoNothing) {
     settings.setObject(Value("c"), SettingsKeys::ConciergePassword);
     typePassword(QStringLiteral("qzv"));
     const QString title = controller->lblTopBar();
-    for (int icon = 0; icon < 9; ++icon) {
+    for (int icon = 0; icon < int(StaffIcons::table.size()); ++icon) {
         if (icon != 4)
             controller->staffIconClick(icon);
     }
@@ -837,6 +837,26 @@ TEST_F(MainViewControllerTest, DisabledEntryPointsDoNothing) {
     EXPECT_FALSE(controller->checkInOutAvailable());
     EXPECT_EQ(flags(controller->swipeOptionEnabled()), "00000");
     EXPECT_EQ(flags(controller->staffIconEnabled()), "000010000");
+}
+
+// The two-finger swipe asks for the service e-mail settings only when that screen is registered, and opens
+// it.
+TEST_F(MainViewControllerTest, EmailSettingsSwipeOpensTheRegisteredScreen) {
+    build().viewDidLoad();
+    FakeScreen houseClean;
+    controller->registerFeatureScreen(houseClean.screen(FeatureScreen::Names::houseClean, "HouseCleanView"));
+    scheduler.advance(3s);
+    auto* swipe = qobject_cast<HallwiseViewController*>(controller->hallwiseController());
+    ASSERT_NE(swipe, nullptr);
+    EXPECT_FALSE(swipe->emailSettingsEnabled());
+
+    FakeScreen serviceEmail;
+    controller->registerFeatureScreen(
+        serviceEmail.screen(FeatureScreen::Names::serviceEmail, "ServiceEmailView"));
+    EXPECT_TRUE(swipe->emailSettingsEnabled());
+    swipe->handleSwipeFrom();
+    EXPECT_TRUE(controller->featureScreens().isShown(FeatureScreen::Names::serviceEmail));
+    EXPECT_EQ(serviceEmail.made(), 1);
 }
 
 TEST_F(MainViewControllerTest, SwipeMenuOptionsFollowTheRegisteredScreens) {

@@ -1,10 +1,10 @@
-#include "frontdesk/FrontDeskNavigator.h"
+#include "screens/InnerNavigator.h"
 
-#include "frontdesk/FrontDeskLog.h"
+#include <QMetaObject>
 
 namespace hallwise {
 
-FrontDeskNavigator::FrontDeskNavigator(ScreenContext& outer, std::vector<Screen> screens, QObject* parent)
+InnerNavigator::InnerNavigator(ScreenContext& outer, std::vector<Screen> screens, QObject* parent)
     : QObject(parent)
     , m_outer(outer.navigator)
     , m_context{outer.settings, outer.identity, outer.connection, outer.scheduler, outer.dispatcher,
@@ -12,12 +12,12 @@ FrontDeskNavigator::FrontDeskNavigator(ScreenContext& outer, std::vector<Screen>
                 outer.pictures}
     , m_screens(std::move(screens)) {}
 
-FrontDeskNavigator::~FrontDeskNavigator() {
-    // The view lets go of the board before the boards go.
+InnerNavigator::~InnerNavigator() {
+    // The view lets go of the shown screen before the screens go.
     m_shown = nullptr;
 }
 
-bool FrontDeskNavigator::showScreen(std::string_view name, const Value& argument) {
+bool InnerNavigator::showScreen(std::string_view name, const Value& argument) {
     const Screen* screen = screenNamed(name);
     if (!screen)
         return m_outer.showScreen(name, argument);
@@ -28,12 +28,11 @@ bool FrontDeskNavigator::showScreen(std::string_view name, const Value& argument
         m_made.emplace(screen->name, std::move(controller));
     }
     m_shown = screen;
-    qCInfo(lcFrontDesk) << "board shown over the front desk:" << screen->interfaceFile;
     emit shownChanged();
     return true;
 }
 
-void FrontDeskNavigator::hideScreen(std::string_view name) {
+void InnerNavigator::hideScreen(std::string_view name) {
     if (!screenNamed(name)) {
         m_outer.hideScreen(name);
         return;
@@ -44,18 +43,29 @@ void FrontDeskNavigator::hideScreen(std::string_view name) {
     emit shownChanged();
 }
 
-QObject* FrontDeskNavigator::shownController() const {
+QObject* InnerNavigator::shownController() const {
     if (!m_shown)
         return nullptr;
     const auto made = m_made.find(m_shown->name);
     return made == m_made.end() ? nullptr : made->second.get();
 }
 
-QString FrontDeskNavigator::shownFile() const {
+QString InnerNavigator::shownFile() const {
     return m_shown ? m_shown->interfaceFile : QString();
 }
 
-const FrontDeskNavigator::Screen* FrontDeskNavigator::screenNamed(std::string_view name) const {
+std::string InnerNavigator::shownName() const {
+    return m_shown ? m_shown->name : std::string();
+}
+
+void InnerNavigator::stopTimers() {
+    for (const auto& [name, controller] : m_made) {
+        if (controller->metaObject()->indexOfMethod("stopTimer()") >= 0)
+            QMetaObject::invokeMethod(controller.get(), "stopTimer");
+    }
+}
+
+const InnerNavigator::Screen* InnerNavigator::screenNamed(std::string_view name) const {
     for (const Screen& screen : m_screens) {
         if (screen.name == name)
             return &screen;

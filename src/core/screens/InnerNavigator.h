@@ -13,10 +13,11 @@
 
 namespace hallwise {
 
-/// The navigator of the screens the front desk holds: its check-in pages open their boards over the
-/// front desk (so the form and what was typed stay), a board's Back closes it again, and every other name
-/// (Home) goes on to the main screen. A board is made on first use and kept while the front desk is open.
-class FrontDeskNavigator : public QObject, public ScreenNavigator {
+/// The navigator of the screens a screen holds over itself (the front desk's boards, the manager's tabs):
+/// one of them is shown at a time over the holder (so what the holder shows and what was typed stay), a
+/// held screen's Back closes it again, and every other name (Home) goes on to the main screen. A held
+/// screen is made on first use and kept while the holder is open.
+class InnerNavigator : public QObject, public ScreenNavigator {
     Q_OBJECT
     /// The board shown over the front desk and its interface file; null and empty when none.
     Q_PROPERTY(QObject* shownController READ shownController NOTIFY shownChanged)
@@ -31,10 +32,10 @@ public:
         Factory make;
     };
 
-    /// `outer` is the context of the front desk itself; the screens it holds get context(), whose
+    /// `outer` is the context of the holder itself; the screens it holds get context(), whose
     /// navigator is this one.
-    FrontDeskNavigator(ScreenContext& outer, std::vector<Screen> screens, QObject* parent = nullptr);
-    ~FrontDeskNavigator() override;
+    InnerNavigator(ScreenContext& outer, std::vector<Screen> screens, QObject* parent = nullptr);
+    ~InnerNavigator() override;
 
     ScreenContext& context() { return m_context; }
 
@@ -43,6 +44,11 @@ public:
 
     QObject* shownController() const;
     QString shownFile() const;
+    /// The name of the screen shown; empty when none.
+    std::string shownName() const;
+
+    /// The holder goes: every held screen made so far stops its refresh timers (`stopTimer`).
+    void stopTimers();
 
 signals:
     void shownChanged();

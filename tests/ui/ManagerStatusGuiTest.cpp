@@ -1,0 +1,89 @@
+// The manager's boards and the service e-mail settings on a whole kiosk against the simulator, driven
+// through their QML: the swipe menu's fifth option opens the boards under one tab bar, each tab shows
+// its board without its own Back button, Exit closes the screen; the swipe menu's two-finger swipe opens
+// the e-mail settings, whose Done stores what was typed. No QML warning on the way.
+#include "EventLoopWait.h"
+#include "KioskOnSimulator.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/SettingsStore.h"
+#include "menu/FeatureScreen.h"
+#include "services/ManagerStatusViewController.h"
+#include "services/ServiceEmailViewController.h"
+#include "staff/HallwiseViewController.h"
+
+#include <gtest/gtest.h>
+
+using namespace hallwise;
+using namespace hallwise::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class ManagerStatusGuiTest : public KioskOnSimulator {
+protected:
+    // Opens the swipe menu's option as a tap on it does.
+    void chooseSwipeOption(int option) {
+        main->showHallwiseScreen();
+        auto* swipe = qobject_cast<HallwiseViewController*>(main->hallwiseController());
+        ASSERT_NE(swipe, nullptr);
+        ASSERT_TRUE(swipe->isOptionEnabled(option));
+        swipe->btnClick(option);
+    }
+};
+
+} // namespace
+
+TEST_F(ManagerStatusGuiTest, TheTabsSwitchBetweenTheBoardsAndExitCloses) {
+    ASSERT_NE(main, nullptr);
+    waitForOpening();
+    chooseSwipeOption(1004);
+    auto* manager = shownScreen<ManagerStatusViewController>(FeatureScreen::Names::managerStatus);
+    ASSERT_NE(manager, nullptr);
+    const QStringList titles = manager->tabTitles();
+    ASSERT_GE(titles.size(), 5);
+    EXPECT_EQ(titles.last(), "Exit");
+
+    QQuickItem* board = waitForItem("managerBoard");
+    ASSERT_NE(board, nullptr);
+    for (int tab = 0; tab < titles.size() - 1; ++tab) {
+        SCOPED_TRACE(titles[tab].toStdString());
+        click(QStringLiteral("managerTab%1").arg(tab));
+        EXPECT_EQ(manager->selectedTab(), tab);
+        QObject* shown = manager->boards()->shownController();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(processEventsUntil(
+            [&] {
+                return board->property("status").toInt() == 1 && board->property("item").value<QObject*>();
+            },
+            10s));
+        QQuickItem* back = itemNamed(qvariant_cast<QQuickItem*>(board->property("item")), "btnBack");
+        ASSERT_NE(back, nullptr);
+        EXPECT_FALSE(back->isVisible()) << "the tab bar's Exit closes a board held here";
+        screenshot(QStringLiteral("%1-manager-%2").arg(tab + 1, 2, 10, QLatin1Char('0')).arg(titles[tab]),
+                   1500ms);
+    }
+
+    click(QStringLiteral("managerTab%1").arg(titles.size() - 1));
+    FeatureScreenHost& host = main->featureScreens();
+    ASSERT_TRUE(processEventsUntil([&] { return !host.isShown(FeatureScreen::Names::managerStatus); }, 5s));
+}
+
+TEST_F(ManagerStatusGuiTest, TheEmailSettingsStoreWhatWasTyped) {
+    ASSERT_NE(main, nullptr);
+    waitForOpening();
+    main->showHallwiseScreen();
+    auto* swipe = qobject_cast<HallwiseViewController*>(main->hallwiseController());
+    ASSERT_NE(swipe, nullptr);
+    swipe->handleSwipeFrom();
+    auto* screen = shownScreen<ServiceEmailViewController>(FeatureScreen::Names::serviceEmail);
+    ASSERT_NE(screen, nullptr);
+    screenshot("10-service-email");
+    type("txtBellDeskEmail", "desk@grand.example");
+    type("txtHousekeepingEmail", "");
+    click("btnEmailDone");
+    FeatureScreenHost& host = main->featureScreens();
+    ASSERT_TRUE(processEventsUntil([&] { return !host.isShown(FeatureScreen::Names::serviceEmail); }, 5s));
+    SettingsStore& settings = kiosk->context().settings();
+    EXPECT_EQ(settings.readSettingsData(SettingsKeys::BellDeskEmail), "desk@grand.example");
+    EXPECT_EQ(settings.readSettingsData(SettingsKeys::HouseKeepingEmail), "");
+}
