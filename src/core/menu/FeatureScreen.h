@@ -57,6 +57,7 @@ struct FeatureScreen {
         static constexpr const char* roomUpgrade = "roomUpgrade";
         static constexpr const char* checkInStatus = "checkInStatus";
         static constexpr const char* groupCheckInStatus = "groupCheckInStatus";
+        static constexpr const char* checkOutStatus = "checkOutStatus";
     };
 };
 
