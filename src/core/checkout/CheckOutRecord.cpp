@@ -57,7 +57,7 @@ Array parseDuplicatesStandIn(const Array& items) {
 // The JSON list of a record's key; nothing when the text is not one.
 std::optional<Array> listAt(const Value& record, std::string_view key) {
     const std::string* text = record[key].asString();
-    if (!text)
+    if (!text || text->size() < shortestJson)
         return std::nullopt;
     std::optional<Value> parsed = JSONValue(*text);
     if (!parsed || !parsed->isArray())
