@@ -5,6 +5,7 @@
 #include "BrandArtwork.h"
 #include "CheckInArtwork.h"
 #include "CheckInBoardArtwork.h"
+#include "CheckOutBoardArtwork.h"
 #include "DiningArtwork.h"
 #include "IconArtwork.h"
 #include "MainScreenArtwork.h"
@@ -25,6 +26,12 @@ Paint roundIcon(LineIcon icon) {
 
 Paint statusBadge(ServiceState state) {
     return [state](ArtworkPainter& painter) { ServicesArtwork::statusBadge(painter, state); };
+}
+
+Paint badge(QColor tone, LineIcon glyph, const char* word) {
+    return [tone, glyph, word](ArtworkPainter& painter) {
+        ServicesArtwork::badge(painter, tone, glyph, QString::fromUtf8(word));
+    };
 }
 
 void addMenuColours(std::vector<ArtworkEntry>& entries) {
@@ -236,6 +243,19 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         {"vuro-icon-add.png", {36, 36}, CheckInArtwork::addButton},
         // Check-in boards (their status icons are the services board's)
         {"line-grey.png", {940, 2}, CheckInBoardArtwork::greyRule},
+        // The check-out board: a request on its way (the two kinds name its picture differently), checked
+        // out, refused, cancelled; the touched row and the folio e-mail indicator
+        {"icon-done-RoomBill.png", {120, 24}, badge(ArtworkPalette::amber(), LineIcon::Clock, "ON ITS WAY")},
+        {"icon-done-Roombill.png", {120, 24}, badge(ArtworkPalette::amber(), LineIcon::Clock, "ON ITS WAY")},
+        {"vuro-icon-tick.png", {120, 24}, badge(ArtworkPalette::emerald(), LineIcon::Check, "CHECKED OUT")},
+        {"icon-error.png",
+         {120, 24},
+         badge(ArtworkPalette::menuColours()[6].tone, LineIcon::Close, "SEE DESK")},
+        {"icon-canceled.png",
+         {120, 24},
+         badge(ArtworkPalette::espressoLight(), LineIcon::Close, "CANCELLED")},
+        {"vuro-tr-on-bg.png", {1024, 96}, CheckOutBoardArtwork::selectedRow},
+        {"vuro-icon-succesmail.png", {36, 26}, CheckOutBoardArtwork::mailSent},
     };
     addMenuColours(entries);
     addSwipeMenu(entries);

@@ -103,6 +103,12 @@ void ServicesArtwork::rowBackground(ArtworkPainter& painter) {
 
 void ServicesArtwork::statusBadge(ArtworkPainter& painter, ServiceState state) {
     const BadgeStyle style = badgeStyle(state);
+    badge(painter, style.tone, style.glyph, style.word);
+}
+
+void ServicesArtwork::badge(ArtworkPainter& painter, const QColor& tone, LineIcon glyph,
+                            const QString& word) {
+    const BadgeStyle style{tone, glyph, word};
     const QRectF pill = painter.bounds().adjusted(1.5, 1.5, -1.5, -2);
     const QPainterPath shape = ArtworkPainter::roundedRect(pill, pill.height() / 2);
     painter.softShadow(shape, 1.5, 1, 60);
@@ -119,9 +125,9 @@ void ServicesArtwork::statusBadge(ArtworkPainter& painter, ServiceState state) {
     const qreal diameter = pill.height() - 3;
     const QRectF disc(pill.left() + 1.5, pill.top() + 1.5, diameter, diameter);
     badgeDisc(painter, disc, style.tone, style.glyph);
-    const QRectF word(disc.right() + 4, pill.top(), pill.right() - disc.right() - 10, pill.height());
-    const QFont font = ArtworkFonts::fitted(ArtworkFonts::wordmark(11, 106), style.word, word.width());
-    painter.letterpressText(word, style.word, font, Qt::AlignCenter, style.tone.darker(160));
+    const QRectF area(disc.right() + 4, pill.top(), pill.right() - disc.right() - 10, pill.height());
+    const QFont font = ArtworkFonts::fitted(ArtworkFonts::wordmark(11, 106), style.word, area.width());
+    painter.letterpressText(area, style.word, font, Qt::AlignCenter, style.tone.darker(160));
 }
 
 void ServicesArtwork::checkMark(ArtworkPainter& painter) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "LineIconPainter.h"
+
+#include <QColor>
+#include <QString>
+
 namespace hallwise {
 
 class ArtworkPainter;
@@ -18,6 +23,8 @@ public:
     static void rowBackground(ArtworkPainter& painter);
     /// A light pill with a coloured disc and the state's word, for a light row.
     static void statusBadge(ArtworkPainter& painter, ServiceState state);
+    /// The same pill in any tone, with any glyph and word.
+    static void badge(ArtworkPainter& painter, const QColor& tone, LineIcon glyph, const QString& word);
     /// A gold tick that reads on the light panel and on the dark backdrop alike.
     static void checkMark(ArtworkPainter& painter);
 };

@@ -23,8 +23,9 @@ class ScreenRequests;
 class SettingsStore;
 
 /// A board list whose polls post its list request in the background and whose JSON answer's elements
-/// become records of the list's own keys (texts). A list with nothing stored asks for everything first,
-/// then only for what changed since its newest change.
+/// become records of the list's own keys (texts). A list with nothing stored asks for everything first (or,
+/// when its kind says so, for the changes since its look-back), then only for what changed since its newest
+/// change.
 class ListRequestBoard {
 public:
     /// A record key and the answer key it is read from. A null value becomes `defaultText`; so does a missing
@@ -41,14 +42,25 @@ public:
         std::optional<std::string> since;
         /// Whether the board holds no record.
         bool listEmpty = true;
+        /// The first poll after the board found nothing stored.
+        bool firstFill = false;
+        /// The device identifier, which every list request carries.
+        std::string deviceId;
     };
-    /// The request's fields after the device identifier, which always comes first.
+    /// The request's fields, in order.
     using Fields = std::function<std::vector<FormField>(const SettingsStore& settings, const Query& query)>;
     struct Kind {
         BoardDescriptor descriptor;
         const Endpoint& endpoint;
         std::vector<Key> keys;
         Fields fields;
+        /// False: a board with nothing stored asks for the changes since its look-back rather than for the
+        /// whole list.
+        bool firstFillAsksForAll = true;
+        /// Finishes each record made from the answer (optional).
+        std::function<void(Dictionary& record)> completeRecord = {};
+        /// Sees the records of every answer that is a list, before they are merged (optional).
+        std::function<void(const Array& records)> received = {};
     };
 
     /// The record of an answer's element; an element that is no dictionary is kept as it is, so that the
@@ -73,9 +85,12 @@ private:
     const Endpoint& m_endpoint;
     std::vector<Key> m_keys;
     Fields m_fields;
+    bool m_firstFillAsksForAll;
+    std::function<void(Dictionary& record)> m_completeRecord;
+    std::function<void(const Array& records)> m_received;
     std::function<void()> m_answered;
     PollingBoard m_board;
-    bool m_askForAll = false;
+    bool m_firstFill = false;
 };
 
 } // namespace hallwise

@@ -3,6 +3,7 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "net/Endpoints.h"
+#include "net/IdentityFields.h"
 
 #include <chrono>
 
@@ -54,20 +55,24 @@ FormField since(const Query& query) {
     return FormField::text(std::string(sinceField), *query.since);
 }
 
+FormField device(const Query& query) {
+    return IdentityFields::a888(query.deviceId);
+}
+
 std::vector<FormField> checkInFields(const SettingsStore& settings, const Query& query) {
     if (!query.since)
-        return {location(settings)};
-    return {since(query), location(settings)};
+        return {device(query), location(settings)};
+    return {device(query), since(query), location(settings)};
 }
 
 // The group list names `groupDisplay` before the stamp when the board holds nothing, after it otherwise.
 std::vector<FormField> groupFields(const SettingsStore& settings, const Query& query) {
     const FormField groupDisplay = FormField::text("groupDisplay", "1");
     if (!query.since)
-        return {groupDisplay, location(settings)};
+        return {device(query), groupDisplay, location(settings)};
     if (query.listEmpty)
-        return {groupDisplay, since(query), location(settings)};
-    return {since(query), groupDisplay, location(settings)};
+        return {device(query), groupDisplay, since(query), location(settings)};
+    return {device(query), since(query), groupDisplay, location(settings)};
 }
 
 } // namespace

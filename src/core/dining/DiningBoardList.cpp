@@ -3,6 +3,7 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "net/Endpoints.h"
+#include "net/IdentityFields.h"
 
 #include <chrono>
 
@@ -33,10 +34,12 @@ BoardDescriptor diningDescriptor(std::string_view name, std::string_view identit
     };
 }
 
-// The site directory, then the newest change the list holds (none for the whole list).
+// The device, the site directory, then the newest change the list holds (none for the whole list).
 std::vector<FormField> listFields(const SettingsStore& settings, const ListRequestBoard::Query& query) {
-    std::vector<FormField> fields{FormField::text(
-        "dirLocation", settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""))};
+    std::vector<FormField> fields{
+        IdentityFields::a888(query.deviceId),
+        FormField::text("dirLocation",
+                        settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""))};
     if (query.since)
         fields.push_back(FormField::text(std::string(changeKey), *query.since));
     return fields;

@@ -33,6 +33,12 @@ Window {
             anchors.fill: parent
             host: itemPopupHost
         }
+        // What a screen shows over the whole window (the check-out board's receipt and room bill viewers):
+        // above every screen, under the camera, the alerts and the keyboard.
+        Item {
+            objectName: "screenOverlay"
+            anchors.fill: parent
+        }
         // The camera's viewfinder, over whichever screen asked for a photo.
         CameraPopover {
             camera: kioskCamera
