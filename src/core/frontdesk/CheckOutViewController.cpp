@@ -146,6 +146,12 @@ void CheckOutViewController::autoSendEmailBtnClick() {
     emit btnAutoSendEmailChanged();
 }
 
+void CheckOutViewController::statusBtnClick() {
+    closeInputKeypad();
+    setGDListPopoverShown(false);
+    m_boards.showScreen(FeatureScreen::Names::checkOutStatus);
+}
+
 void CheckOutViewController::btnHome() {
     closeInputKeypad();
     close();

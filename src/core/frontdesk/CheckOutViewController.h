@@ -4,6 +4,7 @@
 #include "frontdesk/DepartureList.h"
 #include "frontdesk/GDListController.h"
 #include "frontdesk/StaffPasswordGate.h"
+#include "menu/FeatureScreen.h"
 #include "screens/InnerNavigator.h"
 #include "screens/ScreenRequests.h"
 
@@ -43,7 +44,7 @@ class CheckOutViewController : public QObject {
     Q_PROPERTY(QString textFieldRoomNumber READ textFieldRoomNumber WRITE setTextFieldRoomNumber NOTIFY
                    textFieldRoomNumberChanged)
     Q_PROPERTY(bool btnAutoSendEmailSelected READ btnAutoSendEmailSelected NOTIFY btnAutoSendEmailChanged)
-    /// The status board comes later: its button stays disabled at half opacity until then.
+    /// The check-out board's button: disabled at half opacity when the front desk holds no such board.
     Q_PROPERTY(bool btnStatusEnabled READ btnStatusEnabled CONSTANT)
     /// The results list; null until the first search.
     Q_PROPERTY(GDListController* gdlistController READ gdlistController NOTIFY gdlistControllerChanged)
@@ -91,7 +92,7 @@ public:
     const QString& textFieldRoomNumber() const { return m_textFieldRoomNumber; }
     void setTextFieldRoomNumber(const QString& text);
     bool btnAutoSendEmailSelected() const { return m_btnAutoSendEmailSelected; }
-    static bool btnStatusEnabled() { return false; }
+    bool btnStatusEnabled() const { return m_boards.holds(FeatureScreen::Names::checkOutStatus); }
     GDListController* gdlistController() const { return m_gdlistController.get(); }
     bool gdlistPopoverShown() const { return m_gdlistPopoverShown; }
     static QRectF gdlistPopoverAnchor() { return popoverAnchor; }
@@ -104,6 +105,8 @@ public:
     Q_INVOKABLE void expressBtnClick();
     Q_INVOKABLE void standardBtnClick();
     Q_INVOKABLE void autoSendEmailBtnClick();
+    /// Opens the check-out board over the front desk.
+    Q_INVOKABLE void statusBtnClick();
     /// Closes the screen through the main screen.
     Q_INVOKABLE void btnHome();
     /// The keyboard goes: every field ends editing.

@@ -44,6 +44,8 @@ public:
 
     QObject* shownController() const;
     QString shownFile() const;
+    /// Whether a screen of that name is held.
+    bool holds(std::string_view name) const { return screenNamed(name) != nullptr; }
     /// The name of the screen shown; empty when none.
     std::string shownName() const;
 

@@ -28,6 +28,18 @@ public:
     int submits = 0;
 };
 
+// Stands for the check-out board: counts the times its polls were stopped.
+class FakeBoard : public QObject {
+    Q_OBJECT
+public:
+    explicit FakeBoard(int& stops)
+        : m_stops(stops) {}
+    Q_INVOKABLE void stopTimer() { ++m_stops; }
+
+private:
+    int& m_stops;
+};
+
 struct CheckOutViewControllerTest : ::testing::Test, test::ScreenFixture {
     CheckOutViewControllerTest() { settings.setObject(Value("Zede-Dezur-001"), SettingsKeys::MenuName); }
 
@@ -113,7 +125,34 @@ TEST_F(CheckOutViewControllerTest, StandardCheckOutIsTheOkButtonOfItsTabAndSends
                                     {"LastName", "Lee"},
                                     {"RoomNumber", "0512"}}));
     EXPECT_EQ(lastMessage(), "Successfully sent request.");
-    EXPECT_FALSE(screen->btnStatusEnabled()) << "the status board is not there yet";
+    EXPECT_FALSE(screen->btnStatusEnabled()) << "this front desk holds no check-out board";
+    screen->statusBtnClick();
+    EXPECT_EQ(screen->boards()->shownController(), nullptr);
+}
+
+// Status opens the check-out board over the front desk (the form stays); Home stops the board's polls.
+TEST_F(CheckOutViewControllerTest, StatusOpensTheCheckOutBoardOverTheFrontDesk) {
+    int stops = 0;
+    CheckOutViewController::Environment environment{
+        context,
+        {},
+        {},
+        {{FeatureScreen::Names::checkOutStatus, QStringLiteral("checkout/CheckOutStatusView"),
+          [&stops](ScreenContext&) -> std::unique_ptr<QObject> {
+              return std::make_unique<FakeBoard>(stops);
+          }}},
+        [this](int status) { quits.push_back(status); }};
+    CheckOutViewController desk(std::move(environment));
+    ASSERT_TRUE(desk.btnStatusEnabled());
+    desk.setTextFieldLastName("Lee");
+    desk.statusBtnClick();
+    EXPECT_EQ(desk.boards()->shownFile(), "checkout/CheckOutStatusView");
+    EXPECT_EQ(desk.textFieldLastName(), "Lee");
+    EXPECT_TRUE(navigator.calls().isEmpty());
+
+    desk.btnHome();
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(navigator.calls(), QStringList({"hide checkInOut"}));
 }
 
 TEST_F(CheckOutViewControllerTest, AMissingNameOrRoomIsNamedBeforeAnythingIsSent) {

@@ -103,6 +103,7 @@ Item {
                 text: "Status"
                 enabled: form.controller.btnStatusEnabled
                 opacity: enabled ? 1 : 0.5
+                onClicked: form.controller.statusBtnClick()
             }
         }
     }
