@@ -103,7 +103,8 @@ double ReceiptLayout::logo(Flow& flow, double top) const {
 double ReceiptLayout::heading(Flow& flow, const Heading& values, double y) const {
     flow.text({left, y + 30, 45, 20}, QStringLiteral("Name:"), Font::Caption);
     flow.text({left + 45, y + 30, 200, 20}, values.name);
-    flow.text({width - 110, y + 15, 45, 20}, QStringLiteral("ROOM #"), Font::Caption);
+    // As wide as the captions below it: in 45 points the bold "ROOM #" would lose its "#".
+    flow.text({width - 110, y + 15, 85, 20}, QStringLiteral("ROOM #"), Font::Caption);
     flow.text({width - 25, y + 15, 100, 20}, valueCell(values.room));
     flow.text({width - 110, y + 30, 85, 20}, QStringLiteral("CONF #"), Font::Caption);
     flow.text({width - 25, y + 30, 100, 20}, valueCell(values.confirmation));

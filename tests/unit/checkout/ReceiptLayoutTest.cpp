@@ -97,7 +97,7 @@ TEST(ReceiptLayoutTest, EmailReceiptHeadingAndFirstRowWithoutALogo) {
     const Expected expected[] = {
         {"Name:", {45, 80, 45, 20}, Font::Caption, Align::Left},
         {"Smith, John", {90, 80, 200, 20}, Font::Value, Align::Left},
-        {"ROOM #", {412, 65, 45, 20}, Font::Caption, Align::Left},
+        {"ROOM #", {412, 65, 85, 20}, Font::Caption, Align::Left},
         {"  :  1204", {497, 65, 100, 20}, Font::Value, Align::Left},
         {"CONF #", {412, 80, 85, 20}, Font::Caption, Align::Left},
         {"  :  C-77", {497, 80, 100, 20}, Font::Value, Align::Left},
@@ -174,7 +174,7 @@ TEST(ReceiptLayoutTest, PrintReceiptPrintsItsHeadingOnceBelowTheLetterhead) {
             layOut(record(40), Layout::Print, c.letterhead ? QSizeF(300, c.letterhead) : QSizeF());
         ASSERT_GE(pages.size(), 2u);
         EXPECT_EQ(find(pages[0], "Name:")->rect, QRectF(45, c.letterhead + 120, 45, 20));
-        EXPECT_EQ(find(pages[0], "ROOM #")->rect, QRectF(412, c.letterhead + 105, 45, 20));
+        EXPECT_EQ(find(pages[0], "ROOM #")->rect, QRectF(412, c.letterhead + 105, 85, 20));
         EXPECT_EQ(rowTops(pages[0]).front(), c.firstRow);
         for (std::size_t index = 0; index < pages.size(); ++index) {
             SCOPED_TRACE(index);

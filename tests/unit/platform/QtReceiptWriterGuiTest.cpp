@@ -2,7 +2,9 @@
 
 #include "foundation/JsonConvenience.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -61,7 +63,22 @@ protected:
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(pdf);
+        file.close();
+        keepForReview(path);
         return path;
+    }
+
+    // With HALLWISE_SCREENSHOTS=DIR the receipts are also kept there, to be looked at as pages.
+    static void keepForReview(const QString& path) {
+        const QString folder = qEnvironmentVariable("HALLWISE_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString name =
+            QStringLiteral("%1-%2").arg(QString::fromLatin1(test->name()), QFileInfo(path).fileName());
+        QDir().mkpath(folder);
+        QFile::remove(QDir(folder).filePath(name));
+        QFile::copy(path, QDir(folder).filePath(name));
     }
 
     static QString run(const QString& tool, const QStringList& arguments) {
