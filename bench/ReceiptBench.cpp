@@ -40,8 +40,8 @@ Value receiptRecord() {
                                    {"FD", "Y"},
                                    {"BD", descriptions[index % 6]},
                                    {"BI", std::to_string(1999 + index * 37)},
-                                   {"DC", "C" + std::to_string(index % 6)},
-                                   {"DA", "1305" + std::to_string(10 + index % 20)},
+                                   {"DC", QStringLiteral("C%1").arg(index % 6).toStdString()},
+                                   {"DA", std::to_string(130510 + index % 20)},
                                    {"TI", std::to_string(100000 + index)}});
     }
     return Dictionary{{"ID", "812"},

@@ -9,7 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 namespace hallwise {
 
@@ -46,41 +47,45 @@ QFont fontOf(Font kind) {
     return font;
 }
 
-Qt::Alignment alignmentOf(ReceiptLayout::Align align) {
-    switch (align) {
+// The left edge of a text of the given width aligned in its rectangle.
+double leftOf(const ReceiptLayout::Text& text, double advance) {
+    switch (text.align) {
     case ReceiptLayout::Align::Center:
-        return Qt::AlignHCenter;
+        return text.rect.left() + (text.rect.width() - advance) / 2;
     case ReceiptLayout::Align::Right:
-        return Qt::AlignRight;
+        return text.rect.right() - advance;
     case ReceiptLayout::Align::Left:
         break;
     }
-    return Qt::AlignLeft;
+    return text.rect.left();
 }
 
-// Paints the layout's commands with one painter; the fonts are made once per document.
+bool isBlank(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// Paints the layout's commands with one painter. Each text is one line placed by its measured width (Qt's
+// rectangle-formatted text would lay out every cell as a paragraph), clipped only when it does not fit.
 class ReceiptPainter {
 public:
     ReceiptPainter(QPainter& painter, const QImage& picture)
         : m_painter(painter)
-        , m_picture(picture)
-        , m_fonts{fontOf(Font::Caption), fontOf(Font::Value), fontOf(Font::Rule), fontOf(Font::Total)} {
+        , m_picture(picture) {
+        for (Font kind : {Font::Caption, Font::Value, Font::Rule, Font::Total}) {
+            m_fonts.push_back(fontOf(kind));
+            m_metrics.emplace_back(m_fonts.back(), painter.device());
+        }
         m_painter.setPen(Qt::black);
     }
 
     void operator()(const ReceiptLayout::Text& text) {
-        const QFont& font = m_fonts[std::size_t(text.font)];
-        m_painter.setFont(font);
-        // Qt clips a text to its rectangle only when it does not fit.
-        m_painter.drawText(text.rect, int(alignmentOf(text.align) | Qt::AlignTop | Qt::TextSingleLine),
-                           text.text);
-        if (!text.underline)
-            return;
-        const double length = QFontMetricsF(font, m_painter.device()).horizontalAdvance(text.text);
-        m_painter.save();
-        m_painter.setPen(QPen(Qt::black, underlineWidth, Qt::SolidLine, Qt::FlatCap));
-        m_painter.drawLine(text.rect.bottomLeft(), text.rect.bottomLeft() + QPointF(length, 0));
-        m_painter.restore();
+        const auto kind = std::size_t(text.font);
+        const QFontMetricsF& metrics = m_metrics[kind];
+        const double advance = metrics.horizontalAdvance(text.text);
+        if (!isBlank(text.text))
+            drawLine(text, m_fonts[kind], metrics, advance);
+        if (text.underline)
+            underline(text.rect.bottomLeft(), advance);
     }
 
     void operator()(const ReceiptLayout::Picture& picture) {
@@ -89,9 +94,30 @@ public:
     }
 
 private:
+    void drawLine(const ReceiptLayout::Text& text, const QFont& font, const QFontMetricsF& metrics,
+                  double advance) {
+        const bool fits = advance <= text.rect.width() && metrics.height() <= text.rect.height();
+        if (!fits) {
+            m_painter.save();
+            m_painter.setClipRect(text.rect, Qt::IntersectClip);
+        }
+        m_painter.setFont(font);
+        m_painter.drawText(QPointF(leftOf(text, advance), text.rect.top() + metrics.ascent()), text.text);
+        if (!fits)
+            m_painter.restore();
+    }
+
+    void underline(QPointF from, double length) {
+        m_painter.save();
+        m_painter.setPen(QPen(Qt::black, underlineWidth, Qt::SolidLine, Qt::FlatCap));
+        m_painter.drawLine(from, from + QPointF(length, 0));
+        m_painter.restore();
+    }
+
     QPainter& m_painter;
     const QImage& m_picture;
-    std::array<QFont, 4> m_fonts;
+    std::vector<QFont> m_fonts;
+    std::vector<QFontMetricsF> m_metrics;
 };
 
 } // namespace
