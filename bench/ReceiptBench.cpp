@@ -101,13 +101,14 @@ int runAll() {
     std::printf("  %-64s %8s %8s %8s\n", "", "best", "median", "worst");
     struct Entry {
         const char* name;
+        bool ours;
         std::function<QByteArray()> work;
     };
     const Entry entries[] = {
-        {"ours: e-mail receipt (QPdfWriter, laid-out commands)",
+        {"ours: e-mail receipt (QPdfWriter, laid-out commands)", true,
          [&] { return writer.write(record, ReceiptWriter::Layout::Email, QStringLiteral("Zede")); }},
-        {"ours: print receipt", [&] { return writer.write(record, ReceiptWriter::Layout::Print, {}); }},
-        {"peer: QTextDocument HTML table printed to QPdfWriter", [&] { return peerPdf(record); }},
+        {"ours: print receipt", true, [&] { return writer.write(record, ReceiptWriter::Layout::Print, {}); }},
+        {"peer: QTextDocument HTML table printed to QPdfWriter", false, [&] { return peerPdf(record); }},
     };
     bool met = true;
     for (const Entry& entry : entries) {
@@ -115,7 +116,7 @@ int runAll() {
         const std::vector<double> times = samples(entry.work, &size);
         printRow(entry.name, times);
         std::printf("  %-64s %8lld bytes\n", "", static_cast<long long>(size));
-        if (entry.name[0] == 'o')
+        if (entry.ours)
             met = met && median(times) <= goalMs;
     }
     std::printf("\nGoal: ours at most %.0f ms (median): %s\n", goalMs, met ? "met" : "NOT met");

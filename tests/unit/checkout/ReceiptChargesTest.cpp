@@ -80,7 +80,7 @@ TEST(ReceiptChargesTest, OnlyItemsMarkedYAreRowsAndCountTowardTheTotal) {
         {"FD":"","DA":"130522","BD":"Empty","BI":"100"},
         {"DA":"130522","BD":"No mark","BI":"100"},
         {"FD":null,"DA":"130522","BD":"Null mark","BI":"100"},
-        {"FD":"Y","DA":"130523","BD":"Tax","BI":1}
+        {"FD":"Y","DA":130523,"BD":"Tax","BI":1}
     ])")));
     EXPECT_EQ(descriptions(charges), (std::vector<QString>{"Room", "Tax"}));
     EXPECT_EQ(charges.totalCents(), 2000);
