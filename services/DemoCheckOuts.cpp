@@ -22,9 +22,10 @@ struct Seed {
     bool withCharges;
 };
 
-// Newest first; each made 25 minutes before the one above it.
+// Newest first; each made 25 minutes before the one above it. The newest waits for the board's answer with
+// its folio already there, so the demo's first answer is a success whose folio is e-mailed.
 constexpr Seed seeds[] = {
-    {"Moreau", "1204", CheckOutRequestType::CheckOut, 0, "", true, false},
+    {"Moreau", "1204", CheckOutRequestType::CheckOut, 0, "", true, true},
     {"Smith, Anna", "312", CheckOutRequestType::RoomBill, 0, "", false, false},
     {"Šmídová", "1517", CheckOutRequestType::CheckOut, 1, "", false, false},
     {"Okafor, Chidi", "208", CheckOutRequestType::RoomBill, 3, "", false, false},
@@ -84,7 +85,8 @@ std::vector<CheckOutRequest> DemoCheckOuts::requests(std::int64_t now) {
                                   : std::string();
         }
         // The mailed folio of the first answered check-out; the others still wait for the board.
-        request.folioMailTime = seed.withCharges && seed.autoEmail ? request.updateTime : 0;
+        request.folioMailTime =
+            seed.withCharges && seed.autoEmail && seed.status == 2 ? request.updateTime : 0;
         made.push_back(std::move(request));
         inputTime -= 25 * minute;
     }

@@ -5,6 +5,7 @@
 #include "checkin/CheckInViewController.h"
 #include "checkin/GroupCheckInStatusViewController.h"
 #include "checkin/GroupCheckInViewController.h"
+#include "checkout/CheckOutStatusViewController.h"
 #include "dining/BarPopViewController.h"
 #include "dining/BarViewController.h"
 #include "dining/DiningStatusViewController.h"
@@ -60,6 +61,7 @@ FeatureScreenCatalog::FeatureScreenCatalog(ScreenContext context, const Applicat
     , m_bridge(context.connection, context.dispatcher)
     , m_resources(bundle.resourcesPath(), codec)
     , m_foodTiles(bundle.resourceFile("frame-yellow.png").value_or(QString()))
+    , m_receipts(bundle)
     , m_itemPopup(context.content, itemPopupFactory()) {}
 
 std::vector<FeatureScreen> FeatureScreenCatalog::screens() {
@@ -267,16 +269,27 @@ FeatureScreen FeatureScreenCatalog::serviceEmail() {
 }
 
 std::vector<InnerNavigator::Screen> FeatureScreenCatalog::frontDeskBoards() {
-    return {{FeatureScreen::Names::checkInStatus, QStringLiteral("checkin/CheckInStatusView"),
-             [](ScreenContext& context) -> std::unique_ptr<QObject> {
-                 return std::make_unique<CheckInStatusViewController>(context);
-             }},
-            {FeatureScreen::Names::groupCheckInStatus, QStringLiteral("checkin/GroupCheckInStatusView"),
-             [this](ScreenContext& context) -> std::unique_ptr<QObject> {
-                 return std::make_unique<GroupCheckInStatusViewController>(context, [this] {
-                     return CheckInPlaceholder::jpeg(m_bundle, m_codec, CheckInPlaceholder::documentPicture);
-                 });
-             }}};
+    return {
+        {FeatureScreen::Names::checkInStatus, QStringLiteral("checkin/CheckInStatusView"),
+         [](ScreenContext& context) -> std::unique_ptr<QObject> {
+             return std::make_unique<CheckInStatusViewController>(context);
+         }},
+        {FeatureScreen::Names::groupCheckInStatus, QStringLiteral("checkin/GroupCheckInStatusView"),
+         [this](ScreenContext& context) -> std::unique_ptr<QObject> {
+             return std::make_unique<GroupCheckInStatusViewController>(context, [this] {
+                 return CheckInPlaceholder::jpeg(m_bundle, m_codec, CheckInPlaceholder::documentPicture);
+             });
+         }},
+        {FeatureScreen::Names::checkOutStatus, QStringLiteral("checkout/CheckOutStatusView"),
+         [this](ScreenContext& context) -> std::unique_ptr<QObject> {
+             return std::make_unique<CheckOutStatusViewController>(
+                 CheckOutStatusViewController::Environment{context, checkOutViewers(context), &m_receipts});
+         }}};
+}
+
+CheckOutStatusViewController::ViewerFactory FeatureScreenCatalog::checkOutViewers(ScreenContext& context) {
+    (void)context;
+    return {};
 }
 
 FeatureScreen FeatureScreenCatalog::boardScreen(InnerNavigator::Screen board) {

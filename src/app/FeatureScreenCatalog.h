@@ -1,7 +1,9 @@
 #pragma once
 
 #include "QtFoodTileMaker.h"
+#include "QtReceiptWriter.h"
 #include "checkin/GroupCheckInDetailViewController.h"
+#include "checkout/CheckOutStatusViewController.h"
 #include "dining/ItemPopupHost.h"
 #include "foundation/ContentStore.h"
 #include "menu/FeatureScreen.h"
@@ -52,6 +54,8 @@ private:
     /// The front desk's boards: opened over the front desk by its pages, and registered by their names.
     std::vector<InnerNavigator::Screen> frontDeskBoards();
     FeatureScreen boardScreen(InnerNavigator::Screen board);
+    /// The receipt and room bill viewers the check-out board opens, over the board's context.
+    CheckOutStatusViewController::ViewerFactory checkOutViewers(ScreenContext& context);
     ItemPopupHost::Factory itemPopupFactory();
 
     ScreenContext m_context;
@@ -62,6 +66,7 @@ private:
     HotsosWebService m_bridge;
     ContentStore m_resources;
     QtFoodTileMaker m_foodTiles;
+    QtReceiptWriter m_receipts;
     ItemPopupHost m_itemPopup;
 };
 

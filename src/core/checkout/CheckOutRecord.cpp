@@ -1,5 +1,6 @@
 #include "checkout/CheckOutRecord.h"
 
+#include "checkout/ReceiptCharges.h"
 #include "foundation/JsonConvenience.h"
 #include "foundation/TextConversion.h"
 
@@ -11,47 +12,12 @@ namespace {
 
 constexpr std::size_t shortestJson = 3;
 
-// The keys two charges must share, as texts, to be one charge listed twice.
-constexpr std::array<std::string_view, 5> duplicateKeys{"DA", "TI", "BI", "DC", "BD"};
-
 std::optional<std::string> textOf(const Value& value) {
     if (const std::string* text = value.asString())
         return *text;
     if (value.isNull())
         return std::string();
     return value.description();
-}
-
-bool sameCharge(const Value& a, const Value& b) {
-    const Dictionary* first = a.asDictionary();
-    const Dictionary* second = b.asDictionary();
-    if (!first || !second)
-        return false;
-    for (const std::string_view key : duplicateKeys) {
-        const Value* x = first->find(key);
-        const Value* y = second->find(key);
-        if (!x || !y || textOf(*x) != textOf(*y))
-            return false;
-    }
-    return true;
-}
-
-// Stand-in for the receipt builder's duplicate merge, swapped for it once it is in: the charges without
-// repeats, the first of each kept, in their order.
-Array parseDuplicatesStandIn(const Array& items) {
-    Array kept;
-    for (const Value& item : items) {
-        bool repeated = false;
-        for (const Value& earlier : kept) {
-            if (sameCharge(earlier, item)) {
-                repeated = true;
-                break;
-            }
-        }
-        if (!repeated)
-            kept.push_back(item);
-    }
-    return kept;
 }
 
 // The JSON list of a record's key; nothing when the text is not one.
@@ -89,8 +55,8 @@ void CheckOutRecord::mergeCharges(Dictionary& record) {
         if (std::optional<Value> parsed = JSONValue(*text); parsed && parsed->isArray())
             items = std::move(parsed->toArray());
     }
-    *charges =
-        Value(JSONRepresentation(Value(parseDuplicatesStandIn(items.value_or(Array())))).value_or("[]"));
+    *charges = Value(
+        JSONRepresentation(Value(ReceiptCharges::withoutDuplicates(items.value_or(Array())))).value_or("[]"));
 }
 
 std::string CheckOutRecord::text(const Value& record, std::string_view key) {
