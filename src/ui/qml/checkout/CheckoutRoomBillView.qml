@@ -8,7 +8,7 @@ ReceiptViewerFrame {
     id: bill
 
     title: "Room Bill"
-    pdfHeight: 452
+    pdfHeight: 300
 
     extraButtons: [
         KioskButton {
@@ -32,7 +32,7 @@ ReceiptViewerFrame {
         x: 24
         y: bill.pdfBottom + 16
         width: 852
-        height: bill.height - y - 24
+        height: bill.areaBottom - y
         radius: 10
         color: "white"
         border.color: "#c9a24a"

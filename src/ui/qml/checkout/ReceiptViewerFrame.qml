@@ -1,9 +1,8 @@
-// What the receipt and room bill viewers share, full window: the top strip with the viewer's title and the
-// guest, the receipt's pages in a scrolling column on an ivory panel (the PDF area), and the button column
-// with Email, Print, the viewer's own buttons and Close. Rules live in the
+// What the receipt and room bill viewers share, between the main screen's top and bottom bars: the
+// viewer's title and the guest, the receipt's pages in a scrolling column on an ivory panel (the PDF area),
+// and the button column with Email, Print, the viewer's own buttons and Close. Rules live in the
 // controller.
 import QtQuick
-import Hallwise 1.0
 import "../kit"
 
 Item {
@@ -13,10 +12,12 @@ Item {
     property QtObject controller: null
     property string title
     /// The PDF area's height: the room bill leaves room for its signature below it.
-    property real pdfHeight: 664
+    property real pdfHeight: areaBottom - pdfSpace.y
     /// The viewer's own buttons, placed between Print and Close.
     property alias extraButtons: extras.data
     readonly property real pdfBottom: pdfSpace.y + pdfSpace.height
+    /// The lowest y the viewer uses: the main screen's bottom bar lies below.
+    readonly property real areaBottom: 668
 
     function picture(name) { return bundleUrl + name }
 
@@ -32,37 +33,32 @@ Item {
         anchors.fill: parent
     }
 
-    Image {
-        id: header
-
-        width: frame.width
-        height: 64
-        source: frame.picture("2012.home-topbar_blank.png")
-
-        PatternText {
-            x: 24
-            width: 420
-            height: parent.height
-            text: frame.title
-            pattern: frame.picture("home-topbar_txt_background.png")
-            font.family: "Copperplate Gothic Bold"
-            font.pixelSize: 29
-            font.bold: true
-        }
-        Text {
-            objectName: "guestLine"
-            x: parent.width - width - 24
-            width: 520
-            height: parent.height
-            horizontalAlignment: Text.AlignRight
-            verticalAlignment: Text.AlignVCenter
-            text: frame.controller.lastName + "    Room " + frame.controller.roomNumber
-            textFormat: Text.PlainText
-            color: "#f3e3c0"
-            font.pixelSize: 20
-            font.bold: true
-            elide: Text.ElideLeft
-        }
+    Text {
+        x: 28
+        y: 70
+        width: 420
+        height: 36
+        verticalAlignment: Text.AlignVCenter
+        text: frame.title
+        textFormat: Text.PlainText
+        color: "#f3e3c0"
+        font.pixelSize: 26
+        font.bold: true
+    }
+    Text {
+        objectName: "guestLine"
+        x: pdfSpace.x + pdfSpace.width - width - 4
+        y: 70
+        width: 420
+        height: 36
+        horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
+        text: frame.controller.lastName + "    Room " + frame.controller.roomNumber
+        textFormat: Text.PlainText
+        color: "#c9a24a"
+        font.pixelSize: 20
+        font.bold: true
+        elide: Text.ElideLeft
     }
 
     Rectangle {
@@ -70,7 +66,7 @@ Item {
 
         objectName: "pdfSpace"
         x: 24
-        y: 80
+        y: 112
         width: 852
         height: frame.pdfHeight
         radius: 10
@@ -84,20 +80,27 @@ Item {
 
             objectName: "receiptPages"
             anchors.fill: parent
-            anchors.margins: 12
+            anchors.margins: 10
             spacing: 12
             model: frame.controller.pages
             boundsBehavior: Flickable.StopAtBounds
-            delegate: Rectangle {
+            delegate: Item {
                 required property string modelData
 
                 width: pageList.width
-                height: page.status === Image.Ready ? page.height + 2 : 1056
-                color: "#d8cdb6"
+                height: page.status === Image.Ready ? page.height + 2 : 1058
 
+                // The page's edge.
+                Rectangle {
+                    x: page.x - 1
+                    width: page.width + 2
+                    height: parent.height
+                    color: "#d8cdb6"
+                }
                 Image {
                     id: page
 
+                    objectName: "receiptPage"
                     x: (parent.width - width) / 2
                     y: 1
                     source: parent.modelData
@@ -146,7 +149,7 @@ Item {
     KioskButton {
         objectName: "btnClose"
         x: pdfSpace.x + pdfSpace.width + 20
-        y: frame.height - height - 24
+        y: frame.areaBottom - height
         width: frame.width - x - 24
         height: 52
         text: "Close"
