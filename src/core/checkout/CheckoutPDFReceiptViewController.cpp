@@ -102,7 +102,8 @@ void CheckoutPDFReceiptViewController::close() {
 // The confirmation number is the `G#` of the first balance record of `XB`; empty when there is none.
 QString CheckoutPDFReceiptViewController::confirmationNumber() const {
     const Value& balance = m_record["XB"];
-    const std::optional<Value> records = balance.asString() ? JSONValue(*balance.asString()) : std::nullopt;
+    const std::string* json = balance.asString();
+    const std::optional<Value> records = json && !json->empty() ? JSONValue(*json) : std::nullopt;
     const Array* list = records ? records->asArray() : nullptr;
     if (!list || list->empty())
         return {};
