@@ -29,6 +29,10 @@ int QmlAlerts::textEntry() const {
     return shown() ? int(m_queue.front().textEntry) : int(AlertTextEntry::None);
 }
 
+QString QmlAlerts::initialText() const {
+    return shown() ? m_queue.front().initialText : QString();
+}
+
 int QmlAlerts::tag() const {
     return shown() ? m_queue.front().tag : 0;
 }

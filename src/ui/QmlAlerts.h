@@ -19,6 +19,8 @@ class QmlAlerts : public QObject, public Alerts {
     Q_PROPERTY(QStringList buttons READ buttons NOTIFY frontChanged)
     /// 0 no text field, 1 a plain field, 2 a secure field.
     Q_PROPERTY(int textEntry READ textEntry NOTIFY frontChanged)
+    /// The text the field starts with.
+    Q_PROPERTY(QString initialText READ initialText NOTIFY frontChanged)
     Q_PROPERTY(int tag READ tag NOTIFY frontChanged)
     /// Grows by one with every alert brought to the front, so that a view can reset its field.
     Q_PROPERTY(int serial READ serial NOTIFY frontChanged)
@@ -34,6 +36,7 @@ public:
     QString message() const;
     QStringList buttons() const;
     int textEntry() const;
+    QString initialText() const;
     int tag() const;
     int serial() const { return m_serial; }
     /// Alerts waiting, the front one included.

@@ -2,10 +2,12 @@
 
 #include "FlowCoverItem.h"
 #include "PatternTextItem.h"
+#include "SignaturePadItem.h"
 #include "boards/RecordListModel.h"
 #include "checkin/CheckInDetailViewController.h"
 #include "checkin/CheckInMakeRoomKey.h"
 #include "checkin/GroupCheckInDetailViewController.h"
+#include "checkout/SignaturePad.h"
 #include "dining/BarPopViewController.h"
 #include "dining/DiningDetailViewController.h"
 #include "dining/ItemPopupHost.h"
@@ -27,6 +29,7 @@ namespace hallwise::UiTypes {
 void registerAll() {
     qmlRegisterType<FlowCoverItem>("Hallwise", 1, 0, "FlowCoverItem");
     qmlRegisterType<PatternTextItem>("Hallwise", 1, 0, "PatternText");
+    qmlRegisterType<SignaturePadItem>("Hallwise", 1, 0, "SignaturePadItem");
     qmlRegisterAnonymousType<FlowCoverHandle>("Hallwise", 1);
     // Objects the screens' controllers hand to their views.
     qmlRegisterAnonymousType<DateViewController>("Hallwise", 1);
@@ -46,6 +49,7 @@ void registerAll() {
     qmlRegisterAnonymousType<CheckInMakeRoomKey>("Hallwise", 1);
     qmlRegisterAnonymousType<CheckInDetailViewController>("Hallwise", 1);
     qmlRegisterAnonymousType<GroupCheckInDetailViewController>("Hallwise", 1);
+    qmlRegisterAnonymousType<SignaturePad>("Hallwise", 1);
 }
 
 } // namespace hallwise::UiTypes

@@ -290,6 +290,30 @@ TEST_F(AlertHostTest, ShowsEachKindOfAlertAndAnswersThroughTheQueue) {
     EXPECT_TRUE(test::processEventsUntil([&] { return !item("busyView")->isVisible(); }));
 }
 
+TEST_F(AlertHostTest, APromptStartsWithItsInitialTextAndTheNextOneWithItsOwn) {
+    QmlAlerts alerts;
+    load("AlertHost { alerts: root.first }", &alerts);
+    std::vector<Answer> answers;
+    AlertRequest offered = alertWithEntry(AlertTextEntry::Plain, answers);
+    offered.initialText = "ada@example.com";
+    alerts.show(offered);
+    alerts.show(alertWithEntry(AlertTextEntry::Plain, answers));
+    ASSERT_TRUE(test::processEventsUntil([&] { return item("alertPromptNormal") != nullptr; }));
+    QQuickItem* field = findItem(item("alertPromptNormal"), "field");
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(
+        test::processEventsUntil([&] { return field->property("text").toString() == "ada@example.com"; }));
+
+    // Accepted as offered; the next prompt, which offers nothing, starts empty.
+    QMetaObject::invokeMethod(field, "accepted");
+    EXPECT_EQ(answers.back(), (Answer{1, "ada@example.com"}));
+    EXPECT_TRUE(test::processEventsUntil([&] { return field->property("text").toString().isEmpty(); }));
+    ASSERT_TRUE(alerts.shown());
+    EXPECT_EQ(alerts.initialText(), QString());
+    alerts.choose(0, {});
+    EXPECT_EQ(alerts.initialText(), QString()) << "nothing without an alert";
+}
+
 class PortalScreenTest : public QmlScreenTest {
 protected:
     /// Waits until the portal's blank start page has loaded: a bookmark opened before that would race with

@@ -21,6 +21,8 @@ public:
 
     /// The folder this store reads and writes.
     const QString& folderPath() const { return m_folderPath; }
+    /// The codec its pictures are read and written with; screens encode pictures they hold in memory with it.
+    const ImageCodec& codec() const { return *m_codec; }
     /// The sub-folder "foodMenu" of the dining and bar screens' built-in pictures.
     ContentStore foodMenuStore() const;
     /// The sub-folder "webpages", the cache of content pages; the kiosk only reads it.

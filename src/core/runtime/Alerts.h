@@ -22,6 +22,8 @@ struct AlertRequest {
     std::function<void(int buttonIndex)> onChosen;
     /// A text field shown in the alert (the message leaves room for it).
     AlertTextEntry textEntry = AlertTextEntry::None;
+    /// For an alert with a text field: the text the field starts with (an address to confirm).
+    QString initialText;
     /// For an alert with a text field: receives the button chosen and the text entered. Called instead of
     /// `onChosen` when set.
     std::function<void(int buttonIndex, const QString& enteredText)> onEntered;

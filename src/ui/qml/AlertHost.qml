@@ -11,7 +11,8 @@ Item {
     readonly property int kind: host.alerts && host.alerts.shown ? host.alerts.textEntry : -1
     property int presentedSerial: -1
 
-    // Copies the front alert into its view; a new alert also clears the field and focuses it.
+    // Copies the front alert into its view; a new alert also sets the field to its initial text and focuses
+    // it.
     function present() {
         const view = [plain, promptNormal, prompt, password][host.kind];
         if (!view)
@@ -21,7 +22,7 @@ Item {
         view.buttons = host.alerts.buttons;
         if (host.presentedSerial !== host.alerts.serial) {
             host.presentedSerial = host.alerts.serial;
-            view.reset();
+            view.reset(host.alerts.initialText);
         }
     }
 

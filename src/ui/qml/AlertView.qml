@@ -21,10 +21,10 @@ Item {
 
     signal chosen(int index, string text)
 
-    // Clears the field and gives it the keyboard after focusDelay (on the next turn of the event loop at
-    // the least, so that the alert is visible by then).
-    function reset() {
-        field.text = "";
+    // Sets the field to the text (empty when none is given) and gives it the keyboard after focusDelay (on
+    // the next turn of the event loop at the least, so that the alert is visible by then).
+    function reset(text) {
+        field.text = text || "";
         if (textEntry !== 0)
             focusTimer.restart();
     }
