@@ -6,6 +6,7 @@
 #include "checkin/GroupCheckInStatusViewController.h"
 #include "checkin/GroupCheckInViewController.h"
 #include "checkout/CheckOutStatusViewController.h"
+#include "checkout/CheckoutRoomBillViewController.h"
 #include "dining/BarPopViewController.h"
 #include "dining/BarViewController.h"
 #include "dining/DiningStatusViewController.h"
@@ -288,8 +289,18 @@ std::vector<InnerNavigator::Screen> FeatureScreenCatalog::frontDeskBoards() {
 }
 
 CheckOutStatusViewController::ViewerFactory FeatureScreenCatalog::checkOutViewers(ScreenContext& context) {
-    (void)context;
-    return {};
+    return [this, &context](CheckOutStatusViewController::ViewerKind kind, const Value& record,
+                            std::function<void()> closed) -> std::unique_ptr<QObject> {
+        const CheckoutPDFReceiptViewController::Environment environment{context, m_receipts, m_pageRenderer};
+        std::unique_ptr<CheckoutPDFReceiptViewController> viewer;
+        if (kind == CheckOutStatusViewController::ViewerKind::RoomBill)
+            viewer = std::make_unique<CheckoutRoomBillViewController>(environment, record, std::move(closed));
+        else
+            viewer =
+                std::make_unique<CheckoutPDFReceiptViewController>(environment, record, std::move(closed));
+        viewer->reloadReceipt();
+        return viewer;
+    };
 }
 
 FeatureScreen FeatureScreenCatalog::boardScreen(InnerNavigator::Screen board) {

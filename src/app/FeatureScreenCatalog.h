@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QtFoodTileMaker.h"
+#include "QtPdfPageRenderer.h"
 #include "QtReceiptWriter.h"
 #include "checkin/GroupCheckInDetailViewController.h"
 #include "checkout/CheckOutStatusViewController.h"
@@ -67,6 +68,7 @@ private:
     ContentStore m_resources;
     QtFoodTileMaker m_foodTiles;
     QtReceiptWriter m_receipts;
+    QtPdfPageRenderer m_pageRenderer;
     ItemPopupHost m_itemPopup;
 };
 

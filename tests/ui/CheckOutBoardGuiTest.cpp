@@ -1,11 +1,13 @@
 // The check-out board on a whole kiosk against the simulator, driven through its QML: staff pass the front
 // desk's gate and open the board with Status; the simulator's check-outs show; the board answers the newest
 // new request with the folio the hotel's system left on it and e-mails that folio to the guest (its PDF in
-// the simulator's outbox reads right); a failed check-out is reported to the property server; an express
-// check-out sent from the form appears within one poll and is answered. No QML warning on the way.
+// the simulator's outbox reads right); a failed check-out is reported to the property server; the receipt
+// opens, is e-mailed and printed; a room bill opens and is checked out; an express check-out sent from the
+// form appears within one poll and is answered. No QML warning on the way.
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
 #include "checkout/CheckOutStatusViewController.h"
+#include "checkout/CheckoutRoomBillViewController.h"
 #include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
 #include "menu/FeatureScreen.h"
@@ -49,6 +51,28 @@ protected:
                 return record.value.get();
         }
         return nullptr;
+    }
+
+    // The displayed row of the record whose field has the value; -1 when none.
+    static int displayedRow(CheckOutStatusViewController& board, std::string_view key,
+                            const std::string& value) {
+        for (int row = 0; row < board.model()->rowCount(); ++row) {
+            const Value* record = board.board().displayedRecord(row);
+            if (const std::string* text = record ? (*record)[key].asString() : nullptr;
+                text && *text == value)
+                return row;
+        }
+        return -1;
+    }
+
+    // Waits for the alert, checks its title and message, and answers it with the button.
+    void answerAlert(const QString& title, const QString& message, int button = 0) {
+        QmlAlerts& alerts = kiosk->alerts();
+        ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 20s)) << title.toStdString();
+        EXPECT_EQ(alerts.title(), title);
+        EXPECT_EQ(alerts.message(), message);
+        alerts.choose(button);
+        ASSERT_TRUE(processEventsUntil([&] { return !alerts.shown(); }, 5s));
     }
 
     std::string simulatorBytes(HostRole role, const std::string& path) const {
@@ -130,6 +154,36 @@ TEST_F(CheckOutBoardGuiTest, TheBoardAnswersMailsReportsAndShowsANewCheckOut) {
     EXPECT_EQ(reports.front()["firstname"], Value("Claire"));
     screenshot("02-checkout-board-answered");
 
+    // Staff open the answered check-out's receipt, e-mail it to the address they type and print it.
+    board->selectRow(displayedRow(*board, "LastName", "Moreau"));
+    auto* receipt = qobject_cast<CheckoutPDFReceiptViewController*>(board->viewer());
+    ASSERT_NE(receipt, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return board->viewerShown() && !receipt->pages().isEmpty(); }, 20s));
+    screenshot("03-checkout-receipt", 1s);
+    QmlAlerts& alerts = kiosk->alerts();
+    click("btnEmail");
+    ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 5s));
+    EXPECT_EQ(alerts.title(), "Confirm Email Address");
+    alerts.choose(1, "claude.moreau@example.com");
+    answerAlert("Email message", "Succesfully sent to \r\nclaude.moreau@example.com");
+    const Array mailed = simulatorList(HostRole::CheckOutHost, "/vexo/demo/folios");
+    ASSERT_EQ(mailed.size(), folios.size() + 1);
+    EXPECT_EQ(mailed.back()["toAddress"], Value("claude.moreau@example.com"));
+    click("btnPrint");
+    answerAlert("Print message", "Print job submitted");
+    click("btnClose");
+    ASSERT_TRUE(processEventsUntil([&] { return board->viewer() == nullptr; }, 5s));
+
+    // The answered room bill opens to be signed and checked out.
+    board->selectRow(displayedRow(*board, "LastName", "Nakamura"));
+    auto* bill = qobject_cast<CheckoutRoomBillViewController*>(board->viewer());
+    ASSERT_NE(bill, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return board->viewerShown() && !bill->pages().isEmpty(); }, 20s));
+    screenshot("04-checkout-room-bill", 1s);
+    click("btnCheckOut");
+    ASSERT_TRUE(processEventsUntil([&] { return board->viewer() == nullptr; }, 10s));
+    EXPECT_FALSE(alerts.shown());
+
     // An express check-out sent from the form shows within one poll and is answered.
     board->backBtnClick();
     ASSERT_TRUE(processEventsUntil([&] { return desk->boards()->shownController() == nullptr; }, 5s));
@@ -137,10 +191,7 @@ TEST_F(CheckOutBoardGuiTest, TheBoardAnswersMailsReportsAndShowsANewCheckOut) {
     type("textFieldRoomNumber", "0861");
     click("btnAutoSendEmail");
     click("btnExpress");
-    QmlAlerts& alerts = kiosk->alerts();
-    ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 20s));
-    EXPECT_EQ(alerts.message(), "Successfully sent request.");
-    alerts.choose(0);
+    answerAlert("Hallwise Message", "Successfully sent request.");
     click("btnStatus");
     ASSERT_TRUE(processEventsUntil([&] { return recordWith(*board, "RoomNumber", "861") != nullptr; }, 15s));
     ASSERT_TRUE(processEventsUntil(
@@ -149,5 +200,5 @@ TEST_F(CheckOutBoardGuiTest, TheBoardAnswersMailsReportsAndShowsANewCheckOut) {
             return sent && (*sent)["Status"] != Value("0") && (*sent)["Status"] != Value(std::int64_t(0));
         },
         40s));
-    screenshot("03-checkout-board-new-request");
+    screenshot("05-checkout-board-new-request");
 }

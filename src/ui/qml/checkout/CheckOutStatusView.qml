@@ -253,7 +253,7 @@ Item {
                 Caption { x: 500; y: 38; width: 72; text: "SUM Due:" }
                 Cell { x: 572; y: 38; width: 100; text: row.sumDue }
                 Cell {
-                    x: 683; y: 38; width: 150
+                    x: 668; y: 38; width: 150
                     horizontalAlignment: Text.AlignHCenter
                     visible: row.updateTimeShown
                     text: row.updateTime
