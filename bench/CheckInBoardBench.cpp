@@ -8,6 +8,7 @@
 #include "BenchScreens.h"
 #include "CheckInPages.h"
 #include "CheckInStore.h"
+#include "PeerBoard.h"
 #include "boards/BoardCells.h"
 #include "checkin/CheckInStatusViewController.h"
 #include "foundation/JsonConvenience.h"
@@ -95,43 +96,23 @@ private:
 // ---- The peer: QJsonDocument and a QStandardItemModel rebuilt on every poll
 // -------------------------------------
 
-constexpr int peerFirstRole = Qt::UserRole + 1;
-
-QString text(const QJsonObject& record, const char* key) {
-    return record[QLatin1String(key)].toString();
-}
-
 double peerPoll(QStandardItemModel& model, const std::string& answer) {
     return millisecondsOf(
         [&] {
-            const QJsonArray records = QJsonDocument::fromJson(QByteArray::fromStdString(answer)).array();
-            const qint64 oldest = QDateTime::currentSecsSinceEpoch() - 72 * 3600;
-            std::vector<QJsonObject> kept;
-            for (const QJsonValue& value : records) {
-                const QJsonObject record = value.toObject();
-                if (text(record, "Date_Time").toLongLong() >= oldest)
-                    kept.push_back(record);
-            }
-            std::stable_sort(kept.begin(), kept.end(), [](const QJsonObject& a, const QJsonObject& b) {
-                return text(a, "Date_Time").toLongLong() > text(b, "Date_Time").toLongLong();
-            });
-            QList<QStandardItem*> rows;
-            for (const QJsonObject& record : kept) {
-                const int status = text(record, "status").toInt();
-                const QString room = text(record, "roomNumber");
-                auto* row = new QStandardItem;
-                row->setData(BoardCells::dateString(text(record, "Date_Time")), peerFirstRole);
-                row->setData(text(record, "Guest_Name"), peerFirstRole + 1);
-                row->setData(room.isEmpty() ? QStringLiteral("-") : room, peerFirstRole + 2);
-                row->setData(text(record, "email"), peerFirstRole + 3);
-                row->setData(BoardCells::statusIcon(status), peerFirstRole + 4);
-                row->setData(text(record, "status_comment"), peerFirstRole + 5);
-                row->setData(BoardCells::dateString(text(record, "updateTime")), peerFirstRole + 6);
-                row->setData(BoardCells::updateTimeShown(status), peerFirstRole + 7);
-                rows.push_back(row);
-            }
-            model.clear();
-            model.invisibleRootItem()->appendRows(rows);
+            peerRebuild(model, peerNewestRecords(answer, "Date_Time", 72),
+                        [](QStandardItem& row, const QJsonObject& record) {
+                            const int status = peerText(record, "status").toInt();
+                            const QString room = peerText(record, "roomNumber");
+                            row.setData(BoardCells::dateString(peerText(record, "Date_Time")), peerFirstRole);
+                            row.setData(peerText(record, "Guest_Name"), peerFirstRole + 1);
+                            row.setData(room.isEmpty() ? QStringLiteral("-") : room, peerFirstRole + 2);
+                            row.setData(peerText(record, "email"), peerFirstRole + 3);
+                            row.setData(BoardCells::statusIcon(status), peerFirstRole + 4);
+                            row.setData(peerText(record, "status_comment"), peerFirstRole + 5);
+                            row.setData(BoardCells::dateString(peerText(record, "updateTime")),
+                                        peerFirstRole + 6);
+                            row.setData(BoardCells::updateTimeShown(status), peerFirstRole + 7);
+                        });
         },
         Timing::ThreadCpu);
 }

@@ -7,6 +7,7 @@
 
 #include "BenchFigures.h"
 #include "BenchScreens.h"
+#include "PeerBoard.h"
 #include "checkout/CheckOutRecord.h"
 #include "checkout/CheckOutStatusViewController.h"
 #include "checkout/ReceiptWriter.h"
@@ -132,39 +133,19 @@ private:
 // ---- The peer: QJsonDocument and a QStandardItemModel rebuilt on every poll
 // -------------------------------------
 
-constexpr int peerFirstRole = Qt::UserRole + 1;
-
-QString text(const QJsonObject& record, const char* key) {
-    return record[QLatin1String(key)].toString();
-}
-
 double peerPoll(QStandardItemModel& model, const std::string& answer) {
     return millisecondsOf(
         [&] {
-            const QJsonArray records = QJsonDocument::fromJson(QByteArray::fromStdString(answer)).array();
-            const qint64 oldest = QDateTime::currentSecsSinceEpoch() - 288 * 3600;
-            std::vector<QJsonObject> kept;
-            for (const QJsonValue& value : records) {
-                const QJsonObject record = value.toObject();
-                if (text(record, "InputTime").toLongLong() >= oldest)
-                    kept.push_back(record);
-            }
-            std::stable_sort(kept.begin(), kept.end(), [](const QJsonObject& a, const QJsonObject& b) {
-                return text(a, "InputTime").toLongLong() > text(b, "InputTime").toLongLong();
-            });
-            QList<QStandardItem*> rows;
-            for (const QJsonObject& record : kept) {
-                auto* row = new QStandardItem;
-                const char* keys[] = {"InputTime",     "LastName", "RoomNumber", "A0", "Status",
-                                      "UpdateTime",    "CT",       "XB",         "XI", "RequestType",
-                                      "CheckoutStatus"};
-                int role = peerFirstRole;
-                for (const char* key : keys)
-                    row->setData(text(record, key), role++);
-                rows.push_back(row);
-            }
-            model.clear();
-            model.invisibleRootItem()->appendRows(rows);
+            peerRebuild(model, peerNewestRecords(answer, "InputTime", 288),
+                        [](QStandardItem& row, const QJsonObject& record) {
+                            const char* keys[] = {
+                                "InputTime",     "LastName", "RoomNumber", "A0", "Status",
+                                "UpdateTime",    "CT",       "XB",         "XI", "RequestType",
+                                "CheckoutStatus"};
+                            int role = peerFirstRole;
+                            for (const char* key : keys)
+                                row.setData(peerText(record, key), role++);
+                        });
         },
         Timing::ThreadCpu);
 }

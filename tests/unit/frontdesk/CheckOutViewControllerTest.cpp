@@ -1,6 +1,7 @@
 #include "frontdesk/CheckOutViewController.h"
 
 #include "BadAnswers.h"
+#include "FakeBoard.h"
 #include "ScreenFixture.h"
 #include "SentForm.h"
 #include "TestValues.h"
@@ -26,18 +27,6 @@ class FakeEmbeddedScreen : public QObject {
 public:
     Q_INVOKABLE void submitBtnClick() { ++submits; }
     int submits = 0;
-};
-
-// Stands for the check-out board: counts the times its polls were stopped.
-class FakeBoard : public QObject {
-    Q_OBJECT
-public:
-    explicit FakeBoard(int& stops)
-        : m_stops(stops) {}
-    Q_INVOKABLE void stopTimer() { ++m_stops; }
-
-private:
-    int& m_stops;
 };
 
 struct CheckOutViewControllerTest : ::testing::Test, test::ScreenFixture {
@@ -139,7 +128,7 @@ TEST_F(CheckOutViewControllerTest, StatusOpensTheCheckOutBoardOverTheFrontDesk) 
         {},
         {{FeatureScreen::Names::checkOutStatus, QStringLiteral("checkout/CheckOutStatusView"),
           [&stops](ScreenContext&) -> std::unique_ptr<QObject> {
-              return std::make_unique<FakeBoard>(stops);
+              return std::make_unique<test::FakeBoard>(stops);
           }}},
         [this](int status) { quits.push_back(status); }};
     CheckOutViewController desk(std::move(environment));

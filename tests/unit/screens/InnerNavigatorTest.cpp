@@ -1,5 +1,6 @@
 #include "screens/InnerNavigator.h"
 
+#include "FakeBoard.h"
 #include "ScreenFixture.h"
 
 #include <QSignalSpy>
@@ -8,18 +9,6 @@
 
 namespace hallwise {
 namespace {
-
-// Stands for a held board: counts the times its refresh timers were stopped.
-class FakeBoard : public QObject {
-    Q_OBJECT
-public:
-    explicit FakeBoard(int& stops)
-        : m_stops(stops) {}
-    Q_INVOKABLE void stopTimer() { ++m_stops; }
-
-private:
-    int& m_stops;
-};
 
 struct InnerNavigatorTest : ::testing::Test, test::ScreenFixture {
     InnerNavigator::Screen board(const char* name, const char* file) {
@@ -81,7 +70,7 @@ TEST_F(InnerNavigatorTest, StoppingTimersReachesEveryBoardMade) {
     auto fakeBoard = [&stops](const char* name) {
         return InnerNavigator::Screen{name, QString::fromLatin1(name),
                                       [&stops](ScreenContext&) -> std::unique_ptr<QObject> {
-                                          return std::make_unique<FakeBoard>(stops);
+                                          return std::make_unique<test::FakeBoard>(stops);
                                       }};
     };
     InnerNavigator navigator(
@@ -98,5 +87,3 @@ TEST_F(InnerNavigatorTest, StoppingTimersReachesEveryBoardMade) {
 
 } // namespace
 } // namespace hallwise
-
-#include "InnerNavigatorTest.moc"

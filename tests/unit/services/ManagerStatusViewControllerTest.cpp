@@ -1,23 +1,12 @@
 #include "services/ManagerStatusViewController.h"
 
+#include "FakeBoard.h"
 #include "ScreenFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace hallwise {
 namespace {
-
-// Stands for a board: counts the times its refresh timers were stopped.
-class FakeBoard : public QObject {
-    Q_OBJECT
-public:
-    explicit FakeBoard(int& stops)
-        : m_stops(stops) {}
-    Q_INVOKABLE void stopTimer() { ++m_stops; }
-
-private:
-    int& m_stops;
-};
 
 struct ManagerStatusViewControllerTest : ::testing::Test, test::ScreenFixture {
     std::unique_ptr<ManagerStatusViewController> make() {
@@ -27,7 +16,7 @@ struct ManagerStatusViewControllerTest : ::testing::Test, test::ScreenFixture {
                             {name, QStringLiteral("boards/") + QString::fromLatin1(name),
                              [this, name](ScreenContext&) -> std::unique_ptr<QObject> {
                                  made << QString::fromLatin1(name);
-                                 return std::make_unique<FakeBoard>(stops);
+                                 return std::make_unique<test::FakeBoard>(stops);
                              }}});
         }
         return std::make_unique<ManagerStatusViewController>(context, std::move(tabs));
@@ -85,5 +74,3 @@ TEST_F(ManagerStatusViewControllerTest, ABoardsBackStaysInsideTheManager) {
 
 } // namespace
 } // namespace hallwise
-
-#include "ManagerStatusViewControllerTest.moc"

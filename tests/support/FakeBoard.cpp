@@ -1,0 +1,9 @@
+#include "FakeBoard.h"
+
+namespace hallwise::test {
+
+void FakeBoard::stopTimer() {
+    ++m_stops;
+}
+
+} // namespace hallwise::test
