@@ -185,6 +185,7 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         {"frame-black.png", {492, 512}, MainScreenArtwork::tileFrame},
         {"btn-Roomupgrade.png", {220, 56}, MainScreenArtwork::roomUpgradeButton},
         {"logo_hallwise.png", {156, 54}, BrandArtwork::logo},
+        {"receipts-Zede-Dezur-001.png", {250, 60}, BrandArtwork::receiptLogo},
         // Staff icons
         {"icon-Housekeeping.png", {64, 64}, roundIcon(LineIcon::Broom)},
         {"icon-BellDesk.png", {64, 64}, roundIcon(LineIcon::ServiceBell)},

@@ -119,4 +119,25 @@ void BrandArtwork::logo(ArtworkPainter& painter) {
     p.restore();
 }
 
+void BrandArtwork::receiptLogo(ArtworkPainter& painter) {
+    const QRectF canvas = painter.bounds();
+    const qreal emblemSize = canvas.height() - 4;
+    emblem(painter, QRectF(2, 2, emblemSize, emblemSize));
+    const qreal left = emblemSize + 12;
+    const QRectF name(left, 2, canvas.width() - left - 2, canvas.height() * 0.62);
+    const QString hotel = QStringLiteral("ZEDE DEZUR");
+    QPainter& p = painter.painter();
+    p.save();
+    // Printed on white paper: espresso ink rather than the screens' engraved gold.
+    p.setPen(ArtworkPalette::espresso());
+    p.setFont(ArtworkFonts::fitted(ArtworkFonts::wordmark(canvas.height() * 0.4, 112), hotel, name.width()));
+    p.drawText(name, Qt::AlignLeft | Qt::AlignBottom, hotel);
+    const QString line = QStringLiteral("HOTEL  ·  GUEST FOLIO");
+    p.setPen(ArtworkPalette::goldDark());
+    p.setFont(ArtworkFonts::fitted(ArtworkFonts::wordmark(canvas.height() * 0.17, 130), line, name.width()));
+    p.drawText(QRectF(left + 1, canvas.height() * 0.66, name.width(), canvas.height() * 0.3),
+               Qt::AlignLeft | Qt::AlignVCenter, line);
+    p.restore();
+}
+
 } // namespace hallwise

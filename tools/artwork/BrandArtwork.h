@@ -17,6 +17,8 @@ public:
     static void productTitle(ArtworkPainter& painter);
     /// Emblem and "Hallwise" wordmark, scaled to the canvas (small and large logo).
     static void logo(ArtworkPainter& painter);
+    /// The demo hotel's logo at the head of its e-mailed receipts: the emblem and the hotel's name in ink.
+    static void receiptLogo(ArtworkPainter& painter);
 };
 
 } // namespace hallwise

@@ -62,6 +62,7 @@ const Picture kPictures[] = {
     {"frame-black.png", 492, 512},
     {"btn-Roomupgrade.png", 220, 56},
     {"logo_hallwise.png", 156, 54},
+    {"receipts-Zede-Dezur-001.png", 250, 60},
     {"icon-Housekeeping.png", 64, 64},
     {"icon-BellDesk.png", 64, 64},
     {"icon-Event.png", 64, 64},
