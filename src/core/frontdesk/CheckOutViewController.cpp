@@ -44,6 +44,13 @@ CheckOutViewController::CheckOutViewController(Environment environment, QObject*
     , m_groupCheckIn(made(environment.makeGroupCheckIn, m_boards.context())) {
     m_departures.open();
     m_gate.open();
+    // The departures are not refreshed while the check-out board shows over the form.
+    connect(&m_boards, &InnerNavigator::shownChanged, this, [this] {
+        if (m_boards.shownName() == FeatureScreen::Names::checkOutStatus)
+            m_departures.suspend();
+        else
+            m_departures.resume();
+    });
 }
 
 CheckOutViewController::~CheckOutViewController() {

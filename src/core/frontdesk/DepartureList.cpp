@@ -48,6 +48,19 @@ void DepartureList::close() {
     m_refreshing = false;
 }
 
+void DepartureList::suspend() {
+    m_suspended = true;
+    m_timerGDList.reset();
+}
+
+void DepartureList::resume() {
+    if (!m_suspended)
+        return;
+    m_suspended = false;
+    if (m_open && !builtIn())
+        loadGDListWithOperation();
+}
+
 void DepartureList::loadGDList() {
     setList(DepartureSearch::over(DepartureRecords::builtIn(today())));
 }
@@ -124,7 +137,7 @@ void DepartureList::setList(std::shared_ptr<const DepartureSearch> search) {
 }
 
 void DepartureList::armRefresh() {
-    if (!m_open)
+    if (!m_open || m_suspended)
         return;
     m_timerGDList = m_context.scheduler.scheduleOnce(refreshInterval, [this] { loadGDListWithOperation(); });
 }

@@ -37,6 +37,10 @@ public:
     void open();
     /// Stops refreshing; a refresh still out is not taken.
     void close();
+    /// While the check-out board shows: no refresh is armed (one still out is taken); resume() refreshes
+    /// again at once.
+    void suspend();
+    void resume();
 
     /// The list of the built-in guests, departing today.
     void loadGDList();
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<Timer> m_timerGDList;
     bool m_open = false;
     bool m_refreshing = false;
+    bool m_suspended = false;
 };
 
 } // namespace hallwise

@@ -123,6 +123,28 @@ TEST_F(DepartureListTest, WithAPropertyServerTheListIsFetchedAtOpeningAndEveryFi
     EXPECT_EQ(transport.requestCount(), 2u);
 }
 
+// While the check-out board shows, no refresh is armed; one still out is taken; resuming refreshes at once.
+TEST_F(DepartureListTest, ASuspendedListIsNotRefreshedUntilItResumes) {
+    useServer();
+    transport.queueAnswer(200, "[" + departure("7", "Smith, John", "512", today, "100") + "]");
+    list.open();
+    list.suspend();
+    dispatcher.drain();
+    EXPECT_EQ(idsOf(*list.search()), (std::vector<std::string>{"7"}));
+    scheduler.advance(std::chrono::minutes(1));
+    dispatcher.drain();
+    EXPECT_EQ(transport.requestCount(), 1u);
+
+    transport.queueAnswer(200, "[" + departure("8", "Núñez, Sofía", "707", today, "120") + "]");
+    list.resume();
+    dispatcher.drain();
+    EXPECT_EQ(transport.requestCount(), 2u);
+    EXPECT_EQ(idsOf(*list.search()), (std::vector<std::string>{"7", "8"}));
+    scheduler.advance(DepartureList::refreshInterval);
+    dispatcher.drain();
+    EXPECT_EQ(transport.requestCount(), 3u) << "the refresh is armed again";
+}
+
 TEST_F(DepartureListTest, PastDeparturesArePrunedAndAnEmptyListIsNoLongerStored) {
     useServer();
     settings.setObject(test::json("[" + departure("1", "Old, Guest", "101", "231231", "50") + "," +
