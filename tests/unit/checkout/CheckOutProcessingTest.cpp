@@ -277,7 +277,9 @@ TEST_F(CheckOutProcessingTest, AFolioAskedForIsMailedWhenThePropertyServerSaysEx
                             {"1 and a line break", HttpAnswer{200, {}, "1\n"}, false},
                             {"0", HttpAnswer{200, {}, "0"}, false},
                             {"1 with status 500", HttpAnswer{500, {}, "1"}, false}};
-    for (const test::BadAnswer& bad : test::badAnswers())
+    // The names are kept by the cases: the table lives as long as they do.
+    const std::vector<test::BadAnswer> badAnswers = test::badAnswers();
+    for (const test::BadAnswer& bad : badAnswers)
         cases.push_back({bad.name.c_str(), bad.result, false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
