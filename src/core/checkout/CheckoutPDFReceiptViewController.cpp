@@ -1,10 +1,10 @@
 #include "checkout/CheckoutPDFReceiptViewController.h"
 
 #include "checkout/DeviceEmail.h"
+#include "checkout/ReceiptCharges.h"
 #include "checkout/ReceiptViewerLog.h"
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/ContentStore.h"
-#include "foundation/JsonConvenience.h"
 #include "foundation/TextConversion.h"
 #include "frontdesk/PropertyName.h"
 #include "net/Endpoints.h"
@@ -99,17 +99,6 @@ void CheckoutPDFReceiptViewController::close() {
         m_closed();
 }
 
-// The confirmation number is the `G#` of the first balance record of `XB`; empty when there is none.
-QString CheckoutPDFReceiptViewController::confirmationNumber() const {
-    const Value& balance = m_record["XB"];
-    const std::string* json = balance.asString();
-    const std::optional<Value> records = json && !json->empty() ? JSONValue(*json) : std::nullopt;
-    const Array* list = records ? records->asArray() : nullptr;
-    if (!list || list->empty())
-        return {};
-    return TextConversion::displayText(list->front(), "G#");
-}
-
 void CheckoutPDFReceiptViewController::emailBtnClick() {
     if (m_exchangeOut)
         return;
@@ -135,7 +124,7 @@ void CheckoutPDFReceiptViewController::sendEmailContentWithToEmail(const QString
         alert(emailTitle, failed);
         return;
     }
-    const QString conf = confirmationNumber();
+    const QString conf = ReceiptCharges::confirmationNumber(m_record);
     const QString subject = oneLine(QStringLiteral("%1 Conf#%2").arg(lastName(), conf));
     ScreenRequests::Post post{
         Endpoints::folioMail,

@@ -94,7 +94,6 @@ protected:
 
 private:
     void sendEmailContentWithToEmail(const QString& enteredText);
-    QString confirmationNumber() const;
     QByteArray write(ReceiptWriter::Layout layout) const;
 
     Environment m_environment;
