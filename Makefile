@@ -80,7 +80,7 @@ test-asan: deps
 	cmake --preset asan && cmake --build --preset asan && { ctest --preset asan || { tools/test-failures.sh build/asan; exit 1; }; }
 
 bench: deps-bench
-	cmake --preset release && cmake --build --preset release --target hallwise-bench-json hallwise-bench-sync hallwise-bench-flowcover hallwise-bench-startup hallwise-bench-bounds hallwise-bench-services hallwise-bench-dining hallwise-bench-dining-carousel hallwise-bench-departures hallwise-bench-photo hallwise-bench-checkin hallwise-bench-checkout-board hallwise-bench-receipt
+	cmake --preset release && cmake --build --preset release --target hallwise-bench-json hallwise-bench-sync hallwise-bench-flowcover hallwise-bench-startup hallwise-bench-bounds hallwise-bench-services hallwise-bench-dining hallwise-bench-dining-carousel hallwise-bench-departures hallwise-bench-photo hallwise-bench-checkin hallwise-bench-checkout-board hallwise-bench-receipt hallwise-bench-soak
 	./build/release/bench/hallwise-bench-json $(HALLWISE_SHARED_DIR)
 	./build/release/bench/hallwise-bench-sync
 	./build/release/bench/hallwise-bench-flowcover
@@ -94,6 +94,7 @@ bench: deps-bench
 	./build/release/bench/hallwise-bench-checkin
 	./build/release/bench/hallwise-bench-checkout-board
 	./build/release/bench/hallwise-bench-receipt
+	./build/release/bench/hallwise-bench-soak
 
 FUZZ_SECONDS ?= 600
 fuzz: deps-fuzz

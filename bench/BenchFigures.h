@@ -3,6 +3,7 @@
 // Small helpers the benchmarks share: clocks, the figures of a set of samples, a folder in memory, and the
 // keystrokes of a search typed as staff or guests type.
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
@@ -35,6 +36,19 @@ inline double millisecondsOf(const std::function<void()>& work, Timing timing = 
     const double start = nowMs(timing);
     work();
     return nowMs(timing) - start;
+}
+
+// A figure of this process's memory in KiB from /proc/self/status ("VmRSS:" now, "VmHWM:" its peak); -1
+// when it cannot be read.
+inline long statusKiB(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').front().toLong();
+    }
+    return -1;
 }
 
 inline double median(std::vector<double> values) {

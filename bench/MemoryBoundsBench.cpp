@@ -7,6 +7,7 @@
 // - json: a 32 MiB JSON answer of small values read with the kiosk's value limit beside the reader without
 // it.
 
+#include "BenchFigures.h"
 #include "CurlTransport.h"
 #include "ImageConversion.h"
 #include "KioskContext.h"
@@ -53,18 +54,6 @@ struct Outcome {
     std::string result;
     bool expected = false;
 };
-
-// The process's peak resident memory in KiB, from /proc/self/status.
-long peakResidentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    }
-    return -1;
-}
 
 // The decoding of pictures before it was bounded: whatever format Qt recognises, at its full size, with
 // only the header's pixel limit; any number at once.
@@ -219,7 +208,7 @@ int runChild(const QString& modeName, const QString& pictures, const QString& re
         const auto start = std::chrono::steady_clock::now();
         const Outcome outcome = mode.run(pictures, resources);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        std::printf("%.3f %ld %d %s\n", elapsed.count(), peakResidentKiB(), outcome.expected ? 1 : 0,
+        std::printf("%.3f %ld %d %s\n", elapsed.count(), bench::statusKiB("VmHWM:"), outcome.expected ? 1 : 0,
                     outcome.result.c_str());
         return 0;
     }

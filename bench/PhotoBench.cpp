@@ -40,17 +40,6 @@ constexpr QSize frameSize(4000, 3000);
 constexpr int checkIns = 100;
 constexpr int repeats = 5;
 
-long statusKiB(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').front().toLong();
-    }
-    return -1;
-}
-
 // A camera-like frame: a gradient with sensor noise, so that JPEG has real work to do.
 QImage cameraFrame() {
     QImage frame(frameSize, QImage::Format_RGB32);
@@ -82,7 +71,7 @@ int timed(const std::function<QByteArray()>& work) {
     QByteArray result;
     for (int i = 0; i < repeats; ++i)
         times.push_back(bench::millisecondsOf([&] { result = work(); }));
-    std::printf("%.1f %ld %lld\n", bench::median(times), statusKiB("VmHWM:"), qlonglong(result.size()));
+    std::printf("%.1f %ld %lld\n", bench::median(times), bench::statusKiB("VmHWM:"), qlonglong(result.size()));
     return result.isEmpty() ? 1 : 0;
 }
 
@@ -165,14 +154,14 @@ int runCheckIns() {
     };
     for (int n = 0; n < 5; ++n)
         checkIn(n);
-    const long before = statusKiB("VmRSS:");
+    const long before = bench::statusKiB("VmRSS:");
     QElapsedTimer clock;
     clock.start();
     for (int n = 0; n < checkIns; ++n)
         checkIn(n);
     const double ms = double(clock.nsecsElapsed()) / 1e6 / checkIns;
-    const long after = statusKiB("VmRSS:");
-    std::printf("%.3f %ld %ld %ld %d %d %zu\n", ms, statusKiB("VmHWM:"), before, after, pictures.count(),
+    const long after = bench::statusKiB("VmRSS:");
+    std::printf("%.3f %ld %ld %ld %d %d %zu\n", ms, bench::statusKiB("VmHWM:"), before, after, pictures.count(),
                 transport.sent.load(), transport.sentBytes.load() / std::size_t(transport.sent.load()));
     return pictures.count() == 0 ? 0 : 1;
 }

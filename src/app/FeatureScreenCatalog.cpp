@@ -126,6 +126,7 @@ FeatureScreen FeatureScreenCatalog::serviceStatus() {
         m_context.scheduler.after(serviceStatusRefill, opened, [opened] { opened->populateTable(); });
         return board;
     };
+    screen.access = FeatureScreen::Access::Staff;
     return screen;
 }
 
@@ -137,6 +138,7 @@ FeatureScreen FeatureScreenCatalog::diningStatus() {
         return std::make_unique<DiningStatusViewController>(m_context);
     };
     screen.topBarText = [] { return QStringLiteral("Orders Status"); };
+    screen.access = FeatureScreen::Access::Staff;
     // The manager's boards hold it as a tab.
     return screen;
 }
@@ -225,6 +227,10 @@ FeatureScreen FeatureScreenCatalog::checkInOut() {
         return std::make_unique<CheckOutViewController>(std::move(environment));
     };
     screen.topBarText = [] { return QStringLiteral("Welcome To Check Out"); };
+    screen.unlockedByStaff = [](QObject& controller) {
+        auto* frontDesk = qobject_cast<CheckOutViewController*>(&controller);
+        return frontDesk && frontDesk->gate()->passed();
+    };
     screen.staffIcon = QStringLiteral("checkInOutBtnClick");
     screen.swipeOption = 1000;
     return screen;
@@ -253,9 +259,9 @@ FeatureScreen FeatureScreenCatalog::managerStatus() {
             tabs.push_back({frontDeskTitles.value(qsizetype(index)), std::move(boards[index])});
         return std::make_unique<ManagerStatusViewController>(m_context, std::move(tabs));
     };
-    // No control of the main screen opens the boards; the swipe menu's fifth option, which opens nothing
-    // otherwise, does.
-    screen.swipeOption = 1004;
+    // The event planner's staff icon opens the day's boards, after a staff password.
+    screen.staffIcon = QStringLiteral("eventPlannerBtnClick");
+    screen.access = FeatureScreen::Access::Staff;
     return screen;
 }
 
@@ -266,6 +272,7 @@ FeatureScreen FeatureScreenCatalog::serviceEmail() {
     screen.makeController = [this](const Value&) -> std::unique_ptr<QObject> {
         return std::make_unique<ServiceEmailViewController>(m_context);
     };
+    screen.access = FeatureScreen::Access::Administrator;
     return screen;
 }
 
@@ -308,6 +315,7 @@ FeatureScreen FeatureScreenCatalog::boardScreen(InnerNavigator::Screen board) {
     screen.name = QString::fromStdString(board.name);
     screen.interfaceFile = board.interfaceFile;
     screen.makeController = [this, make = std::move(board.make)](const Value&) { return make(m_context); };
+    screen.access = FeatureScreen::Access::Staff;
     return screen;
 }
 

@@ -203,6 +203,8 @@ void PortivaAppDelegate::registerFeatureScreens() {
         FeatureScreenCatalog::Printing{m_pdfWriter, context.temporaryFolder()});
     for (FeatureScreen& screen : m_featureScreens->screens())
         m_mainViewController->registerFeatureScreen(std::move(screen));
+    connect(m_mainViewController.get(), &MainViewController::startStateRestored, this,
+            [this] { m_featureScreens->itemPopup().hide(); });
 }
 
 void PortivaAppDelegate::keepDisplayAwakeOnRequest() {
@@ -236,6 +238,7 @@ bool PortivaAppDelegate::makeWindow(QString& error) {
         error = "the main screen could not be loaded";
         return false;
     }
+    m_window->installEventFilter(&m_userActivity);
     if (m_options.kiosk) {
         // Also sized by hand: without a window manager, full screen alone keeps the window's size.
         m_window->setGeometry(m_window->screen()->geometry());

@@ -12,6 +12,7 @@
 #include "QtPdfPageWriter.h"
 #include "QtTileMaker.h"
 #include "QtUrlOpener.h"
+#include "UserActivityFilter.h"
 #include "ResponsiveTransport.h"
 #include "ViewfinderCamera.h"
 #include "foundation/MemoryPictures.h"
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<DisplaySleepGuard> m_displaySleepGuard;
     std::unique_ptr<FeatureScreenCatalog> m_featureScreens;
     std::unique_ptr<MainViewController> m_mainViewController;
+    UserActivityFilter m_userActivity{[this] { m_mainViewController->userActivity(); }};
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QWindow* m_window = nullptr;
 };

@@ -13,6 +13,13 @@ void QmlAlerts::show(AlertRequest alert) {
     emit frontChanged();
 }
 
+void QmlAlerts::dismissAll() {
+    if (!shown())
+        return;
+    m_queue.clear();
+    emit frontChanged();
+}
+
 QString QmlAlerts::title() const {
     return shown() ? m_queue.front().title : QString();
 }

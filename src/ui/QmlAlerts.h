@@ -30,6 +30,7 @@ public:
     explicit QmlAlerts(QObject* parent = nullptr);
 
     void show(AlertRequest alert) override;
+    void dismissAll() override;
 
     bool shown() const { return !m_queue.empty(); }
     QString title() const;

@@ -12,6 +12,7 @@ namespace hallwise::test {
 class RecordingAlerts : public Alerts {
 public:
     void show(AlertRequest alert) override;
+    void dismissAll() override { m_pending.clear(); }
 
     /// The button index (and the text typed into its field) that the next alert shown will be answered
     /// with.

@@ -57,7 +57,7 @@ void addSwipeMenu(std::vector<ArtworkEntry>& entries) {
     const Option options[] = {
         {LineIcon::KeyCard, "Check-in / Check-out", 0}, {LineIcon::Broom, "Housekeeping", 2},
         {LineIcon::ServiceBell, "Bell Desk", 6},        {LineIcon::Cloche, "In-Room Dining", 4},
-        {LineIcon::Clipboard, "Status Boards", 7},
+        {LineIcon::Padlock, "Staff Only", 7}, // opens nothing: staff use their icons
     };
     int number = 1;
     for (const Option& option : options) {
@@ -189,7 +189,8 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         // Staff icons
         {"icon-Housekeeping.png", {64, 64}, roundIcon(LineIcon::Broom)},
         {"icon-BellDesk.png", {64, 64}, roundIcon(LineIcon::ServiceBell)},
-        {"icon-Event.png", {64, 64}, roundIcon(LineIcon::Calendar)},
+        // The event planner's icon opens the day's status boards.
+        {"icon-Event.png", {64, 64}, roundIcon(LineIcon::Clipboard)},
         {"icon-CheckIn.png", {64, 64}, roundIcon(LineIcon::KeyCard)},
         {"icon-InternalPortal.png", {64, 64}, roundIcon(LineIcon::Globe)},
         {"icon-MenuEditor.png", {64, 64}, roundIcon(LineIcon::MenuCard)},

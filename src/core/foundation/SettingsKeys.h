@@ -49,6 +49,10 @@ struct SettingsKeys {
     /// system answers them turns that off.
     static constexpr std::string_view CheckOutAutoAnswer{"CheckOutAutoAnswer"};
 
+    /// Minutes without a touch after which a level opened by a staff password returns the kiosk to its
+    /// start state ("10" when absent or not a number; "0": never).
+    static constexpr std::string_view StaffIdleLogout{"StaffIdleLogout"};
+
     /// Keys whose values are staff passwords: stored only as hashes, never logged.
     static constexpr std::array<std::string_view, 3> secretKeys{ConciergePassword, AdminPassword,
                                                                 MasterPassword};

@@ -17,6 +17,11 @@ struct FeatureScreen {
     /// room record of the room-upgrade screen), a null value when nothing.
     using Factory = std::function<std::unique_ptr<QObject>(const Value& argument)>;
 
+    /// Who may open the screen: anyone, or only once a staff password (or the administrator's) was
+    /// accepted since the start or the last logout. Screens that show other guests' data or change their
+    /// stay are staff screens.
+    enum class Access { Guest, Staff, Administrator };
+
     /// The name the main screen opens it by (one of FeatureScreen::names, or a new one).
     QString name;
     /// The QML interface file the main screen loads for it ("DiningView", ...).
@@ -41,6 +46,10 @@ struct FeatureScreen {
     /// The menu address that opens it from a sub-menu entry whose `Content` is this address
     /// ("hallwise://bar"); empty for none. Lets the hotel's own menu content lead guests to the screen.
     QString contentAddress;
+    Access access = Access::Guest;
+    /// For a guest screen with a staff lock of its own (the front desk's password gate): whether its
+    /// controller's lock is open, so that the kiosk holds it to the staff member's idle rule.
+    std::function<bool(QObject& controller)> unlockedByStaff;
 
     /// The registration names of the screens the main screen knows how to open.
     struct Names {

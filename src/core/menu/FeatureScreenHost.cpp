@@ -53,6 +53,8 @@ bool FeatureScreenHost::show(const QString& name, const Value& argument) {
     // Opening the screen that is shown keeps it as it is: one instance, still current.
     if (isShown(name))
         return true;
+    if (!allowed(registered->second, argument))
+        return false;
     const bool featureWasCurrent = m_currentRecorded;
     hideCurrentFeatureView();
 
@@ -96,6 +98,36 @@ void FeatureScreenHost::hideCurrentFeatureView() {
         emit screenClosed(m_screen->name);
         releaseAfterFade();
     }
+}
+
+void FeatureScreenHost::closeAll() {
+    if (!m_screen)
+        return;
+    if (m_shown)
+        hide(m_screen->name);
+    else
+        releaseScreen();
+}
+
+bool FeatureScreenHost::staffScreenShown() const {
+    if (!m_shown || !m_screen)
+        return false;
+    if (m_screen->access != FeatureScreen::Access::Guest)
+        return true;
+    return m_screen->unlockedByStaff && m_controller && m_screen->unlockedByStaff(*m_controller);
+}
+
+bool FeatureScreenHost::allowed(const FeatureScreen& screen, const Value& argument) {
+    if (screen.access == FeatureScreen::Access::Guest)
+        return true;
+    if (!m_accessCheck)
+        return false;
+    if (m_accessCheck->allows(screen.access))
+        return true;
+    m_accessCheck->askFor(screen.access, m_lifetime.guard([this, name = screen.name, argument] {
+        show(name, argument);
+    }));
+    return false;
 }
 
 QString FeatureScreenHost::name() const {

@@ -2,6 +2,7 @@
 
 #include "foundation/Value.h"
 #include "menu/FeatureScreen.h"
+#include "runtime/Lifetime.h"
 
 #include <QObject>
 #include <QString>
@@ -52,9 +53,21 @@ public:
         virtual QString restoredTopBarText() const = 0;
     };
 
+    /// Who may open staff screens. Without one, staff screens never open.
+    class AccessCheck {
+    public:
+        virtual ~AccessCheck() = default;
+        virtual bool allows(FeatureScreen::Access access) const = 0;
+        /// Asks for the password that grants the access; `granted` runs once it was accepted.
+        virtual void askFor(FeatureScreen::Access access, std::function<void()> granted) = 0;
+    };
+
     /// The scheduler and the stage must outlive the host.
     FeatureScreenHost(Scheduler& scheduler, Stage& stage, QObject* parent = nullptr);
     ~FeatureScreenHost() override;
+
+    /// The access check must outlive the host.
+    void setAccessCheck(AccessCheck* check) { m_accessCheck = check; }
 
     /// Adds the screen, replacing an earlier registration of the same name.
     void registerScreen(FeatureScreen screen);
@@ -67,7 +80,8 @@ public:
     /// empty when none is.
     QString screenForContentAddress(const QString& address) const;
 
-    /// Opens the screen; false when no screen of that name is registered (nothing changes then).
+    /// Opens the screen; false when no screen of that name is registered, or when it is a staff screen whose
+    /// password is still to be given (nothing changes then; the screen opens once the password is accepted).
     bool show(const QString& name, const Value& argument);
     Q_INVOKABLE bool show(const QString& name) { return show(name, Value()); }
     /// Closes the screen if it is the one shown.
@@ -75,6 +89,8 @@ public:
     /// Closes the recorded feature screen (`hideCurrentFeatureView`): a screen that fades when replaced
     /// fades out; any other only loses its reference.
     Q_INVOKABLE void hideCurrentFeatureView();
+    /// Closes whatever screen is in the slot, shown or not, and lets its controller go.
+    void closeAll();
 
     QString name() const;
     QString interfaceFile() const;
@@ -85,6 +101,9 @@ public:
     int fadeMs() const { return int(fadeDuration.count()); }
     /// Whether the named screen is in the slot and shown.
     bool isShown(const QString& name) const;
+    /// Whether the screen in the slot is shown and held to the staff member's rules: a staff screen, or a
+    /// guest screen whose own staff lock is open.
+    bool staffScreenShown() const;
 
 signals:
     void screenChanged();
@@ -96,6 +115,7 @@ signals:
     void screenClosed(const QString& name);
 
 private:
+    bool allowed(const FeatureScreen& screen, const Value& argument);
     void setShown(bool shown);
     QString screenWhere(const std::function<bool(const FeatureScreen&)>& matches) const;
     void setCurrentRecorded(bool recorded);
@@ -110,6 +130,8 @@ private:
     bool m_shown = false;
     bool m_currentRecorded = false;
     int m_generation = 0; // drops a pending release once another screen took the slot
+    AccessCheck* m_accessCheck = nullptr;
+    Lifetime m_lifetime; // a password accepted after the host has gone opens nothing
 };
 
 } // namespace hallwise

@@ -7,6 +7,7 @@
 #include "foundation/TileMaker.h"
 #include "menu/ContentUpdater.h"
 #include "menu/InternalPortalViewController.h"
+#include "menu/MenuLog.h"
 #include "menu/NavMenu.h"
 #include "menu/OutsideAddress.h"
 #include "menu/PopViewAddress.h"
@@ -64,9 +65,12 @@ MainViewController::MainViewController(Environment environment, QObject* parent)
     , m_host(
           std::make_unique<FeatureScreenHost>(m_env.scheduler, static_cast<FeatureScreenHost::Stage&>(*this)))
     , m_staffAccess(std::make_unique<StaffAccess>(m_env.settings, m_env.alerts, *this, m_env.scheduler))
+    , m_idleWatch(std::make_unique<IdleWatch>(
+          m_env.scheduler, [this] { return idleRule(); }, [this] { returnToStartState(); }))
     , m_flowCoverView(m_env.scheduler)
     , m_flowCoverHandle(std::make_unique<FlowCoverHandle>(m_flowCoverView)) {
     m_flowCoverView.setDelegate(this);
+    m_host->setAccessCheck(this);
     connect(m_host.get(), &FeatureScreenHost::registrationsChanged, this, [this] {
         emit featuresChanged();
         enableSwipeOptions();
@@ -89,6 +93,7 @@ MainViewController::MainViewController(Environment environment, QObject* parent)
 }
 
 MainViewController::~MainViewController() {
+    m_host->setAccessCheck(nullptr);
     m_flowCoverView.setDelegate(nullptr);
     if (m_env.updater) {
         m_env.updater->setUserInteractionHandler({});
@@ -619,6 +624,84 @@ void MainViewController::internalPortalClosed() {
     emit internalPortalChanged();
 }
 
+// ---- A kiosk left alone ---------------------------------------------------------------------------------
+
+void MainViewController::userActivity() {
+    m_idleWatch->touched();
+}
+
+IdleWatch::Rule MainViewController::idleRule() const {
+    using Kind = IdleWatch::Rule::Kind;
+    const std::chrono::milliseconds staffIdle = staffIdleLogout();
+    if (m_popViewShown)
+        return {Kind::None, staffIdle}; // the content page counts down and closes itself
+    if (m_staffAccess->passwordAccepted() || m_host->staffScreenShown())
+        return {staffIdle.count() > 0 ? Kind::Staff : Kind::None, staffIdle};
+    return {isAtStartState() ? Kind::None : Kind::Guest, staffIdle};
+}
+
+bool MainViewController::isAtStartState() const {
+    return !m_host->controller() && !m_internalPortalShown && !m_topMenuBarIsVisible && !m_subMenuShown &&
+           m_hallwiseScreenShown;
+}
+
+std::chrono::minutes MainViewController::staffIdleLogout() const {
+    const std::optional<std::string> text = m_env.settings.readSettingsData(SettingsKeys::StaffIdleLogout);
+    bool ok = false;
+    const int minutes = text ? QString::fromStdString(*text).trimmed().toInt(&ok) : 0;
+    return ok && minutes >= 0 ? std::chrono::minutes(minutes) : defaultStaffIdleLogout;
+}
+
+void MainViewController::returnToStartState() {
+    qCInfo(lcMenu) << "back to the start state";
+    m_idleWatch->stop();
+    m_env.alerts.dismissAll();
+    m_host->closeAll();
+    hidePopView();
+    internalPortalClosed();
+    m_staffAccess->returnToStart();
+    emit staffChanged();
+    restoreStartNavigation();
+    showHallwiseScreen();
+    emit startStateRestored();
+}
+
+void MainViewController::restoreStartNavigation() {
+    // As the opening leaves it: the opening graphics over the home screen, nothing open.
+    m_topMenuBarIsVisible = false;
+    m_showIndex = 0;
+    m_flowShowIndex = -1;
+    m_entryOpen.fill(false);
+    m_labelBlack.fill(false);
+    emit navigationChanged();
+    m_subMenuShown = false;
+    emit subMenuChanged();
+    ++m_carouselGeneration;
+    m_carouselShown = false;
+    emit carouselChanged();
+    setRoomUpgradeShown(false);
+    m_openingGraphicsReleased = false;
+    m_openingGraphicsShown = true;
+    m_homePhoneAlpha = 0;
+    emit openingChanged();
+    m_topBarShown = false;
+    emit barsChanged();
+}
+
+bool MainViewController::allows(FeatureScreen::Access access) const {
+    return m_staffAccess->grants(access == FeatureScreen::Access::Administrator ? StaffLevel::Administrator
+                                                                                : StaffLevel::Concierge);
+}
+
+void MainViewController::askFor(FeatureScreen::Access access, std::function<void()> granted) {
+    m_staffAccess->askForPassword(
+        access == FeatureScreen::Access::Administrator ? StaffLevel::Administrator : StaffLevel::Concierge,
+        [this, granted = std::move(granted)] {
+            emit staffChanged();
+            granted();
+        });
+}
+
 // ---- Content page viewer ----------------------------------------------------------------------------------
 
 void MainViewController::showPopView(const QString& title, const QString& content, const QStringList& images,
@@ -636,8 +719,11 @@ void MainViewController::showPopView(const QString& title, const QString& conten
     m_popViewController->setArrayImages(images);
     m_popViewController->setLabelTitle(title);
     m_popViewController->setStrLocalFileName(fileName);
-    connect(m_popViewController.get(), &PopViewController::closeRequested, this,
-            &MainViewController::hidePopView);
+    connect(m_popViewController.get(), &PopViewController::closeRequested, this, [this] {
+        hidePopView();
+        // The page's own idle rule hands over to the kiosk's: a page that closed itself was left alone.
+        m_idleWatch->touched();
+    });
     m_popViewController->reloadContent();
     m_popViewShown = true;
     emit popViewChanged();
@@ -806,6 +892,9 @@ void MainViewController::setTopBarText(const QString& text) {
 
 void MainViewController::closeCurrentFeature() {
     m_host->hideCurrentFeatureView();
+    // A screen left in place after the logout must not keep showing what only staff may see.
+    if (m_host->staffScreenShown())
+        m_host->closeAll();
 }
 
 void MainViewController::setUserInteractionEnabled(bool enabled) {

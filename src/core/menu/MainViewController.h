@@ -5,6 +5,7 @@
 #include "foundation/FlowCoverViewDelegate.h"
 #include "foundation/Value.h"
 #include "menu/FeatureScreenHost.h"
+#include "screens/IdleWatch.h"
 #include "screens/ScreenNavigator.h"
 #include "staff/StaffAccess.h"
 #include "staff/StaffAccessView.h"
@@ -46,7 +47,8 @@ class MainViewController : public QObject,
                            public FlowCoverViewDelegate,
                            public StaffAccessView,
                            public ScreenNavigator,
-                           private FeatureScreenHost::Stage {
+                           private FeatureScreenHost::Stage,
+                           private FeatureScreenHost::AccessCheck {
     Q_OBJECT
     // Top bar.
     Q_PROPERTY(QString lblTopBar READ lblTopBar NOTIFY lblTopBarChanged)
@@ -122,6 +124,8 @@ class MainViewController : public QObject,
     Q_PROPERTY(int checkInOutSelectedTag READ checkInOutSelectedTag NOTIFY checkInOutPanelChanged)
     /// False while the busy view holds the screen.
     Q_PROPERTY(bool userInteractionEnabled READ userInteractionEnabled NOTIFY userInteractionEnabledChanged)
+    /// The idle count-down that returns a kiosk left alone to its start state.
+    Q_PROPERTY(QObject* idleWatch READ idleWatch CONSTANT)
     // Animation durations in milliseconds.
     Q_PROPERTY(int barSlideMs READ barSlideMs CONSTANT)
     Q_PROPERTY(int entryResizeMs READ entryResizeMs CONSTANT)
@@ -168,6 +172,7 @@ public:
     static constexpr int checkInTag = 9383;
     static constexpr int checkOutTag = 9483;
     static constexpr const char* defaultTopTitle = "Welcome to Hallwise";
+    static constexpr std::chrono::minutes defaultStaffIdleLogout{10};
 
     /// What the main screen works with; every reference must outlive the controller.
     struct Environment {
@@ -203,6 +208,17 @@ public:
     /// Registers a feature screen with the host (one registration per screen).
     void registerFeatureScreen(FeatureScreen screen);
     FeatureScreenHost& featureScreens() { return *m_host; }
+
+    /// Someone touched the kiosk (any press or key anywhere): the idle time starts again.
+    Q_INVOKABLE void userActivity();
+    /// Back to the state of a fresh start, without restarting: every screen, page, pop-up and alert
+    /// closed (their controllers and what a guest typed go with them), staff logged out, the swipe menu
+    /// shown.
+    void returnToStartState();
+    /// The idle rule in force now (none at the start state or while a content page keeps its own).
+    IdleWatch::Rule idleRule() const;
+    IdleWatch& idleWatchRef() { return *m_idleWatch; }
+    bool staffPasswordAccepted() const { return m_staffAccess->passwordAccepted(); }
 
     // Left bar, top menu, home, sliding menu.
     Q_INVOKABLE void navBtnClick(int tag);
@@ -317,6 +333,7 @@ public:
     bool checkInOutPanelShown() const { return m_checkInOutPanelShown; }
     int checkInOutSelectedTag() const { return m_checkInOutSelectedTag; }
     bool userInteractionEnabled() const { return m_userInteractionEnabled; }
+    QObject* idleWatch() const { return m_idleWatch.get(); }
     static int barSlideMs() { return int(barSlide.count()); }
     static int entryResizeMs() { return int(entryResize.count()); }
     static int welcomeFadeMs() { return int(welcomeFade.count()); }
@@ -352,6 +369,9 @@ signals:
     void internalPortalChanged();
     void checkInOutPanelChanged();
     void userInteractionEnabledChanged();
+    /// The kiosk returned to its start state: what lives beside the main screen (the item pop-up, web
+    /// profiles) lets go of the last guest too.
+    void startStateRestored();
 
 private:
     // FeatureScreenHost::Stage
@@ -359,6 +379,12 @@ private:
     void coverOpening() override;
     void uncoverOpening() override;
     QString restoredTopBarText() const override;
+    // FeatureScreenHost::AccessCheck
+    bool allows(FeatureScreen::Access access) const override;
+    void askFor(FeatureScreen::Access access, std::function<void()> granted) override;
+    bool isAtStartState() const;
+    std::chrono::minutes staffIdleLogout() const;
+    void restoreStartNavigation();
 
     enum class CarouselMode { TopMenu, SubMenu, None };
     CarouselMode carouselMode() const;
@@ -394,6 +420,7 @@ private:
     Environment m_env;
     std::unique_ptr<FeatureScreenHost> m_host;
     std::unique_ptr<StaffAccess> m_staffAccess;
+    std::unique_ptr<IdleWatch> m_idleWatch;
     FlowCoverView m_flowCoverView;
     std::unique_ptr<FlowCoverHandle> m_flowCoverHandle;
 

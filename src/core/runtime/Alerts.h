@@ -35,6 +35,8 @@ public:
     virtual ~Alerts() = default;
 
     virtual void show(AlertRequest alert) = 0;
+    /// Takes every alert away unanswered (the kiosk returns to its start state); no answer is called.
+    virtual void dismissAll() = 0;
 };
 
 } // namespace hallwise

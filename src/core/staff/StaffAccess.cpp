@@ -7,6 +7,8 @@
 #include "staff/StaffAccessView.h"
 #include "staff/StaffLog.h"
 
+#include <utility>
+
 namespace hallwise {
 
 namespace {
@@ -29,8 +31,27 @@ StaffLevel StaffAccess::level() const {
     return m_isAdminUser ? StaffLevel::Administrator : StaffLevel::Concierge;
 }
 
+bool StaffAccess::grants(StaffLevel needed) const {
+    return m_passwordAccepted && (needed != StaffLevel::Administrator || m_isAdminUser);
+}
+
 void StaffAccess::setConciergeLevelSilently() {
     setLevel(StaffLevel::Concierge);
+}
+
+void StaffAccess::returnToStart() {
+    m_openPromptId = 0;
+    m_promptGranted = {};
+    m_passwordAccepted = false;
+    setLevel(StaffLevel::Concierge);
+    m_view.hideSecretFeature();
+}
+
+void StaffAccess::askForPassword(StaffLevel needed, std::function<void()> granted) {
+    if (const auto wait = m_throttle.remainingWait(m_clock.now()); wait.count() > 0)
+        showPleaseWait(wait);
+    else
+        showPasswordPrompt(needed, std::move(granted));
 }
 
 void StaffAccess::vantorelBtnClick() {
@@ -60,9 +81,11 @@ void StaffAccess::showExitAlert() {
     m_alerts.show(std::move(alert));
 }
 
-void StaffAccess::showPasswordPrompt() {
+void StaffAccess::showPasswordPrompt(StaffLevel needed, std::function<void()> granted) {
     const int promptId = ++m_lastPromptId; // an earlier prompt no longer counts
     m_openPromptId = promptId;
+    m_promptNeeds = needed;
+    m_promptGranted = std::move(granted);
     AlertRequest prompt;
     prompt.title = QStringLiteral("Password");
     prompt.message = QStringLiteral("Input Password\n\n\n\n");
@@ -88,11 +111,13 @@ void StaffAccess::passwordAnswered(int promptId, int buttonIndex, const QString&
     if (promptId == 0 || promptId != m_openPromptId)
         return; // already answered, or replaced by a newer prompt
     m_openPromptId = 0;
-    if (buttonIndex == okButton)
-        checkPassword(enteredText);
+    const auto granted = std::exchange(m_promptGranted, {});
+    if (buttonIndex == okButton && checkPassword(enteredText) && granted && grants(m_promptNeeds))
+        granted();
 }
 
-void StaffAccess::checkPassword(const QString& enteredText) {
+// True when the text opened a staff level.
+bool StaffAccess::checkPassword(const QString& enteredText) {
     if (matches(SettingsKeys::ConciergePassword, enteredText)) {
         openLevel(StaffLevel::Concierge);
     } else if (matches(SettingsKeys::AdminPassword, enteredText)) {
@@ -111,12 +136,15 @@ void StaffAccess::checkPassword(const QString& enteredText) {
         refusal.message = QStringLiteral("Password does not match.");
         refusal.buttons = {QStringLiteral("Done")};
         m_alerts.show(std::move(refusal));
+        return false;
     }
+    return true;
 }
 
 void StaffAccess::exitAnswered(int buttonIndex) {
     if (buttonIndex != yesButton)
         return;
+    m_passwordAccepted = false;
     setLevel(StaffLevel::Guest);
     m_view.closeCurrentFeature();
     m_view.hideSecretFeature();
@@ -130,6 +158,7 @@ bool StaffAccess::matches(std::string_view key, const QString& enteredText) cons
 
 void StaffAccess::openLevel(StaffLevel level) {
     m_throttle.recordSuccess();
+    m_passwordAccepted = true;
     setLevel(level);
     m_view.showSecretFeature(level);
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <string_view>
 
@@ -33,8 +35,21 @@ public:
     bool isAdminUser() const { return m_isAdminUser; }
     StaffLevel level() const;
 
+    /// Whether a staff password was accepted since the start or the last logout. The start's concierge
+    /// level is not enough to open staff screens.
+    bool passwordAccepted() const { return m_passwordAccepted; }
+    /// Whether the accepted password opened `needed` (concierge: any staff level).
+    bool grants(StaffLevel needed) const;
+
     /// The main screen's start: the concierge level, without showing the staff icons.
     void setConciergeLevelSilently();
+    /// Back to the start's level, as after a restart: no password accepted, icons hidden, an open prompt
+    /// forgotten. The count of wrong passwords stays.
+    void returnToStart();
+
+    /// Asks for a staff password on behalf of a screen that needs one; `granted` runs once a password that
+    /// opens `needed` is accepted (a wrong one, Cancel or a lower level opens nothing).
+    void askForPassword(StaffLevel needed, std::function<void()> granted);
 
     /// The logo button: the logout question at a staff level, the password prompt at the guest level.
     void vantorelBtnClick();
@@ -46,10 +61,10 @@ public:
 
 private:
     void showExitAlert();
-    void showPasswordPrompt();
+    void showPasswordPrompt(StaffLevel needed = StaffLevel::Guest, std::function<void()> granted = {});
     void showPleaseWait(std::chrono::milliseconds wait);
     void passwordAnswered(int promptId, int buttonIndex, const QString& enteredText);
-    void checkPassword(const QString& enteredText);
+    bool checkPassword(const QString& enteredText);
     void exitAnswered(int buttonIndex);
     bool matches(std::string_view key, const QString& enteredText) const;
     void openLevel(StaffLevel level);
@@ -63,8 +78,12 @@ private:
     PasswordThrottle m_throttle;
     bool m_isAuthorizedUser = false;
     bool m_isAdminUser = false;
+    bool m_passwordAccepted = false;
     int m_openPromptId = 0; // the password prompt that is open; 0 when none
     int m_lastPromptId = 0;
+    // What the open prompt was asked for by a screen: the level it needs and what opens it.
+    StaffLevel m_promptNeeds = StaffLevel::Guest;
+    std::function<void()> m_promptGranted;
     Lifetime m_lifetime; // late alert answers find this object gone
 };
 

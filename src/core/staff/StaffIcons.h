@@ -26,7 +26,7 @@ public:
     static constexpr std::array<StaffIcon, 9> table{{
         {"icon-Housekeeping.png", 60, "btnHousekeeping", "housekeepingBtnClick", StaffLevel::Concierge, true},
         {"icon-BellDesk.png", 150, "btnBellDesk", "belldeskBtnClick", StaffLevel::Concierge, true},
-        {"icon-Event.png", 240, "btnEventPlanner", "eventPlannerBtnClick", StaffLevel::Concierge, false},
+        {"icon-Event.png", 240, "btnEventPlanner", "eventPlannerBtnClick", StaffLevel::Concierge, true},
         {"icon-CheckIn.png", 330, "btnCheckInOut", "checkInOutBtnClick", StaffLevel::Concierge, true},
         {"icon-InternalPortal.png", 420, "btnInternalPortal", "internalPortalBtnClick", StaffLevel::Concierge,
          true},

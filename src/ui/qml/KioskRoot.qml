@@ -39,6 +39,10 @@ Window {
             objectName: "screenOverlay"
             anchors.fill: parent
         }
+        // Asks whether anyone is still there before a kiosk left alone returns to its start state.
+        IdleCountDown {
+            watch: mainViewController ? mainViewController.idleWatch : null
+        }
         // The camera's viewfinder, over whichever screen asked for a photo.
         CameraPopover {
             camera: kioskCamera

@@ -24,15 +24,24 @@ void KioskOnSimulator::SetUp() {
     ASSERT_TRUE(site.open(QIODevice::WriteOnly));
     site.write(QByteArray::fromStdString(simulator->server().siteConfiguration()));
     site.close();
+    startKiosk();
+}
 
+void KioskOnSimulator::startKiosk() {
     KioskOptions options;
     options.dataDir = deviceDir.filePath("device");
-    options.siteFile = site.fileName();
+    options.siteFile = deviceDir.filePath("site.json");
     options.cameraPicture = cameraPicture;
     kiosk = std::make_unique<PortivaAppDelegate>(options);
     QString error;
     ASSERT_TRUE(kiosk->didFinishLaunchingWithOptions(error)) << error.toStdString();
     main = kiosk->mainViewController();
+}
+
+void KioskOnSimulator::restartKiosk() {
+    main = nullptr;
+    kiosk.reset();
+    startKiosk();
 }
 
 void KioskOnSimulator::TearDown() {

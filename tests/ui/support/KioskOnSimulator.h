@@ -25,6 +25,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// Starts the kiosk on the test's device folder (SetUp does it once).
+    void startKiosk();
+    /// Ends the kiosk and starts it again on the same device folder, as after a restart.
+    void restartKiosk();
     /// Waits until the first content download has finished and the main screen has opened.
     void waitForOpening();
     /// Waits for the fades to finish (`settle`) and writes the window as NAME.png; nothing without the

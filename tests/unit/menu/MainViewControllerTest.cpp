@@ -96,6 +96,12 @@ struct FakeScreen {
             {FeatureScreen::Names::houseClean, {"housekeepingBtnClick", 1001}},
             {FeatureScreen::Names::bellDesk, {"belldeskBtnClick", 1002}},
             {FeatureScreen::Names::dining, {"", 1003}},
+            {FeatureScreen::Names::managerStatus, {"eventPlannerBtnClick", 0}},
+        };
+        static const std::map<std::string_view, FeatureScreen::Access> staffScreens{
+            {FeatureScreen::Names::managerStatus, FeatureScreen::Access::Staff},
+            {FeatureScreen::Names::serviceStatus, FeatureScreen::Access::Staff},
+            {FeatureScreen::Names::serviceEmail, FeatureScreen::Access::Administrator},
         };
         FeatureScreen screen;
         screen.name = QLatin1String(name);
@@ -104,6 +110,8 @@ struct FakeScreen {
             screen.staffIcon = QLatin1String(entry->second.first);
             screen.swipeOption = entry->second.second;
         }
+        if (const auto access = staffScreens.find(name); access != staffScreens.end())
+            screen.access = access->second;
         screen.makeController = [counts = counts](const Value& argument) {
             ++counts->made;
             counts->arguments.push_back(argument);
@@ -854,6 +862,11 @@ TEST_F(MainViewControllerTest, EmailSettingsSwipeOpensTheRegisteredScreen) {
     controller->registerFeatureScreen(
         serviceEmail.screen(FeatureScreen::Names::serviceEmail, "ServiceEmailView"));
     EXPECT_TRUE(swipe->emailSettingsEnabled());
+    // Only the administrator's password opens it.
+    alerts.queueAnswer(1, QStringLiteral("7"));
+    swipe->handleSwipeFrom();
+    EXPECT_FALSE(controller->featureScreens().isShown(FeatureScreen::Names::serviceEmail));
+    alerts.queueAnswer(1, QStringLiteral("qzv"));
     swipe->handleSwipeFrom();
     EXPECT_TRUE(controller->featureScreens().isShown(FeatureScreen::Names::serviceEmail));
     EXPECT_EQ(serviceEmail.made(), 1);
@@ -946,6 +959,138 @@ TEST_F(MainViewControllerTest, FirstContentUpdateHoldsTheScreenAndRefreshesTheMe
     run({"L0", "T0"});
     EXPECT_EQ(main.subMenuTitles(), QStringList{"Lobby"});
     controller.reset(); // before the updater it uses
+}
+
+} // namespace
+} // namespace hallwise
+
+namespace hallwise {
+namespace {
+
+// At the start (the concierge level the kiosk opens at, no password given) no way leads to a staff
+// screen: by name, from the swipe menu, from a staff icon. A password opens them until the logout.
+TEST_F(MainViewControllerTest, StaffScreensOpenOnlyAfterAStaffPassword) {
+    build().viewDidLoad();
+    scheduler.advance(3s);
+    FakeScreen board;
+    FakeScreen manager;
+    controller->registerFeatureScreen(board.screen(FeatureScreen::Names::serviceStatus, "ServicesStatusView"));
+    controller->registerFeatureScreen(manager.screen(FeatureScreen::Names::managerStatus, "ManagerStatusView"));
+    FeatureScreenHost& host = controller->featureScreens();
+    ASSERT_EQ(controller->staffLevel(), int(StaffLevel::Concierge));
+
+    // The swipe menu's fifth option opens nothing; the manager's icon is not shown yet.
+    EXPECT_EQ(flags(controller->swipeOptionEnabled()), "00000");
+    controller->displaySwipeOption(1004);
+    controller->staffIconClick(2);
+    EXPECT_EQ(manager.made(), 0);
+
+    // A board asked for by name (a request form's Status) asks for the password first.
+    alerts.queueAnswer(0);
+    EXPECT_FALSE(controller->showScreen(FeatureScreen::Names::serviceStatus));
+    EXPECT_EQ(alerts.alerts().back().title, QStringLiteral("Password"));
+    alerts.queueAnswer(1, QStringLiteral("wrong"));
+    controller->showScreen(FeatureScreen::Names::serviceStatus);
+    EXPECT_EQ(board.made(), 0);
+    EXPECT_FALSE(controller->staffPasswordAccepted());
+
+    alerts.queueAnswer(1, QStringLiteral("7"));
+    controller->showScreen(FeatureScreen::Names::serviceStatus);
+    EXPECT_TRUE(host.isShown(FeatureScreen::Names::serviceStatus));
+    EXPECT_TRUE(controller->staffPasswordAccepted());
+
+    // Once a password was accepted, the manager's boards open from their icon without another.
+    const std::size_t alertsBefore = alerts.alerts().size();
+    controller->staffIconClick(2);
+    EXPECT_TRUE(host.isShown(FeatureScreen::Names::managerStatus));
+    EXPECT_EQ(alerts.alerts().size(), alertsBefore);
+
+    // The logout closes the staff screen left in place; the next opening asks again.
+    alerts.queueAnswer(1);
+    controller->vantorelBtnClick();
+    EXPECT_FALSE(host.shown());
+    EXPECT_EQ(manager.destroyed(), 1);
+    EXPECT_FALSE(controller->showScreen(FeatureScreen::Names::managerStatus));
+}
+
+TEST_F(MainViewControllerTest, GuestScreenLeftAloneCountsDownAndReturnsToTheStart) {
+    build().viewDidLoad();
+    FakeScreen houseClean;
+    controller->registerFeatureScreen(houseClean.screen(FeatureScreen::Names::houseClean, "HouseCleanView"));
+    scheduler.advance(3s);
+    IdleWatch& idle = controller->idleWatchRef();
+
+    // The start state itself never counts down.
+    controller->userActivity();
+    EXPECT_EQ(controller->idleRule().kind, IdleWatch::Rule::Kind::None);
+    scheduler.advance(10min);
+    EXPECT_FALSE(idle.countDownShown());
+
+    controller->displaySwipeOption(1001);
+    run({"L3"});
+    controller->userActivity();
+    EXPECT_EQ(controller->idleRule().kind, IdleWatch::Rule::Kind::Guest);
+    scheduler.advance(119s);
+    EXPECT_FALSE(idle.countDownShown());
+    scheduler.advance(1s);
+    EXPECT_TRUE(idle.countDownShown());
+    EXPECT_EQ(idle.secondsLeft(), 30);
+    scheduler.advance(10s);
+    EXPECT_EQ(idle.secondsLeft(), 20);
+
+    // "More time" (or any touch) ends the count-down and starts the idle time again.
+    idle.moreTime();
+    EXPECT_FALSE(idle.countDownShown());
+    scheduler.advance(119s);
+    EXPECT_FALSE(idle.countDownShown());
+
+    // An alert left open goes too.
+    alerts.show(AlertRequest{QStringLiteral("Hallwise Message"), QStringLiteral("Sent"), {QStringLiteral("OK")}});
+    scheduler.advance(31s);
+    EXPECT_FALSE(idle.countDownShown());
+    EXPECT_FALSE(controller->featureScreens().shown());
+    EXPECT_EQ(houseClean.destroyed(), 1);
+    EXPECT_EQ(alerts.pendingCount(), 0);
+    EXPECT_TRUE(controller->hallwiseScreenShown());
+    EXPECT_FALSE(controller->subMenuShown());
+    EXPECT_FALSE(controller->topMenuBarIsVisible());
+    EXPECT_EQ(controller->staffLevel(), int(StaffLevel::Concierge));
+    EXPECT_EQ(controller->idleRule().kind, IdleWatch::Rule::Kind::None);
+}
+
+// A level opened by a password returns to the start after the setting's minutes without a touch.
+TEST_F(MainViewControllerTest, StaffIdleLogoutFollowsItsSetting) {
+    const struct {
+        const char* setting;
+        std::chrono::minutes idle; // zero: never
+    } cases[] = {{nullptr, 10min}, {"3", 3min}, {" 5 ", 5min}, {"0", 0min}, {"soon", 10min}, {"-2", 10min}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.setting ? row.setting : "<absent>");
+        build().viewDidLoad();
+        scheduler.advance(3s);
+        if (row.setting)
+            settings.setObject(Value(std::string(row.setting)), SettingsKeys::StaffIdleLogout);
+        else
+            settings.removeObject(SettingsKeys::StaffIdleLogout);
+        alerts.queueAnswer(1);
+        controller->vantorelBtnClick(); // the start's concierge level offers the logout
+        typePassword(QStringLiteral("7"));
+        ASSERT_TRUE(controller->staffPasswordAccepted());
+        controller->userActivity();
+        IdleWatch& idle = controller->idleWatchRef();
+        if (row.idle.count() == 0) {
+            EXPECT_EQ(controller->idleRule().kind, IdleWatch::Rule::Kind::None);
+            scheduler.advance(24h);
+            EXPECT_FALSE(idle.countDownShown());
+            EXPECT_TRUE(controller->staffPasswordAccepted());
+            continue;
+        }
+        scheduler.advance(row.idle - 1s);
+        EXPECT_FALSE(idle.countDownShown());
+        scheduler.advance(1s + 30s);
+        EXPECT_FALSE(controller->staffPasswordAccepted());
+        EXPECT_EQ(flags(controller->staffIconShown()), "000000000");
+    }
 }
 
 } // namespace

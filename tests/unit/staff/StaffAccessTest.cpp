@@ -304,3 +304,85 @@ TEST(StaffAccessTest, IconRowPerLevel) {
 
 } // namespace
 } // namespace hallwise
+
+namespace hallwise {
+namespace {
+
+// A screen that needs a password asks for it; what the typed text opens decides whether the screen opens.
+TEST(StaffAccessTest, ScreensAskingForAPasswordOpenOnlyAtTheLevelTheyNeed) {
+    const struct {
+        const char* name;
+        StaffLevel needed;
+        int button;
+        const char* typed;
+        bool granted;
+        StaffLevel level;
+    } cases[] = {
+        {"concierge screen, concierge password", StaffLevel::Concierge, 1, "c", true, StaffLevel::Concierge},
+        {"concierge screen, admin password", StaffLevel::Concierge, 1, "qzv", true, StaffLevel::Administrator},
+        {"admin screen, concierge password", StaffLevel::Administrator, 1, "c", false, StaffLevel::Concierge},
+        {"admin screen, admin password", StaffLevel::Administrator, 1, "qzv", true, StaffLevel::Administrator},
+        {"admin screen, master password", StaffLevel::Administrator, 1, "mossgate!", true,
+         StaffLevel::Administrator},
+        {"wrong password", StaffLevel::Concierge, 1, "nope", false, StaffLevel::Concierge},
+        {"cancel", StaffLevel::Concierge, 0, "c", false, StaffLevel::Concierge},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        StaffKiosk kiosk;
+        kiosk.access.setConciergeLevelSilently();
+        EXPECT_FALSE(kiosk.access.passwordAccepted());
+        bool granted = false;
+        kiosk.alerts.queueAnswer(row.button, QString::fromLatin1(row.typed));
+        kiosk.access.askForPassword(row.needed, [&granted] { granted = true; });
+        EXPECT_EQ(kiosk.alerts.alerts().front().title, QStringLiteral("Password"));
+        EXPECT_EQ(granted, row.granted);
+        EXPECT_EQ(kiosk.access.level(), row.level);
+        EXPECT_EQ(kiosk.access.grants(row.needed), row.granted);
+    }
+}
+
+TEST(StaffAccessTest, StartLogoutAndReturnToStartLeaveNoPasswordAccepted) {
+    StaffKiosk kiosk;
+    kiosk.access.setConciergeLevelSilently();
+    EXPECT_FALSE(kiosk.access.grants(StaffLevel::Concierge));
+
+    kiosk.alerts.queueAnswer(1, QStringLiteral("c"));
+    kiosk.access.askForPassword(StaffLevel::Concierge, {});
+    EXPECT_TRUE(kiosk.access.grants(StaffLevel::Concierge));
+    EXPECT_FALSE(kiosk.access.grants(StaffLevel::Administrator));
+
+    kiosk.view.clear();
+    kiosk.access.returnToStart();
+    EXPECT_FALSE(kiosk.access.passwordAccepted());
+    EXPECT_EQ(kiosk.access.level(), StaffLevel::Concierge);
+    EXPECT_EQ(kiosk.view.calls(), QStringList{QStringLiteral("hideSecretFeature")});
+
+    kiosk.alerts.queueAnswer(1, QStringLiteral("qzv"));
+    kiosk.access.askForPassword(StaffLevel::Administrator, {});
+    ASSERT_TRUE(kiosk.access.grants(StaffLevel::Administrator));
+    kiosk.alerts.queueAnswer(1); // "YES" on "Exit"
+    kiosk.access.vantorelBtnClick();
+    EXPECT_FALSE(kiosk.access.passwordAccepted());
+
+    // A prompt still open when the kiosk returns to its start opens nothing when answered later.
+    bool granted = false;
+    kiosk.access.askForPassword(StaffLevel::Concierge, [&granted] { granted = true; });
+    kiosk.access.returnToStart();
+    ASSERT_TRUE(kiosk.alerts.answerPending(1, QStringLiteral("c")));
+    EXPECT_FALSE(granted);
+    EXPECT_FALSE(kiosk.access.passwordAccepted());
+}
+
+// The Done key of a prompt that a screen asked for opens that screen too.
+TEST(StaffAccessTest, DoneKeyOpensTheScreenThatAskedForThePassword) {
+    StaffKiosk kiosk;
+    kiosk.access.setConciergeLevelSilently();
+    bool granted = false;
+    kiosk.access.askForPassword(StaffLevel::Concierge, [&granted] { granted = true; });
+    kiosk.access.passwordDoneClick(QStringLiteral("c"));
+    EXPECT_TRUE(granted);
+}
+
+} // namespace
+} // namespace hallwise

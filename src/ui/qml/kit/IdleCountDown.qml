@@ -1,0 +1,65 @@
+// The kiosk's idle count-down: after a while without a touch it asks whether anyone is still there, counts
+// down and, unless someone asks for more time, the kiosk returns to its start state.
+import QtQuick
+
+Item {
+    id: countDown
+
+    /// The IdleWatch.
+    property QtObject watch
+
+    objectName: "idleCountDown"
+    anchors.fill: parent
+    visible: opacity > 0
+    opacity: watch && watch.countDownShown ? 1 : 0
+    Behavior on opacity { NumberAnimation { duration: 300 } }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.6
+    }
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 380
+        height: 230
+        radius: 16
+        color: "#3c2a21"
+        border.color: "#c9a24a"
+        border.width: 2
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 28
+            text: "Are you still there?"
+            textFormat: Text.PlainText
+            color: "#e9d9b0"
+            font.pixelSize: 24
+            font.bold: true
+        }
+        Text {
+            objectName: "idleSecondsLeft"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 72
+            text: countDown.watch ? countDown.watch.secondsLeft : ""
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: 48
+            font.bold: true
+        }
+        KioskButton {
+            objectName: "idleMoreTime"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - height - 26
+            width: 170
+            height: 44
+            text: "More time"
+            fontSize: 18
+            onClicked: countDown.watch.moreTime()
+        }
+    }
+}
