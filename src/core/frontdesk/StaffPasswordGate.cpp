@@ -140,6 +140,7 @@ void StaffPasswordGate::verified(bool match) {
         qCInfo(lcFrontDesk) << "staff password accepted";
         return;
     }
+    refreshWait();
     const int failures = m_throttle.failures();
     if (failures > allowedFailures) {
         qCWarning(lcFrontDesk) << "fifth wrong staff password: the application ends";
@@ -147,7 +148,6 @@ void StaffPasswordGate::verified(bool match) {
         return;
     }
     setErrorShown(true);
-    refreshWait();
     qCInfo(lcFrontDesk) << "wrong staff password," << failures << "in a row";
 }
 
