@@ -1,9 +1,9 @@
 // The front desk on a whole kiosk against the simulator, driven through its QML: staff open it from the
-// swipe menu's first option, the gate refuses a wrong password with its label and lets the simulator's
-// password through, typing a last name offers the departures that match and choosing one fills the form,
-// express check-out sends the room without its leading zero and standard check-out sends it as typed, both
-// kept by the simulator; with the simulator stopped the failure alert shows and the form stays. No QML
-// warning on the way.
+// swipe menu's first option, the gate's Cancel (a touch beside the password box) closes it again, the gate
+// refuses a wrong password with its label and lets the simulator's password through, typing a last name
+// offers the departures that match and choosing one fills the form, express check-out sends the room without
+// its leading zero and standard check-out sends it as typed, both kept by the simulator; with the simulator
+// stopped the failure alert shows and the form stays. No QML warning on the way.
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
 #include "checkin/CheckInStatusViewController.h"
@@ -49,6 +49,22 @@ TEST_F(FrontDeskGuiTest, TheGateTheSearchAndBothCheckOutsOnTheSimulator) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
     QmlAlerts& alerts = kiosk->alerts();
+
+    // Whoever opens the screen without the password leaves it by the gate's Cancel, in the row of the
+    // password box (above the keyboard).
+    main->displaySwipeOption(1000);
+    ASSERT_NE(shownScreen<CheckOutViewController>(FeatureScreen::Names::checkInOut), nullptr);
+    QQuickItem* cancel = waitForItem("btnPasswordCancel");
+    QQuickItem* passwordBox = waitForItem("textFieldAppPassword");
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_NE(passwordBox, nullptr);
+    EXPECT_TRUE(cancel->isVisible());
+    const QRectF cancelArea = cancel->mapRectToScene(QRectF(0, 0, cancel->width(), cancel->height()));
+    EXPECT_LE(
+        cancelArea.bottom(),
+        passwordBox->mapRectToScene(QRectF(0, 0, passwordBox->width(), passwordBox->height())).bottom());
+    QTest::mouseClick(kiosk->window(), Qt::LeftButton, {}, cancelArea.center().toPoint());
+    ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().shown(); }, 5s));
 
     main->displaySwipeOption(1000);
     auto* screen = shownScreen<CheckOutViewController>(FeatureScreen::Names::checkInOut);

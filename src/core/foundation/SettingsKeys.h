@@ -48,6 +48,10 @@ struct SettingsKeys {
     /// made-up charges, standing in for the property system in a demonstration; "0": a site whose property
     /// system answers them turns that off.
     static constexpr std::string_view CheckOutAutoAnswer{"CheckOutAutoAnswer"};
+    /// The wrong passwords in a row at the logo button and the wait they impose (PasswordThrottle).
+    static constexpr std::string_view StaffPasswordThrottle{"StaffPasswordThrottle"};
+    /// Likewise at the front desk's staff password gate.
+    static constexpr std::string_view FrontDeskPasswordThrottle{"FrontDeskPasswordThrottle"};
 
     /// Minutes without a touch after which a level opened by a staff password returns the kiosk to its
     /// start state ("10" when absent or not a number; "0": never).

@@ -44,6 +44,7 @@ CheckOutViewController::CheckOutViewController(Environment environment, QObject*
     , m_groupCheckIn(made(environment.makeGroupCheckIn, m_boards.context())) {
     m_departures.open();
     m_gate.open();
+    connect(&m_gate, &StaffPasswordGate::cancelRequested, this, &CheckOutViewController::btnHome);
     // The departures are not refreshed while the check-out board shows over the form.
     connect(&m_boards, &InnerNavigator::shownChanged, this, [this] {
         if (m_boards.shownName() == FeatureScreen::Names::checkOutStatus)
@@ -143,9 +144,17 @@ void CheckOutViewController::checkOutAnswered(const NetResult<std::string>& answ
     }
     qCInfo(lcFrontDesk) << "check-out request sent";
     alert(sentMessage);
+    clearForm();
+}
+
+// Nothing of the guest who has checked out stays for the next one: the form and the search results.
+void CheckOutViewController::clearForm() {
     setField(m_textFieldFirstName, {}, &CheckOutViewController::textFieldFirstNameChanged);
     setField(m_textFieldLastName, {}, &CheckOutViewController::textFieldLastNameChanged);
     setField(m_textFieldRoomNumber, {}, &CheckOutViewController::textFieldRoomNumberChanged);
+    setGDListPopoverShown(false);
+    if (m_gdlistController)
+        m_gdlistController->setArrayGD({});
 }
 
 void CheckOutViewController::autoSendEmailBtnClick() {

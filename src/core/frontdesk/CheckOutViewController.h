@@ -107,7 +107,7 @@ public:
     Q_INVOKABLE void autoSendEmailBtnClick();
     /// Opens the check-out board over the front desk.
     Q_INVOKABLE void statusBtnClick();
-    /// Closes the screen through the main screen.
+    /// Closes the screen through the main screen (also the gate's Cancel).
     Q_INVOKABLE void btnHome();
     /// The keyboard goes: every field ends editing.
     Q_INVOKABLE void closeInputKeypad();
@@ -135,6 +135,7 @@ private:
     QString missingField() const;
     std::vector<FormField> checkOutFields(CheckOutKind kind) const;
     void checkOutAnswered(const NetResult<std::string>& answer);
+    void clearForm();
     /// The search as the guest types: the edited field's text as it is after the edit.
     void searchAsTyped(const QString& text);
     void setGDListPopoverShown(bool shown);

@@ -3,6 +3,7 @@
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/JsonConvenience.h"
 #include "foundation/PasswordHash.h"
+#include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "frontdesk/FrontDeskLog.h"
 #include "frontdesk/PropertyName.h"
@@ -33,24 +34,26 @@ std::optional<std::string> textOf(const Value& value) {
 StaffPasswordGate::StaffPasswordGate(ScreenContext& context, std::function<void(int)> quit, QObject* parent)
     : QObject(parent)
     , m_context(context)
-    , m_quit(std::move(quit)) {}
+    , m_quit(std::move(quit))
+    , m_throttle(context.settings, SettingsKeys::FrontDeskPasswordThrottle) {}
 
 StaffPasswordGate::~StaffPasswordGate() = default;
 
 void StaffPasswordGate::open() {
-    m_dFailedCount = 0;
     setErrorShown(false);
+    refreshWait();
     m_context.scheduler.after(checkDelay, m_lifetime.guard([this] { checkNewPassword(); }));
 }
 
 void StaffPasswordGate::close() {
     m_lifetime.dropPending();
+    m_waitTicks.dropPending();
     setChecking(false);
 }
 
 void StaffPasswordGate::checkNewPassword() {
-    const std::optional<Value> stored = m_context.settings.objectForKey(storedKey);
-    const std::optional<std::string> stamp = stored ? textOf((*stored)[stampField]) : std::nullopt;
+    const std::optional<Value> held = heldRecord();
+    const std::optional<std::string> stamp = held ? textOf((*held)[stampField]) : std::nullopt;
     downloadPassword(stamp.value_or("0"));
 }
 
@@ -80,7 +83,7 @@ std::optional<Dictionary> StaffPasswordGate::storedRecord(const std::string& ans
         return std::nullopt;
     const Value& first = (*list)[0];
     const std::optional<std::string> password = textOf(first["PWD"]);
-    if (!password) {
+    if (!password || password->empty()) {
         qCWarning(lcFrontDesk) << "the staff password answer holds no password; the one held stays";
         return std::nullopt;
     }
@@ -91,28 +94,38 @@ std::optional<Dictionary> StaffPasswordGate::storedRecord(const std::string& ans
                       {std::string(stampField), Value(textOf(first[stampField]).value_or("0"))}};
 }
 
-std::optional<std::string> StaffPasswordGate::storedHash() const {
-    const std::optional<Value> stored = m_context.settings.objectForKey(storedKey);
+std::optional<Value> StaffPasswordGate::heldRecord() const {
+    std::optional<Value> stored = m_context.settings.objectForKey(storedKey);
     const std::string* hash = stored ? (*stored)[hashField].asString() : nullptr;
-    return hash ? std::optional<std::string>(*hash) : std::nullopt;
+    if (!hash || !PasswordHash::isHash(*hash))
+        return std::nullopt;
+    return stored;
+}
+
+std::optional<std::string> StaffPasswordGate::storedHash() const {
+    const std::optional<Value> held = heldRecord();
+    return held ? std::optional<std::string>(*(*held)[hashField].asString()) : std::nullopt;
 }
 
 void StaffPasswordGate::checkPassword(const QString& entered) {
     if (m_checking || m_passed)
         return;
-    const std::optional<std::string> hash = storedHash();
-    if (!hash) {
-        verified(false); // without a stored password no entry is accepted
-        return;
-    }
+    refreshWait();
+    if (m_waitSeconds > 0)
+        return; // refused, not counted
     setChecking(true);
     auto deliver = std::make_shared<std::function<void(bool)>>(m_lifetime.guard([this](bool match) {
         setChecking(false);
         verified(match);
     }));
     Dispatcher& dispatcher = m_context.dispatcher;
-    dispatcher.runInBackground([&dispatcher, deliver, hash = *hash, candidate = entered.toStdString()] {
-        const bool match = PasswordHash::verify(hash, candidate);
+    // The entry is stored as wrong before it is checked, so a check cut short (the screen closed, the
+    // kiosk stopped) is no free guess; only a match delivered to the open screen takes it back. Without a
+    // stored password no entry is accepted.
+    dispatcher.runInBackground([&dispatcher, deliver, throttle = m_throttle, now = m_context.scheduler.now(),
+                                hash = storedHash(), candidate = entered.toStdString()]() mutable {
+        throttle.recordFailure(now);
+        const bool match = hash && PasswordHash::verify(*hash, candidate);
         dispatcher.runOnMain([deliver, match] { (*deliver)(match); });
     });
 }
@@ -120,25 +133,49 @@ void StaffPasswordGate::checkPassword(const QString& entered) {
 void StaffPasswordGate::verified(bool match) {
     if (match) {
         emit endEditingRequested();
-        m_dFailedCount = 0;
+        m_throttle.recordSuccess();
         m_passed = true;
         emit passedChanged();
         setErrorShown(false);
         qCInfo(lcFrontDesk) << "staff password accepted";
         return;
     }
-    if (m_dFailedCount >= allowedFailures) {
+    refreshWait();
+    const int failures = m_throttle.failures();
+    if (failures > allowedFailures) {
         qCWarning(lcFrontDesk) << "fifth wrong staff password: the application ends";
         m_quit(1);
         return;
     }
-    ++m_dFailedCount;
     setErrorShown(true);
-    qCInfo(lcFrontDesk) << "wrong staff password," << m_dFailedCount << "in a row";
+    qCInfo(lcFrontDesk) << "wrong staff password," << failures << "in a row";
 }
 
 void StaffPasswordGate::passwordEditingBegan() {
     setErrorShown(false);
+}
+
+void StaffPasswordGate::cancelBtnClick() {
+    emit cancelRequested();
+}
+
+QString StaffPasswordGate::waitText() const {
+    if (m_waitSeconds == 0)
+        return {};
+    return QStringLiteral("Too many wrong passwords. Please try again in %1 seconds.").arg(m_waitSeconds);
+}
+
+void StaffPasswordGate::refreshWait() {
+    m_waitTicks.dropPending();
+    const std::chrono::milliseconds remaining = m_throttle.remainingWait(m_context.scheduler.now());
+    const int seconds = int(std::chrono::ceil<std::chrono::seconds>(remaining).count());
+    if (seconds != m_waitSeconds) {
+        m_waitSeconds = seconds;
+        emit waitChanged();
+    }
+    if (seconds > 0)
+        m_context.scheduler.after(remaining - std::chrono::seconds(seconds - 1),
+                                  m_waitTicks.guard([this] { refreshWait(); }));
 }
 
 void StaffPasswordGate::setErrorShown(bool shown) {

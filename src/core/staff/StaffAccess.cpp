@@ -23,7 +23,8 @@ StaffAccess::StaffAccess(SettingsStore& settings, Alerts& alerts, StaffAccessVie
     : m_settings(settings)
     , m_alerts(alerts)
     , m_view(view)
-    , m_clock(clock) {}
+    , m_clock(clock)
+    , m_throttle(settings, SettingsKeys::StaffPasswordThrottle) {}
 
 StaffLevel StaffAccess::level() const {
     if (!m_isAuthorizedUser)

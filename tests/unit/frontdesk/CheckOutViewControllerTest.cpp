@@ -144,6 +144,41 @@ TEST_F(CheckOutViewControllerTest, StatusOpensTheCheckOutBoardOverTheFrontDesk) 
     EXPECT_EQ(navigator.calls(), QStringList({"hide checkInOut"}));
 }
 
+// The gate's Cancel leaves the screen as Home does: the boards stop polling and the main screen closes
+// it. A password check still running then counts as a wrong entry.
+TEST_F(CheckOutViewControllerTest, TheGatesCancelClosesTheScreenAsHomeDoes) {
+    const auto cancel = [](CheckOutViewController& desk) { desk.gate()->cancelBtnClick(); };
+    const auto home = [](CheckOutViewController& desk) { desk.btnHome(); };
+    for (const auto& leave : {std::function<void(CheckOutViewController&)>(cancel),
+                              std::function<void(CheckOutViewController&)>(home)}) {
+        navigator.clear();
+        int stops = 0;
+        CheckOutViewController::Environment environment{
+            context,
+            {},
+            {},
+            {{FeatureScreen::Names::checkOutStatus, QStringLiteral("checkout/CheckOutStatusView"),
+              [&stops](ScreenContext&) -> std::unique_ptr<QObject> {
+                  return std::make_unique<test::FakeBoard>(stops);
+              }}},
+            [this](int status) { quits.push_back(status); }};
+        CheckOutViewController desk(std::move(environment));
+        desk.statusBtnClick();
+        leave(desk);
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(navigator.calls(), QStringList({"hide checkInOut"}));
+    }
+
+    transport.queueAnswer(200, R"([{"PWD":"desk2468","UpdateTime":"100"}])");
+    scheduler.advance(std::chrono::seconds(2));
+    dispatcher.drain();
+    screen->gate()->checkPassword(QStringLiteral("desk2468"));
+    cancel(*screen);
+    dispatcher.drain();
+    EXPECT_FALSE(screen->gate()->passed());
+    EXPECT_EQ(make()->gate()->dFailedCount(), 1);
+}
+
 TEST_F(CheckOutViewControllerTest, AMissingNameOrRoomIsNamedBeforeAnythingIsSent) {
     const struct {
         const char* lastName;
@@ -233,6 +268,29 @@ TEST_F(CheckOutViewControllerTest, TypingSearchesFromTheThirdCharacterAndChoosin
     screen->setTextFieldLastName(QStringLiteral("zzz"));
     EXPECT_EQ(results->rowCount(), 1);
     EXPECT_TRUE(results->data(results->index(0), GDListController::NoMatchRole).toBool());
+}
+
+// Once a check-out is sent, nothing of that guest stays for the next one: neither the form nor the
+// departures found for it. A failed one keeps both.
+TEST_F(CheckOutViewControllerTest, ASentCheckOutClearsTheDepartureSearchAFailedOneKeepsIt) {
+    for (auto action :
+         {&CheckOutViewController::expressBtnClick, &CheckOutViewController::standardBtnClick}) {
+        for (const bool fails : {false, true}) {
+            SCOPED_TRACE(fails ? "failed" : "sent");
+            screen->setTextFieldRoomNumber(QStringLiteral("5"));
+            screen->setTextFieldLastName(QStringLiteral("Smi"));
+            ASSERT_TRUE(screen->gdlistPopoverShown());
+            const std::size_t found = screen->gdlistController()->arrayGD().size();
+            ASSERT_GT(found, 0u);
+            transport.queueAnswer(fails ? 500 : 200, "1");
+            send(action);
+            EXPECT_FALSE(screen->gdlistPopoverShown());
+            EXPECT_EQ(screen->gdlistController()->arrayGD().size(), fails ? found : 0u);
+            EXPECT_EQ(screen->textFieldLastName(), fails ? "Smi" : "");
+            screen->setTextFieldLastName({});
+            screen->setTextFieldRoomNumber({});
+        }
+    }
 }
 
 TEST_F(CheckOutViewControllerTest, TabsChangeOnlyWhenAnotherIsChosenAndOkActsForTheChosenOne) {

@@ -270,19 +270,23 @@ TEST(StaffAccessTest, RepeatedWrongPasswordsMakeTheNextTryWait) {
     EXPECT_EQ(kiosk.access.level(), StaffLevel::Concierge);
 }
 
-TEST(PasswordThrottleTest, WaitDoublesUpToTheLongestAndAClockSetBackNeverLengthensIt) {
-    using std::chrono::seconds;
-    PasswordThrottle throttle;
-    const PasswordThrottle::TimePoint start{std::chrono::milliseconds(1'000'000'000)};
-    const seconds expected[] = {seconds(0),   seconds(0),   seconds(30),  seconds(60),
-                                seconds(120), seconds(240), seconds(300), seconds(300)};
-    for (const seconds wait : expected) {
-        throttle.recordFailure(start);
-        EXPECT_EQ(throttle.remainingWait(start), wait);
-    }
-    EXPECT_EQ(throttle.remainingWait(start - std::chrono::hours(5)), seconds(300));
-    EXPECT_EQ(throttle.remainingWait(start + seconds(299)), seconds(1));
-    EXPECT_EQ(throttle.remainingWait(start + seconds(300)), seconds(0));
+// The wait is kept in the settings store: a kiosk started again makes staff wait on, and the logo button
+// counts apart from the front desk's gate.
+TEST(StaffAccessTest, TheWaitOutlivesARestart) {
+    StaffKiosk kiosk;
+    for (int i = 0; i < 3; ++i)
+        kiosk.typePassword(1, QStringLiteral("guess"));
+    kiosk.clock.advance(std::chrono::seconds(5));
+
+    SettingsStore restarted(kiosk.dir.path());
+    RecordingAlerts alerts;
+    RecordingStaffAccessView view;
+    StaffAccess access(restarted, alerts, view, kiosk.clock);
+    access.vantorelBtnClick();
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_EQ(alerts.alerts().back().message,
+              QStringLiteral("Too many wrong passwords.\nPlease try again in 25 seconds."));
+    EXPECT_EQ(PasswordThrottle(restarted, SettingsKeys::FrontDeskPasswordThrottle).failures(), 0);
 }
 
 TEST(StaffAccessTest, IconRowPerLevel) {

@@ -1,5 +1,6 @@
-// The staff password gate over the whole front desk screen: the header, a password box and its OK button,
-// and the error label. Once passed it slides up out of sight. Rules live in the StaffPasswordGate.
+// The staff password gate over the whole front desk screen: the header, a password box with its OK and
+// Cancel buttons (Cancel closes the screen, as Home does), the error label and, after repeated wrong
+// passwords, how long to wait. Once passed it slides up out of sight. Rules live in the StaffPasswordGate.
 import QtQuick
 import "../kit"
 
@@ -41,7 +42,7 @@ Item {
     Item {
         x: (gate.width - width) / 2
         y: 150
-        width: 560
+        width: 640
         height: 330
 
         Image {
@@ -78,8 +79,9 @@ Item {
             objectName: "textFieldAppPassword"
             x: 50
             y: 146
-            width: parent.width - 100 - okButton.width - 16
+            width: cancelButton.x - 16 - x
             label: "Staff password"
+            readOnly: gate.controller.waitSeconds > 0
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             enterKeyType: Qt.EnterKeyDone
@@ -94,8 +96,18 @@ Item {
             x: parent.width - 50 - width
             y: passwordField.y + passwordField.height - height
             text: "OK"
-            enabled: !gate.controller.checking
+            enabled: !gate.controller.checking && gate.controller.waitSeconds === 0
             onClicked: gate.submit()
+        }
+        // Above the keyboard, beside OK: whoever opened the screen without the password can leave.
+        KioskButton {
+            id: cancelButton
+
+            objectName: "btnPasswordCancel"
+            x: okButton.x - 16 - width
+            y: okButton.y
+            text: "Cancel"
+            onClicked: gate.controller.cancelBtnClick()
         }
         Text {
             objectName: "lblPasswordError"
@@ -109,6 +121,19 @@ Item {
             font.pixelSize: 17
             font.bold: true
             color: "#a3261b"
+        }
+        Text {
+            objectName: "lblPasswordWait"
+            x: 50
+            y: 256
+            width: parent.width - 100
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            visible: gate.controller.waitSeconds > 0
+            text: gate.controller.waitText
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+            color: "#5a4330"
         }
     }
 }
