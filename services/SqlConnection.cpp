@@ -18,8 +18,9 @@ constexpr int busyTimeoutMs = 5000;
 void makeOwnerOnly(const std::filesystem::path& file) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         const QString path = QFile::decodeName((file.native() + suffix).c_str());
-        if (QFile::exists(path))
+        if (QFile::exists(path)) {
             QFile::setPermissions(path, OwnerOnly::filePermissions);
+        }
     }
 }
 

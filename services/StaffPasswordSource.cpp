@@ -9,20 +9,24 @@ namespace {
 
 // A file ends its one line with a line break, which is not part of the password.
 std::string withoutLineEnd(std::string text) {
-    if (text.ends_with('\n'))
+    if (text.ends_with('\n')) {
         text.pop_back();
-    if (text.ends_with('\r'))
+    }
+    if (text.ends_with('\r')) {
         text.pop_back();
+    }
     return text;
 }
 
 } // namespace
 
 std::optional<std::string> StaffPasswordSource::read(const std::filesystem::path& file, std::string* error) {
-    if (!file.empty())
+    if (!file.empty()) {
         return fromFile(file, error);
-    if (const char* fromEnvironment = std::getenv(environmentVariable))
+    }
+    if (const char* fromEnvironment = std::getenv(environmentVariable)) {
         return checked(fromEnvironment, environmentVariable, error);
+    }
     return std::string(demoPassword);
 }
 
