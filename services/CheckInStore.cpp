@@ -93,7 +93,7 @@ CheckInStore::Added CheckInStore::add(CheckIn checkIn, const std::map<CheckInPho
     if (!fitsQuota(checkIn.dateTime, photos)) {
         return Added::OverQuota;
     }
-    const bool stored = inTransaction([&] {
+    const bool stored = m_connection->inTransaction([&] {
         SqlStatement insert(m_connection->handle(), R"sql(
 INSERT INTO checkins (date_time, is_group, location, room_number, status, status_comment, update_time)
 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7))sql");
@@ -196,7 +196,7 @@ bool CheckInStore::change(CheckInKind kind, std::int64_t dateTime, const CheckIn
     if (!state || state->status == CheckInStatus::done || !fitsQuota(dateTime, change.photos)) {
         return false;
     }
-    return inTransaction([&] {
+    return m_connection->inTransaction([&] {
         SqlStatement update(m_connection->handle(), R"sql(
 UPDATE checkins SET room_number = COALESCE(?1, room_number), status_comment = COALESCE(?2, status_comment)
 WHERE date_time = ?3)sql");
@@ -278,18 +278,6 @@ bool CheckInStore::writePhotos(std::int64_t dateTime, const std::map<CheckInPhot
         }
     }
     return true;
-}
-
-// Called with the mutex held.
-bool CheckInStore::inTransaction(const std::function<bool()>& work) {
-    if (!m_connection->run("BEGIN IMMEDIATE")) {
-        return false;
-    }
-    if (work() && m_connection->run("COMMIT")) {
-        return true;
-    }
-    m_connection->run("ROLLBACK");
-    return false;
 }
 
 // A stamp above every kept one: `now`, or one more than the newest when the clock is not ahead of it.

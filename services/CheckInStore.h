@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -107,7 +106,6 @@ private:
     bool writeFields(std::int64_t dateTime, const std::map<std::string, std::string, std::less<>>& fields);
     bool fitsQuota(std::int64_t dateTime, const std::map<CheckInPhoto, std::string>& photos) const;
     bool writePhotos(std::int64_t dateTime, const std::map<CheckInPhoto, std::string>& photos);
-    bool inTransaction(const std::function<bool()>& work);
     std::int64_t nextStamp(std::int64_t now) const;
     std::int64_t freeSecond(std::int64_t now) const;
     void readFields(CheckIn& checkIn) const;

@@ -5,6 +5,8 @@
 #include "UnixTime.h"
 #include "net/Endpoints.h"
 
+#include <utility>
+
 namespace hallwise::services {
 
 namespace {
@@ -21,8 +23,9 @@ std::optional<std::int64_t> changedAfter(const PageRequest& request) {
 
 } // namespace
 
-FrontDeskPages::FrontDeskPages(FrontDeskStore& store)
-    : m_store(store) {}
+FrontDeskPages::FrontDeskPages(FrontDeskStore& store, std::string staffPassword)
+    : m_store(store)
+    , m_staffPassword(std::move(staffPassword)) {}
 
 void FrontDeskPages::registerOn(PageRouter& router) {
     router.add(Endpoints::staffPasswordCheck,
@@ -46,7 +49,7 @@ PageAnswer FrontDeskPages::passwordCheck(const PageRequest& request) const {
     Array answer;
     if (since && kept && kept->updateTime > *since) {
         answer.push_back(
-            Dictionary{{"PWD", Value(kept->password)}, {"UpdateTime", textOf(kept->updateTime)}});
+            Dictionary{{"PWD", Value(m_staffPassword)}, {"UpdateTime", textOf(kept->updateTime)}});
     }
     return PageAnswer::json(std::move(answer));
 }

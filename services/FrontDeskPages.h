@@ -5,6 +5,7 @@
 #include "PageRequest.h"
 #include "foundation/Value.h"
 
+#include <string>
 #include <string_view>
 
 namespace hallwise::services {
@@ -12,7 +13,8 @@ namespace hallwise::services {
 class PageRouter;
 
 /// The front desk's pages on three hosts. The check-out host's password page answers the staff password
-/// `[{"PWD":...,"UpdateTime":...}]` when it changed after the form's `UpdateTime`, else `[]`; the property
+/// `[{"PWD":...,"UpdateTime":...}]` when it changed after the form's `UpdateTime`, else `[]` (the store
+/// keeps only its hash and stamp; the text is the one this run was given); the property
 /// server's departure list answers the departures of `Location` changed after `UpdateTime` (`[]` when none);
 /// the service host's express check-out and room bill pages keep each request ("1", or "0" without a last
 /// name or with a room number that is not 1 to 6 digits), with the guest's e-mail address the property
@@ -22,7 +24,8 @@ class FrontDeskPages {
 public:
     static constexpr std::string_view requestsPath = "/checkout/requests";
 
-    explicit FrontDeskPages(FrontDeskStore& store);
+    /// `staffPassword` is the password the store's stamp stands for, held in memory only.
+    FrontDeskPages(FrontDeskStore& store, std::string staffPassword);
 
     void registerOn(PageRouter& router);
 
@@ -39,6 +42,7 @@ public:
 
 private:
     FrontDeskStore& m_store;
+    std::string m_staffPassword;
 };
 
 } // namespace hallwise::services

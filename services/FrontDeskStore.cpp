@@ -2,6 +2,7 @@
 
 #include "SqlConnection.h"
 #include "SqlStatement.h"
+#include "foundation/PasswordHash.h"
 
 #include <algorithm>
 
@@ -58,7 +59,7 @@ CREATE TABLE IF NOT EXISTS failed_checkout_reports (
 );
 CREATE TABLE IF NOT EXISTS staff_password (
     only INTEGER PRIMARY KEY CHECK (only = 1),
-    password TEXT NOT NULL,
+    password_hash TEXT NOT NULL,
     update_time INTEGER NOT NULL
 );
 )sql";
@@ -112,7 +113,17 @@ std::vector<CheckOutRequest> requestsOf(SqlStatement& query) {
 
 std::unique_ptr<FrontDeskStore> FrontDeskStore::open(const std::filesystem::path& file, std::string* error) {
     auto connection = SqlConnection::open(file, schema, error);
-    return connection ? std::unique_ptr<FrontDeskStore>(new FrontDeskStore(std::move(connection))) : nullptr;
+    if (!connection) {
+        return nullptr;
+    }
+    std::unique_ptr<FrontDeskStore> store(new FrontDeskStore(std::move(connection)));
+    if (!store->hashPlainPassword()) {
+        if (error) {
+            *error = "cannot replace the staff password kept as text with its hash";
+        }
+        return nullptr;
+    }
+    return store;
 }
 
 FrontDeskStore::FrontDeskStore(std::unique_ptr<SqlConnection> connection)
@@ -346,30 +357,69 @@ VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8))sql");
         .execute();
 }
 
-std::optional<StaffPassword> FrontDeskStore::staffPassword() const {
+std::optional<StaffPasswordRecord> FrontDeskStore::staffPassword() const {
     std::lock_guard lock(m_mutex);
     return readStaffPassword();
 }
 
 // Called with the mutex held.
-std::optional<StaffPassword> FrontDeskStore::readStaffPassword() const {
-    SqlStatement query(m_connection->handle(), "SELECT password, update_time FROM staff_password");
+std::optional<StaffPasswordRecord> FrontDeskStore::readStaffPassword() const {
+    SqlStatement query(m_connection->handle(), "SELECT password_hash, update_time FROM staff_password");
     if (!query.nextRow()) {
         return std::nullopt;
     }
-    return StaffPassword{query.textColumn(0), query.integerColumn(1)};
+    return StaffPasswordRecord{query.textColumn(0), query.integerColumn(1)};
 }
 
 bool FrontDeskStore::setStaffPassword(std::string_view password, std::int64_t now) {
     std::lock_guard lock(m_mutex);
     const auto kept = readStaffPassword();
-    if (kept && kept->password == password) {
+    if (kept && PasswordHash::verify(kept->hash, password)) {
         return true;
+    }
+    const auto hash = PasswordHash::hash(password);
+    if (!hash) {
+        return false;
     }
     SqlStatement store(
         m_connection->handle(),
-        "INSERT OR REPLACE INTO staff_password (only, password, update_time) VALUES (1, ?1, ?2)");
-    return store.bind(1, password).bind(2, kept ? std::max(now, kept->updateTime + 1) : now).execute();
+        "INSERT OR REPLACE INTO staff_password (only, password_hash, update_time) VALUES (1, ?1, ?2)");
+    return store.bind(1, *hash).bind(2, kept ? std::max(now, kept->updateTime + 1) : now).execute();
+}
+
+// An earlier version kept the password as text. Its hash takes the text's place, keeping its stamp; the
+// file is then rebuilt and its log emptied, so neither this text nor an earlier one it replaced is left in
+// free space.
+bool FrontDeskStore::hashPlainPassword() {
+    std::lock_guard lock(m_mutex);
+    if (!keepsPlainPassword()) {
+        return true;
+    }
+    std::optional<std::string> hash;
+    {
+        SqlStatement query(m_connection->handle(), "SELECT password FROM staff_password");
+        if (query.nextRow()) {
+            hash = PasswordHash::hash(query.textColumn(0));
+            if (!hash) {
+                return false;
+            }
+        }
+    }
+    const bool replaced = m_connection->inTransaction([&] {
+        if (!m_connection->run("ALTER TABLE staff_password RENAME COLUMN password TO password_hash")) {
+            return false;
+        }
+        SqlStatement update(m_connection->handle(), "UPDATE staff_password SET password_hash = ?1");
+        return !hash || update.bind(1, *hash).execute();
+    });
+    return replaced && m_connection->run("VACUUM") && m_connection->run("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+// Called with the mutex held.
+bool FrontDeskStore::keepsPlainPassword() const {
+    SqlStatement query(m_connection->handle(),
+                       "SELECT 1 FROM pragma_table_info('staff_password') WHERE name = 'password'");
+    return query.nextRow();
 }
 
 } // namespace hallwise::services

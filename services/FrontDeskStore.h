@@ -83,15 +83,16 @@ struct FailedCheckOutReport {
     std::string reservationNumber;
 };
 
-/// The staff password of the check-out gate with the stamp of its last change.
-struct StaffPassword {
-    std::string password;
+/// The staff password of the check-out gate as kept: its salted hash (never the text) and the stamp of its
+/// last change.
+struct StaffPasswordRecord {
+    std::string hash;
     std::int64_t updateTime = 0;
 };
 
 /// The property system behind the front desk, in its own SQLite file: the departures the property server
-/// lists, the check-out requests the service host receives and the staff password the check-out host
-/// hands to the gate. One connection behind a mutex, prepared statements only.
+/// lists, the check-out requests the service host receives and the hash of the staff password the
+/// check-out host hands to the gate. One connection behind a mutex, prepared statements only.
 class FrontDeskStore {
 public:
     static std::unique_ptr<FrontDeskStore> open(const std::filesystem::path& file, std::string* error);
@@ -129,13 +130,16 @@ public:
     /// room's departures are checked out.
     bool checkOutRoomBill(std::int64_t id, std::int64_t now);
 
-    std::optional<StaffPassword> staffPassword() const;
-    /// Keeps the password; a new one (and only a new one) gets a stamp above the old one's, `now` at least.
+    std::optional<StaffPasswordRecord> staffPassword() const;
+    /// Keeps the password's hash; a new password (and only a new one) gets a stamp above the old one's,
+    /// `now` at least.
     bool setStaffPassword(std::string_view password, std::int64_t now);
 
 private:
     explicit FrontDeskStore(std::unique_ptr<SqlConnection> connection);
-    std::optional<StaffPassword> readStaffPassword() const;
+    bool hashPlainPassword();
+    bool keepsPlainPassword() const;
+    std::optional<StaffPasswordRecord> readStaffPassword() const;
     std::int64_t nextStamp(std::int64_t now) const;
     std::optional<CheckOutRequest> readRequest(std::int64_t id) const;
     bool updateRequest(std::int64_t id, std::int64_t status, std::string_view notes, std::int64_t now);

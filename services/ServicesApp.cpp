@@ -3,10 +3,13 @@
 #include "DemoCheckOuts.h"
 #include "DemoDepartures.h"
 #include "DemoSite.h"
+#include "StaffPasswordSource.h"
 #include "UnixTime.h"
+#include "foundation/OwnerOnly.h"
 #include "net/Endpoints.h"
 
-#include <system_error>
+#include <QFile>
+
 #include <utility>
 
 namespace hallwise::services {
@@ -17,6 +20,11 @@ ServicesApp::ServicesApp(ServicesOptions options, RequestLog log)
     , m_server(m_router, m_log) {}
 
 std::optional<std::string> ServicesApp::start() {
+    std::string reason;
+    const auto staffPassword = StaffPasswordSource::read(m_options.staffPasswordFile, &reason);
+    if (!staffPassword) {
+        return reason;
+    }
     if (auto error = openDatabase()) {
         return error;
     }
@@ -26,13 +34,13 @@ std::optional<std::string> ServicesApp::start() {
         !DemoSite::seedPrintJobsIfEmpty(*m_printJobs, now) ||
         !DemoSite::seedCheckInsIfEmpty(*m_checkIns, now) || !DemoDepartures::seedIfStale(*m_frontDesk, now) ||
         !DemoCheckOuts::seedIfEmpty(*m_frontDesk, now) ||
-        !m_frontDesk->setStaffPassword(m_options.staffPassword, now)) {
+        !m_frontDesk->setStaffPassword(*staffPassword, now)) {
         return "cannot seed the demo site";
     }
     if (m_options.benchPictures > 0 && !DemoSite::seedBenchSite(*m_database, m_options.benchPictures)) {
         return "cannot seed the benchmark site";
     }
-    registerPages();
+    registerPages(*staffPassword);
     return m_server.start(m_options.listenAddress, m_options.basePort);
 }
 
@@ -41,10 +49,8 @@ void ServicesApp::stop() {
 }
 
 std::optional<std::string> ServicesApp::openDatabase() {
-    std::error_code error;
-    std::filesystem::create_directories(m_options.dataDir, error);
-    if (error) {
-        return "cannot create " + m_options.dataDir.string() + ": " + error.message();
+    if (!OwnerOnly::makeFolder(QFile::decodeName(m_options.dataDir.c_str()))) {
+        return "cannot create " + m_options.dataDir.string();
     }
     std::string reason;
     m_database = SiteDatabase::open(m_options.dataDir / "services.sqlite3", &reason);
@@ -88,7 +94,7 @@ std::optional<std::string> ServicesApp::openDatabase() {
     return m_folios ? std::nullopt : std::optional<std::string>("cannot open the folio outbox: " + reason);
 }
 
-void ServicesApp::registerPages() {
+void ServicesApp::registerPages(const std::string& staffPassword) {
     if (m_contentPages) {
         return;
     }
@@ -115,7 +121,7 @@ void ServicesApp::registerPages() {
     m_bellDeskPages->registerOn(m_router);
     m_checkInPages = std::make_unique<CheckInPages>(*m_checkIns);
     m_checkInPages->registerOn(m_router);
-    m_frontDeskPages = std::make_unique<FrontDeskPages>(*m_frontDesk);
+    m_frontDeskPages = std::make_unique<FrontDeskPages>(*m_frontDesk, staffPassword);
     m_frontDeskPages->registerOn(m_router);
     m_checkOutPages = std::make_unique<CheckOutPages>(*m_frontDesk);
     m_checkOutPages->registerOn(m_router);

@@ -32,8 +32,9 @@
 
 namespace hallwise::services {
 
-/// The whole simulator: opens and seeds the database, registers every group of pages on the router and
-/// runs the servers. Used by the executable and by tests that run the simulator in their own process.
+/// The whole simulator: opens and seeds the database in a data folder that is its owner's alone, registers
+/// every group of pages on the router and runs the servers. Used by the executable and by tests that run the
+/// simulator in their own process.
 class ServicesApp {
 public:
     explicit ServicesApp(ServicesOptions options, RequestLog log = RequestLog());
@@ -53,7 +54,7 @@ public:
 
 private:
     std::optional<std::string> openDatabase();
-    void registerPages();
+    void registerPages(const std::string& staffPassword);
 
     ServicesOptions m_options;
     RequestLog m_log;

@@ -1,5 +1,7 @@
 #include "ServicesOptions.h"
 
+#include "StaffPasswordSource.h"
+
 #include <arpa/inet.h>
 
 #include <cstdlib>
@@ -31,6 +33,11 @@ std::variant<ServicesOptions, std::string> ServicesOptions::parse(const std::vec
             options.printSite = true;
             continue;
         }
+        if (option == "--staff-password") {
+            return "--staff-password is gone, since every user can read a command line: use "
+                   "--staff-password-file PATH or " +
+                   std::string(StaffPasswordSource::environmentVariable);
+        }
         if (index + 1 >= arguments.size()) {
             return "unknown option or missing value: " + option;
         }
@@ -61,11 +68,11 @@ std::variant<ServicesOptions, std::string> ServicesOptions::parse(const std::vec
                 return "--encoder-mode needs one of: " + KeyEncoderPages::modeNames();
             }
             options.encoderMode = *mode;
-        } else if (option == "--staff-password") {
-            if (value.empty() || value.size() > 255) {
-                return "--staff-password needs 1 to 255 characters";
+        } else if (option == "--staff-password-file") {
+            if (value.empty()) {
+                return "--staff-password-file needs a path";
             }
-            options.staffPassword = value;
+            options.staffPasswordFile = value;
         } else if (option == "--upload-limit-mb" || option == "--upload-quota-mb") {
             const auto megabytes = wholeNumber(value, 1, 1024 * 1024);
             if (!megabytes) {
@@ -108,9 +115,13 @@ std::string ServicesOptions::usage() {
            "\n"
            "                          (default: ok)\n"
            "  --encoder-latency-ms N  how long the slow encoder takes (default: 8000)\n"
-           "  --staff-password TEXT   the check-out gate's staff password (default: " +
-           std::string(demoStaffPassword) +
-           ")\n"
+           "  --staff-password-file PATH\n"
+           "                          the check-out gate's staff password: the file's one line (default:\n"
+           "                          the environment's " +
+           std::string(StaffPasswordSource::environmentVariable) + ", else " +
+           std::string(StaffPasswordSource::demoPassword) +
+           "); --staff-password is gone,\n"
+           "                          since every user of the machine can read a command line\n"
            "  --help                  show this text\n"
            "\n"
            "Roles in port order: ServiceHost, CheckInHost, CheckOutHost, IPAddress, BridgeHost,\n"

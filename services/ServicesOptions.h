@@ -28,12 +28,11 @@ struct ServicesOptions {
     /// How the key card encoder answers, and how long a slow one takes.
     EncoderMode encoderMode = EncoderMode::Acknowledge;
     std::chrono::milliseconds encoderLatency{8000};
-    /// The staff password of the check-out gate.
-    std::string staffPassword = std::string(demoStaffPassword);
+    /// The file holding the check-out gate's staff password; empty: none named (see StaffPasswordSource).
+    std::filesystem::path staffPasswordFile;
     bool help = false;
 
     static constexpr std::int64_t mebibyte = 1024 * 1024;
-    static constexpr std::string_view demoStaffPassword = "desk2468";
 
     /// The options, or the text of the first error.
     static std::variant<ServicesOptions, std::string> parse(const std::vector<std::string>& arguments);

@@ -148,14 +148,7 @@ std::optional<std::string> SiteDatabase::picture(std::string_view site, PictureA
 
 bool SiteDatabase::inTransaction(const std::function<bool()>& work) {
     std::lock_guard lock(m_mutex);
-    if (!run("BEGIN IMMEDIATE")) {
-        return false;
-    }
-    if (work() && run("COMMIT")) {
-        return true;
-    }
-    run("ROLLBACK");
-    return false;
+    return m_connection->inTransaction(work);
 }
 
 } // namespace hallwise::services

@@ -1,5 +1,9 @@
 #include "SqlConnection.h"
 
+#include "foundation/OwnerOnly.h"
+
+#include <QFile>
+
 #include <sqlite3.h>
 
 namespace hallwise::services {
@@ -7,6 +11,18 @@ namespace hallwise::services {
 namespace {
 
 constexpr int busyTimeoutMs = 5000;
+
+// Guests' data and photos are the owner's alone. SQLite creates the files it keeps beside a database with
+// the database's own mode, so tightening the database before its schema runs covers new ones too; those an
+// earlier run left behind are tightened here.
+void makeOwnerOnly(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QString path = QFile::decodeName((file.native() + suffix).c_str());
+        if (QFile::exists(path)) {
+            QFile::setPermissions(path, OwnerOnly::filePermissions);
+        }
+    }
+}
 
 } // namespace
 
@@ -17,6 +33,7 @@ std::unique_ptr<SqlConnection> SqlConnection::open(const std::filesystem::path& 
     const bool opened = sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr) == SQLITE_OK;
     std::unique_ptr<SqlConnection> connection(new SqlConnection(db));
     if (opened) {
+        makeOwnerOnly(file);
         sqlite3_busy_timeout(db, busyTimeoutMs);
         if (connection->run(schema)) {
             return connection;
@@ -37,6 +54,17 @@ SqlConnection::~SqlConnection() {
 
 bool SqlConnection::run(std::string_view sql) {
     return sqlite3_exec(m_db, std::string(sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqlConnection::inTransaction(const std::function<bool()>& work) {
+    if (!run("BEGIN IMMEDIATE")) {
+        return false;
+    }
+    if (work() && run("COMMIT")) {
+        return true;
+    }
+    run("ROLLBACK");
+    return false;
 }
 
 std::int64_t SqlConnection::lastInsertId() const {

@@ -230,7 +230,7 @@ bool PortivaAppDelegate::makeWindow(QString& error) {
     root->setContextProperty("itemPopupHost", &m_featureScreens->itemPopup());
     root->setContextProperty("kioskCamera", m_viewfinder);
     m_engine->addImageProvider(QLatin1String(MemoryPictures::providerName),
-                               new MemoryPictureProvider(m_pictures));
+                               new MemoryPictureProvider(m_pictures, m_context->codec()));
     m_engine->load(QUrl("qrc:/qml/KioskRoot.qml"));
     const auto objects = m_engine->rootObjects();
     m_window = objects.isEmpty() ? nullptr : qobject_cast<QWindow*>(objects.first());

@@ -21,11 +21,14 @@ qint64 pixelCount(QSize size) {
     return qint64(size.width()) * size.height();
 }
 
-// The size a picture is decoded at: its own when it fits the bound, else scaled down to fit it.
+// The size a picture is decoded at: its own when it fits the bound, else scaled down to fit it. A side the
+// bound leaves open limits nothing.
 QSize fittedSize(QSize size, QSize bound) {
-    if (size.width() <= bound.width() && size.height() <= bound.height())
+    const QSize limit(bound.width() > 0 ? bound.width() : size.width(),
+                      bound.height() > 0 ? bound.height() : size.height());
+    if (size.width() <= limit.width() && size.height() <= limit.height())
         return size;
-    return size.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return size.scaled(limit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
 } // namespace
@@ -38,6 +41,10 @@ QtImageCodec::QtImageCodec(Limits limits)
     , m_decodeSlots(std::max(1, limits.concurrentDecodes)) {}
 
 std::optional<Image> QtImageCodec::decode(const QByteArray& bytes) const {
+    return decodeWithin(bytes, m_limits.largestDecoded);
+}
+
+std::optional<Image> QtImageCodec::decodeWithin(const QByteArray& bytes, QSize bound) const {
     const auto format = pictureFormatOf(bytes);
     if (!format) {
         qCWarning(lcImage) << "refused" << bytes.size() << "bytes that are no PNG or JPEG picture";
@@ -45,10 +52,11 @@ std::optional<Image> QtImageCodec::decode(const QByteArray& bytes) const {
     }
     m_decodeSlots.acquire();
     const QSemaphoreReleaser slot(m_decodeSlots);
-    return decodeBounded(bytes, *format == PictureFormat::Png ? "png" : "jpeg");
+    return decodeBounded(bytes, *format == PictureFormat::Png ? "png" : "jpeg", bound);
 }
 
-std::optional<Image> QtImageCodec::decodeBounded(const QByteArray& bytes, const char* format) const {
+std::optional<Image> QtImageCodec::decodeBounded(const QByteArray& bytes, const char* format,
+                                                 QSize bound) const {
     QBuffer buffer;
     buffer.setData(bytes); // shares the bytes, copies nothing
     buffer.open(QIODevice::ReadOnly);
@@ -63,7 +71,7 @@ std::optional<Image> QtImageCodec::decodeBounded(const QByteArray& bytes, const 
         qCWarning(lcImage) << "refused a picture of" << size.width() << "x" << size.height() << "pixels";
         return std::nullopt;
     }
-    const QSize target = fittedSize(size, m_limits.largestDecoded);
+    const QSize target = fittedSize(size, bound);
     if (target != size)
         reader.setScaledSize(target);
     QImage decoded;

@@ -17,7 +17,7 @@ public:
         /// Pictures whose header claims more pixels are refused before anything is decoded (40 megapixels:
         /// far above any kiosk picture; it bounds the time a decode takes).
         qint64 maxPixels = 40'000'000;
-        /// Decoded pictures fit within this size.
+        /// decode() fits pictures within this size.
         QSize largestDecoded{largestShownWidth, largestShownHeight};
         /// Decodes running at once; further ones wait.
         int concurrentDecodes = 2;
@@ -30,11 +30,12 @@ public:
     explicit QtImageCodec(Limits limits);
 
     std::optional<Image> decode(const QByteArray& bytes) const override;
+    std::optional<Image> decodeWithin(const QByteArray& bytes, QSize bound) const override;
     std::optional<QByteArray> encodeJpeg(const Image& image, double quality) const override;
     std::optional<QByteArray> encodePng(const Image& image) const override;
 
 private:
-    std::optional<Image> decodeBounded(const QByteArray& bytes, const char* format) const;
+    std::optional<Image> decodeBounded(const QByteArray& bytes, const char* format, QSize bound) const;
     std::optional<QByteArray> encode(const Image& image, const char* format, int quality) const;
 
     Limits m_limits;

@@ -1,24 +1,32 @@
 #include "MemoryPictureProvider.h"
 
+#include "ImageConversion.h"
+#include "foundation/ImageCodec.h"
 #include "foundation/MemoryPictures.h"
-
-#include <QImage>
 
 namespace hallwise {
 
-MemoryPictureProvider::MemoryPictureProvider(const MemoryPictures& pictures)
-    : QQuickImageProvider(QQuickImageProvider::Image)
-    , m_pictures(pictures) {}
+MemoryPictureProvider::MemoryPictureProvider(const MemoryPictures& pictures, const ImageCodec& codec)
+    : QQuickImageProvider(QQuickImageProvider::Image, QQuickImageProvider::ForceAsynchronousImageLoading)
+    , m_pictures(pictures)
+    , m_codec(codec) {}
 
 QImage MemoryPictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    // A released picture, or bytes that are no picture, show nothing.
+    // A released picture, bytes that are no PNG or JPEG picture and one beyond the codec's limits show
+    // nothing.
     const std::optional<QByteArray> bytes = m_pictures.bytes(id);
-    QImage image = bytes ? QImage::fromData(*bytes) : QImage();
-    if (!image.isNull() && requestedSize.isValid())
-        image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const std::optional<hallwise::Image> picture =
+        bytes ? m_codec.decodeWithin(*bytes, boundFor(requestedSize)) : std::nullopt;
+    const QImage image = picture ? ImageConversion::toQImage(*picture) : QImage();
     if (size)
         *size = image.size();
     return image;
+}
+
+QSize MemoryPictureProvider::boundFor(const QSize& requestedSize) {
+    if (requestedSize.width() <= 0 && requestedSize.height() <= 0)
+        return {ImageCodec::largestShownWidth, ImageCodec::largestShownHeight};
+    return requestedSize;
 }
 
 } // namespace hallwise

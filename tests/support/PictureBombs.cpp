@@ -59,6 +59,21 @@ void finish(z_stream& stream, QByteArray& out) {
     deflateEnd(&stream);
 }
 
+// A PNG of the header's size and kind over the compressed pixel rows.
+QByteArray pngOf(int width, int height, bool interlaced, const QByteArray& pixels) {
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(width), header.data());
+    qToBigEndian(quint32(height), header.data() + 4);
+    header[8] = 8;                   // bits per channel
+    header[9] = 2;                   // RGB
+    header[12] = interlaced ? 1 : 0; // Adam7 or none
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", pixels);
+    appendChunk(png, "IEND", {});
+    return png;
+}
+
 } // namespace
 
 QByteArray PictureBombs::png(int width, int height, bool interlaced) {
@@ -76,18 +91,15 @@ QByteArray PictureBombs::png(int width, int height, bool interlaced) {
         }
     }
     finish(stream, pixels);
+    return pngOf(width, height, interlaced, pixels);
+}
 
-    QByteArray header(13, '\0');
-    qToBigEndian(quint32(width), header.data());
-    qToBigEndian(quint32(height), header.data() + 4);
-    header[8] = 8;                   // bits per channel
-    header[9] = 2;                   // RGB
-    header[12] = interlaced ? 1 : 0; // Adam7 or none
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", pixels);
-    appendChunk(png, "IEND", {});
-    return png;
+QByteArray PictureBombs::pngDeclaring(int width, int height) {
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    QByteArray nothing;
+    finish(stream, nothing);
+    return pngOf(width, height, false, nothing);
 }
 
 QByteArray PictureBombs::svg(int width, int height) {

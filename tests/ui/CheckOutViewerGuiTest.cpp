@@ -9,6 +9,7 @@
 #include "checkout/CheckoutPDFReceiptViewController.h"
 #include "checkout/CheckoutRoomBillViewController.h"
 #include "checkout/DeviceEmail.h"
+#include "checkout/ReceiptPages.h"
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/JsonConvenience.h"
 #include "foundation/MemoryPictures.h"
@@ -132,6 +133,8 @@ protected:
         EXPECT_NE(page, nullptr);
         EXPECT_TRUE(page && processEventsUntil([&] { return page->property("status").toInt() == 1; }, 30s))
             << "the first page shows";
+        EXPECT_TRUE(page && page->property("implicitWidth").toInt() == ReceiptPages::pageWidth)
+            << "at the width it was drawn at, though taller than the screen";
         return viewer;
     }
 

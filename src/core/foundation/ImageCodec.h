@@ -3,6 +3,7 @@
 #include "foundation/Image.h"
 
 #include <QByteArray>
+#include <QSize>
 
 #include <optional>
 
@@ -22,6 +23,9 @@ public:
     /// The picture the PNG or JPEG bytes hold, fitted within the largest shown size (never enlarged);
     /// nothing when the bytes are no PNG or JPEG picture or the picture is too large to read.
     virtual std::optional<Image> decode(const QByteArray& bytes) const = 0;
+    /// As decode(), fitted within `bound` instead (a picture shown in a smaller box need not cost more).
+    /// A side of 0 or less leaves that side open: the other side and the picture's proportions set it.
+    virtual std::optional<Image> decodeWithin(const QByteArray& bytes, QSize bound) const = 0;
     /// JPEG bytes at a compression quality from 0 (smallest) to 1 (best); nothing for a null image.
     virtual std::optional<QByteArray> encodeJpeg(const Image& image, double quality) const = 0;
     /// PNG bytes; nothing for a null image.

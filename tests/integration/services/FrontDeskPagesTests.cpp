@@ -4,12 +4,15 @@
 #include "FrontDeskPages.h"
 #include "KeyEncoderPages.h"
 #include "RunningSimulator.h"
+#include "StaffPasswordSource.h"
 #include "UnixTime.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
 #include "net/Endpoints.h"
 #include "net/KeyEncoderReplies.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,7 +83,17 @@ protected:
         const auto parsed = answer.ok() ? JSONValue(answer.value().data) : std::nullopt;
         return parsed && parsed->asArray() ? parsed->toArray() : Array{{Value("no list")}};
     }
+    // Options naming a staff password file (outside the data folder) with the content.
+    ServicesOptions passwordFile(const QByteArray& content) const {
+        QFile file(m_secrets.filePath("staff-password"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        EXPECT_EQ(file.write(content), content.size());
+        ServicesOptions options;
+        options.staffPasswordFile = file.fileName().toStdString();
+        return options;
+    }
 
+    QTemporaryDir m_secrets;
     test::RunningSimulator m_simulator;
 };
 
@@ -89,7 +102,7 @@ protected:
 TEST_F(FrontDeskPagesTest, TheGateGetsThePasswordOnlyWhenItChangedAfterItsStamp) {
     const Array first = password("0");
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(textIn(first[0]["PWD"]), ServicesOptions::demoStaffPassword);
+    EXPECT_EQ(textIn(first[0]["PWD"]), StaffPasswordSource::demoPassword);
     const std::string stamp = textIn(first[0]["UpdateTime"]);
     EXPECT_EQ(password(stamp), Array{}) << "no change since the stamp";
     for (const char* malformed : {"", "abc", "-1", "1e3"}) {
@@ -98,13 +111,59 @@ TEST_F(FrontDeskPagesTest, TheGateGetsThePasswordOnlyWhenItChangedAfterItsStamp)
 
     start(); // the same password again keeps its stamp
     EXPECT_EQ(password(stamp), Array{});
-    ServicesOptions changed;
-    changed.staffPassword = "Nouvelle-clé 9";
-    start(changed);
+    start(passwordFile("Nouvelle-clé 9\n"));
     const Array renewed = password(stamp);
     ASSERT_EQ(renewed.size(), 1u);
     EXPECT_EQ(textIn(renewed[0]["PWD"]), "Nouvelle-clé 9");
-    EXPECT_GT(renewed[0]["UpdateTime"].integer().value_or(0), std::stoll(stamp));
+    const std::string newStamp = textIn(renewed[0]["UpdateTime"]);
+    EXPECT_GT(std::stoll(newStamp), std::stoll(stamp));
+
+    start(passwordFile("Nouvelle-clé 9\n"));
+    EXPECT_EQ(password(newStamp), Array{}) << "the new password kept its stamp";
+    EXPECT_EQ(textIn(password("0")[0]["PWD"]), "Nouvelle-clé 9");
+}
+
+TEST_F(FrontDeskPagesTest, ThePasswordFileGivesItsOneLine) {
+    const struct {
+        const char* name;
+        QByteArray content;
+        std::string password;
+    } cases[] = {
+        {"a line", "Clé 7\n", "Clé 7"},
+        {"a line of a Windows editor", "Clé 7\r\n", "Clé 7"},
+        {"no line end", "Clé 7", "Clé 7"},
+        {"blanks belong to it", " two words \n", " two words "},
+        {"the longest", QByteArray(255, 'k') + "\n", std::string(255, 'k')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(passwordFile(c.content));
+        const Array record = password("0");
+        ASSERT_EQ(record.size(), 1u);
+        EXPECT_EQ(textIn(record[0]["PWD"]), c.password);
+    }
+
+    const struct {
+        const char* name;
+        QByteArray content;
+    } refused[] = {
+        {"an empty file", ""},
+        {"an empty line", "\n"},
+        {"two lines", "first\nsecond\n"},
+        {"one byte too long", QByteArray(256, 'k')},
+        {"a NUL", QByteArray("before\0after", 12)},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const auto error = m_simulator.start(passwordFile(c.content));
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find("staff password"), std::string::npos) << *error;
+    }
+    ServicesOptions missing;
+    missing.staffPasswordFile = m_secrets.filePath("no-such-file").toStdString();
+    const auto error = m_simulator.start(missing);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("no-such-file"), std::string::npos) << *error;
 }
 
 TEST_F(FrontDeskPagesTest, DeparturesOfTodayAndTomorrowAreListedWithTheirStamps) {
@@ -305,21 +364,25 @@ TEST_F(FrontDeskPagesTest, TheEncoderBridgeAnswersTheKioskAndItsModeChangesWhile
 }
 
 TEST(ServicesOptionsTest, FrontDeskOptionsAreReadAndBadValuesRefused) {
-    const auto parsed = ServicesOptions::parse(
-        {"--encoder-mode", "cycle", "--encoder-latency-ms", "2500", "--staff-password", "Clé 7"});
+    const auto parsed = ServicesOptions::parse({"--encoder-mode", "cycle", "--encoder-latency-ms", "2500",
+                                                "--staff-password-file", "/etc/hallwise/desk"});
     ASSERT_TRUE(std::holds_alternative<ServicesOptions>(parsed));
     const auto& options = std::get<ServicesOptions>(parsed);
     EXPECT_EQ(options.encoderMode, EncoderMode::Cycle);
     EXPECT_EQ(options.encoderLatency, std::chrono::milliseconds(2500));
-    EXPECT_EQ(options.staffPassword, "Clé 7");
+    EXPECT_EQ(options.staffPasswordFile, "/etc/hallwise/desk");
     const auto defaults = std::get<ServicesOptions>(ServicesOptions::parse({}));
     EXPECT_EQ(defaults.encoderMode, EncoderMode::Acknowledge);
-    EXPECT_EQ(defaults.staffPassword, ServicesOptions::demoStaffPassword);
+    EXPECT_TRUE(defaults.staffPasswordFile.empty());
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--encoder-mode", "jammed"},
                                                 {"--encoder-latency-ms", "-5"},
-                                                {"--staff-password", ""},
-                                                {"--staff-password", std::string(256, 'x')}}) {
+                                                {"--staff-password-file", ""}}) {
         SCOPED_TRACE(bad[0] + " " + bad[1].substr(0, 10));
         EXPECT_TRUE(std::holds_alternative<std::string>(ServicesOptions::parse(bad)));
     }
+    // A password on the command line is refused, with the way to give it instead.
+    const auto onCommandLine = ServicesOptions::parse({"--staff-password", "Clé 7"});
+    ASSERT_TRUE(std::holds_alternative<std::string>(onCommandLine));
+    EXPECT_NE(std::get<std::string>(onCommandLine).find("--staff-password-file"), std::string::npos);
+    EXPECT_EQ(std::get<std::string>(onCommandLine).find("Clé 7"), std::string::npos);
 }

@@ -3,8 +3,10 @@
 #include "TestPaths.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
+#include "net/Endpoints.h"
 #include "net/ServerConnection.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -126,6 +128,64 @@ TEST_F(ServicesProcess, WarnsWhenTheListenAddressReachesBeyondThisMachine) {
     EXPECT_EQ(m_process.exitCode(), 1);
     EXPECT_TRUE(m_process.readAllStandardError().contains(
         "hallwise-services: warning: listening on 192.0.2.1, beyond this machine"));
+}
+
+namespace {
+
+// The staff password the check-out host hands to a gate that holds none yet.
+std::string gatePassword(const Dictionary& site) {
+    CurlTransport transport;
+    const auto answer =
+        connectionTo(transport, site)
+            .post(Endpoints::staffPasswordCheck,
+                  {FormField::text("UID", "kiosk-lobby-1"), FormField::text("Location", "Zede-Dezur-001"),
+                   FormField::text("UpdateTime", "0")});
+    const auto records = answer.ok() ? JSONValue(answer.value()) : std::nullopt;
+    if (!records || !records->isArray() || records->toArray().size() != 1)
+        return "no record";
+    const Value& password = records->toArray()[0]["PWD"];
+    return password.isString() ? password.toString() : "no text";
+}
+
+} // namespace
+
+TEST_F(ServicesProcess, TakesTheStaffPasswordFromAFileOrTheEnvironmentNeverFromTheCommandLine) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HALLWISE_STAFF_PASSWORD", "Umgebung-Clé 5");
+    m_process.setProcessEnvironment(environment);
+    auto site = start({});
+    ASSERT_TRUE(site);
+    EXPECT_EQ(gatePassword(*site), "Umgebung-Clé 5");
+    m_process.terminate();
+    ASSERT_TRUE(m_process.waitForFinished(10000));
+
+    // A file named on the command line comes before the environment.
+    QTemporaryDir secrets;
+    QFile file(secrets.filePath("staff-password"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Datei-Clé 6\n");
+    file.close();
+    site = start({"--staff-password-file", file.fileName()});
+    ASSERT_TRUE(site);
+    EXPECT_EQ(gatePassword(*site), "Datei-Clé 6");
+    m_process.terminate();
+    ASSERT_TRUE(m_process.waitForFinished(10000));
+
+    // An empty one in the environment is no password: the simulator does not start.
+    environment.insert("HALLWISE_STAFF_PASSWORD", "");
+    m_process.setProcessEnvironment(environment);
+    EXPECT_FALSE(start({}));
+    ASSERT_TRUE(m_process.state() == QProcess::NotRunning || m_process.waitForFinished(10000));
+    EXPECT_EQ(m_process.exitCode(), 1);
+    EXPECT_TRUE(m_process.readAllStandardError().contains("HALLWISE_STAFF_PASSWORD"));
+
+    // The password itself on the command line is refused with the usage.
+    m_process.start(servicesExecutable(), {"--staff-password", "Clé 7"});
+    ASSERT_TRUE(m_process.waitForFinished(10000));
+    EXPECT_EQ(m_process.exitCode(), 2);
+    const QByteArray refusal = m_process.readAllStandardError();
+    EXPECT_TRUE(refusal.contains("--staff-password-file PATH or HALLWISE_STAFF_PASSWORD")) << refusal.data();
+    EXPECT_FALSE(refusal.contains("Clé 7"));
 }
 
 TEST(ServicesOptionsTest, OnlyLoopbackAddressesStayOnThisMachine) {

@@ -123,6 +123,8 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 6
                 fillMode: Image.PreserveAspectFit
+                sourceSize.width: width
+                sourceSize.height: height
                 cache: false
                 source: root.controller.imgCC
             }

@@ -362,6 +362,8 @@ Item {
                     width: 197
                     height: 130
                     fillMode: Image.PreserveAspectFit
+                    sourceSize.width: width
+                    sourceSize.height: height
                     source: root.controller.imgCC !== "" ? root.controller.imgCC : root.picture("vuro-img-checkin.png")
                 }
             }

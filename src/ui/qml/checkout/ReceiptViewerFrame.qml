@@ -104,6 +104,8 @@ Item {
                     x: (parent.width - width) / 2
                     y: 1
                     source: parent.modelData
+                    // Pages are drawn as wide as they are shown; their height follows.
+                    sourceSize.width: pageList.width
                     asynchronous: true
                     cache: false
                 }
