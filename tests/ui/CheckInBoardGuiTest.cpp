@@ -131,6 +131,7 @@ protected:
 TEST_F(CheckInBoardGuiTest, StaffFollowACheckInFromItsArrivalToDone) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
+    logInAsStaff();
     ASSERT_TRUE(main->showScreen(FeatureScreen::Names::checkInStatus));
     auto* board = shownScreen<CheckInStatusViewController>(FeatureScreen::Names::checkInStatus);
     ASSERT_NE(board, nullptr);
@@ -200,6 +201,7 @@ TEST_F(CheckInBoardGuiTest, AGroupCheckInGetsItsTwoPhotosAndIsCompleted) {
                     FormField::text("lastname", "Sato"), FormField::text("room", "808"),
                     FormField::text("location", "Zede-Dezur-001")}),
               "1");
+    logInAsStaff();
     ASSERT_TRUE(main->showScreen(FeatureScreen::Names::groupCheckInStatus));
     auto* board = shownScreen<GroupCheckInStatusViewController>(FeatureScreen::Names::groupCheckInStatus);
     ASSERT_NE(board, nullptr);

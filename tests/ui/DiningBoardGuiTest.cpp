@@ -31,6 +31,7 @@ TEST_F(DiningBoardGuiTest, StaffFollowAnOrderFromTheBoardUntilItIsDone) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
 
+    logInAsStaff();
     ASSERT_TRUE(main->showScreen(FeatureScreen::Names::diningStatus));
     auto* board = qobject_cast<DiningStatusViewController*>(main->featureScreens().controller());
     ASSERT_NE(board, nullptr);

@@ -1,7 +1,8 @@
 // The manager's boards and the service e-mail settings on a whole kiosk against the simulator, driven
-// through their QML: the swipe menu's fifth option opens the boards under one tab bar, each tab shows
-// its board without its own Back button, Exit closes the screen; the swipe menu's two-finger swipe opens
-// the e-mail settings, whose Done stores what was typed. No QML warning on the way.
+// through their QML: after a staff password the event planner's icon opens the boards under one tab bar,
+// each tab shows its board without its own Back button, Exit closes the screen; the swipe menu's two-finger
+// swipe, after the administrator's password, opens the e-mail settings, whose Done stores what was typed.
+// No QML warning on the way.
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
 #include "foundation/SettingsKeys.h"
@@ -19,24 +20,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ManagerStatusGuiTest : public KioskOnSimulator {
-protected:
-    // Opens the swipe menu's option as a tap on it does.
-    void chooseSwipeOption(int option) {
-        main->showHallwiseScreen();
-        auto* swipe = qobject_cast<HallwiseViewController*>(main->hallwiseController());
-        ASSERT_NE(swipe, nullptr);
-        ASSERT_TRUE(swipe->isOptionEnabled(option));
-        swipe->btnClick(option);
-    }
-};
+using ManagerStatusGuiTest = KioskOnSimulator;
 
 } // namespace
 
 TEST_F(ManagerStatusGuiTest, TheTabsSwitchBetweenTheBoardsAndExitCloses) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
-    chooseSwipeOption(1004);
+    logInAsStaff();
+    click(QStringLiteral("staffIcon2"));
     auto* manager = shownScreen<ManagerStatusViewController>(FeatureScreen::Names::managerStatus);
     ASSERT_NE(manager, nullptr);
     const QStringList titles = manager->tabTitles();
@@ -71,6 +63,7 @@ TEST_F(ManagerStatusGuiTest, TheTabsSwitchBetweenTheBoardsAndExitCloses) {
 TEST_F(ManagerStatusGuiTest, TheEmailSettingsStoreWhatWasTyped) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
+    logInAsStaff(QStringLiteral("mossgate!"));
     main->showHallwiseScreen();
     auto* swipe = qobject_cast<HallwiseViewController*>(main->hallwiseController());
     ASSERT_NE(swipe, nullptr);

@@ -93,6 +93,7 @@ TEST_F(ServicesGuiTest, RequestsReachTheBoardAndTheOutboxAndFailuresKeepTheForm)
     ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().shown(); }, 5s));
 
     // Staff open the board from the housekeeping screen's Status button; the request is there.
+    logInAsStaff();
     main->housekeepingBtnClick();
     ASSERT_NE(shownScreen<HouseCleanViewController>(FeatureScreen::Names::houseClean), nullptr);
     click("btnStatus");

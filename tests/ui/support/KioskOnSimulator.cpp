@@ -67,6 +67,21 @@ void KioskOnSimulator::screenshot(const QString& name, std::chrono::milliseconds
     window->grabWindow().save(QDir(folder).filePath(name + ".png"));
 }
 
+void KioskOnSimulator::logInAsStaff(const QString& password) {
+    QmlAlerts& alerts = kiosk->alerts();
+    if (main->isAuthorizedUser()) {
+        main->vantorelBtnClick();
+        ASSERT_TRUE(alerts.shown());
+        ASSERT_EQ(alerts.title(), QStringLiteral("Exit"));
+        alerts.choose(1);
+    }
+    main->vantorelBtnClick();
+    ASSERT_TRUE(alerts.shown());
+    ASSERT_EQ(alerts.title(), QStringLiteral("Password"));
+    alerts.choose(1, password);
+    ASSERT_TRUE(main->staffPasswordAccepted());
+}
+
 QQuickItem* KioskOnSimulator::rootItem() const {
     auto* window = qobject_cast<QQuickWindow*>(kiosk->window());
     return window ? window->contentItem() : nullptr;

@@ -29,6 +29,9 @@ protected:
     void startKiosk();
     /// Ends the kiosk and starts it again on the same device folder, as after a restart.
     void restartKiosk();
+    /// Logs staff in at the logo button with the password (the concierge's by default), logging out first
+    /// from the level the kiosk starts at.
+    void logInAsStaff(const QString& password = QStringLiteral("7"));
     /// Waits until the first content download has finished and the main screen has opened.
     void waitForOpening();
     /// Waits for the fades to finish (`settle`) and writes the window as NAME.png; nothing without the
