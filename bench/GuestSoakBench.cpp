@@ -177,7 +177,8 @@ int main(int argc, char** argv) {
                 double(clock.elapsed()) / 1000);
     std::printf("%-48s %10.1f MiB\n", "resident memory after session 10", double(afterWarm) / 1024);
     std::printf("%-48s %10.1f MiB\n", "resident memory after session 50", double(afterAll) / 1024);
-    std::printf("%-48s %10.1f MiB\n", "growth over the last 40 sessions", double(afterAll - afterWarm) / 1024);
+    std::printf("%-48s %10.1f MiB\n", "growth over the last 40 sessions",
+                double(afterAll - afterWarm) / 1024);
     std::printf("%-48s %10d\n", "files of the data folder holding a guest's name", leftFiles);
     std::printf("%-48s %10d\n", "photos and pictures still held in memory", leftPictures);
     int missed = 0;

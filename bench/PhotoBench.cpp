@@ -71,7 +71,8 @@ int timed(const std::function<QByteArray()>& work) {
     QByteArray result;
     for (int i = 0; i < repeats; ++i)
         times.push_back(bench::millisecondsOf([&] { result = work(); }));
-    std::printf("%.1f %ld %lld\n", bench::median(times), bench::statusKiB("VmHWM:"), qlonglong(result.size()));
+    std::printf("%.1f %ld %lld\n", bench::median(times), bench::statusKiB("VmHWM:"),
+                qlonglong(result.size()));
     return result.isEmpty() ? 1 : 0;
 }
 
@@ -161,8 +162,9 @@ int runCheckIns() {
         checkIn(n);
     const double ms = double(clock.nsecsElapsed()) / 1e6 / checkIns;
     const long after = bench::statusKiB("VmRSS:");
-    std::printf("%.3f %ld %ld %ld %d %d %zu\n", ms, bench::statusKiB("VmHWM:"), before, after, pictures.count(),
-                transport.sent.load(), transport.sentBytes.load() / std::size_t(transport.sent.load()));
+    std::printf("%.3f %ld %ld %ld %d %d %zu\n", ms, bench::statusKiB("VmHWM:"), before, after,
+                pictures.count(), transport.sent.load(),
+                transport.sentBytes.load() / std::size_t(transport.sent.load()));
     return pictures.count() == 0 ? 0 : 1;
 }
 

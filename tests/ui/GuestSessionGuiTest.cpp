@@ -59,7 +59,8 @@ protected:
     // The files of the kiosk's data folder that hold the text (as UTF-8).
     QStringList filesHolding(const QString& text) const {
         QStringList holding;
-        QDirIterator files(deviceDir.filePath("device"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator files(deviceDir.filePath("device"), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
             if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))

@@ -124,9 +124,8 @@ bool FeatureScreenHost::allowed(const FeatureScreen& screen, const Value& argume
         return false;
     if (m_accessCheck->allows(screen.access))
         return true;
-    m_accessCheck->askFor(screen.access, m_lifetime.guard([this, name = screen.name, argument] {
-        show(name, argument);
-    }));
+    m_accessCheck->askFor(screen.access,
+                          m_lifetime.guard([this, name = screen.name, argument] { show(name, argument); }));
     return false;
 }
 

@@ -53,6 +53,11 @@ constexpr int internalPortalIcon = 4;
 constexpr int firstSwipeOption = 1000;
 constexpr int swipeOptionCount = 5;
 
+// The staff level a screen's access needs.
+StaffLevel levelFor(FeatureScreen::Access access) {
+    return access == FeatureScreen::Access::Administrator ? StaffLevel::Administrator : StaffLevel::Concierge;
+}
+
 QString actionOf(const StaffIcon& icon) {
     return QString::fromUtf8(icon.action.data(), qsizetype(icon.action.size()));
 }
@@ -689,17 +694,14 @@ void MainViewController::restoreStartNavigation() {
 }
 
 bool MainViewController::allows(FeatureScreen::Access access) const {
-    return m_staffAccess->grants(access == FeatureScreen::Access::Administrator ? StaffLevel::Administrator
-                                                                                : StaffLevel::Concierge);
+    return m_staffAccess->grants(levelFor(access));
 }
 
 void MainViewController::askFor(FeatureScreen::Access access, std::function<void()> granted) {
-    m_staffAccess->askForPassword(
-        access == FeatureScreen::Access::Administrator ? StaffLevel::Administrator : StaffLevel::Concierge,
-        [this, granted = std::move(granted)] {
-            emit staffChanged();
-            granted();
-        });
+    m_staffAccess->askForPassword(levelFor(access), [this, granted = std::move(granted)] {
+        emit staffChanged();
+        granted();
+    });
 }
 
 // ---- Content page viewer ----------------------------------------------------------------------------------

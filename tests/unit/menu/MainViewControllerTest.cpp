@@ -974,8 +974,10 @@ TEST_F(MainViewControllerTest, StaffScreensOpenOnlyAfterAStaffPassword) {
     scheduler.advance(3s);
     FakeScreen board;
     FakeScreen manager;
-    controller->registerFeatureScreen(board.screen(FeatureScreen::Names::serviceStatus, "ServicesStatusView"));
-    controller->registerFeatureScreen(manager.screen(FeatureScreen::Names::managerStatus, "ManagerStatusView"));
+    controller->registerFeatureScreen(
+        board.screen(FeatureScreen::Names::serviceStatus, "ServicesStatusView"));
+    controller->registerFeatureScreen(
+        manager.screen(FeatureScreen::Names::managerStatus, "ManagerStatusView"));
     FeatureScreenHost& host = controller->featureScreens();
     ASSERT_EQ(controller->staffLevel(), int(StaffLevel::Concierge));
 
@@ -1045,7 +1047,8 @@ TEST_F(MainViewControllerTest, GuestScreenLeftAloneCountsDownAndReturnsToTheStar
     EXPECT_FALSE(idle.countDownShown());
 
     // An alert left open goes too.
-    alerts.show(AlertRequest{QStringLiteral("Hallwise Message"), QStringLiteral("Sent"), {QStringLiteral("OK")}});
+    alerts.show(
+        AlertRequest{QStringLiteral("Hallwise Message"), QStringLiteral("Sent"), {QStringLiteral("OK")}});
     scheduler.advance(31s);
     EXPECT_FALSE(idle.countDownShown());
     EXPECT_FALSE(controller->featureScreens().shown());

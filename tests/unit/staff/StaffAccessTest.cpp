@@ -323,9 +323,11 @@ TEST(StaffAccessTest, ScreensAskingForAPasswordOpenOnlyAtTheLevelTheyNeed) {
         StaffLevel level;
     } cases[] = {
         {"concierge screen, concierge password", StaffLevel::Concierge, 1, "c", true, StaffLevel::Concierge},
-        {"concierge screen, admin password", StaffLevel::Concierge, 1, "qzv", true, StaffLevel::Administrator},
+        {"concierge screen, admin password", StaffLevel::Concierge, 1, "qzv", true,
+         StaffLevel::Administrator},
         {"admin screen, concierge password", StaffLevel::Administrator, 1, "c", false, StaffLevel::Concierge},
-        {"admin screen, admin password", StaffLevel::Administrator, 1, "qzv", true, StaffLevel::Administrator},
+        {"admin screen, admin password", StaffLevel::Administrator, 1, "qzv", true,
+         StaffLevel::Administrator},
         {"admin screen, master password", StaffLevel::Administrator, 1, "mossgate!", true,
          StaffLevel::Administrator},
         {"wrong password", StaffLevel::Concierge, 1, "nope", false, StaffLevel::Concierge},
