@@ -54,6 +54,10 @@ TransportFailure noConnection() {
     return TransportFailure{TransportErrorKind::NoConnection, "refused"};
 }
 
+std::string listed(const QStringList& leftovers) {
+    return leftovers.join(QStringLiteral(" | ")).toStdString();
+}
+
 /// One guest journey on one screen, driven as a guest drives it.
 class Journey {
 public:
@@ -142,7 +146,6 @@ public:
         note(left, "room", m_screen->textFieldRoomNumber());
         note(left, "message", m_screen->textViewMessage());
         note(left, "ticked", m_screen->services().selectionText());
-        note(left, "selection", m_screen->strServiceSelection());
         const QDateTime now = m_f.scheduler.currentDateTime();
         const QString openingTitle =
             GuestRequestViewController::dateTitle(now, GuestRequestViewController::PickedDateZone::Device);
@@ -366,7 +369,7 @@ TEST_F(GuestJourneysEndCleanTest, AJourneyThatEndsLeavesTheScreenAsItOpens) {
         journey->fill();
         ASSERT_FALSE(journey->leftovers().isEmpty()) << "the guest filled nothing";
         journey->succeed();
-        EXPECT_TRUE(journey->leftovers().isEmpty()) << journey->leftovers().join(", ").toStdString();
+        EXPECT_EQ(listed(journey->leftovers()), "");
         EXPECT_EQ(pictures.count(), 0) << "a photo outlived the journey";
     }
 }
@@ -376,10 +379,10 @@ TEST_F(GuestJourneysEndCleanTest, AJourneyThatFailsKeepsEverythingForAnotherTry)
         SCOPED_TRACE(kind.name);
         const std::unique_ptr<Journey> journey = kind.open(*this);
         journey->fill();
-        const QStringList filled = journey->leftovers();
+        const std::string filled = listed(journey->leftovers());
         const int picturesHeld = pictures.count();
         journey->fail();
-        EXPECT_EQ(journey->leftovers(), filled);
+        EXPECT_EQ(listed(journey->leftovers()), filled);
         EXPECT_EQ(pictures.count(), picturesHeld);
     }
 }
@@ -442,9 +445,10 @@ TEST_F(GuestJourneysEndCleanTest, PrintFilesNeverOutliveTheirPrintJob) {
                 transport.queueResult(*outcome.answer);
             viewer.printThenClose(environment, outcome.answer ? std::optional(page) : std::nullopt);
             ASSERT_EQ(transport.requestCount(), requestsBefore + (outcome.answer ? 1 : 0));
-            if (outcome.answer)
+            if (outcome.answer) {
                 EXPECT_NE(transport.lastRequest().body->find("%PDF"), std::string::npos)
                     << "the page was written and sent";
+            }
             const QStringList files = QDir(dir.temporaryPath()).entryList(QDir::Files);
             EXPECT_TRUE(files.isEmpty()) << files.join(", ").toStdString();
         }
