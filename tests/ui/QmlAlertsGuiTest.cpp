@@ -402,8 +402,9 @@ TEST_F(PortalScreenTest, ControlsReachTheControllerAndAFailedPageKeepsTheSpinner
     EXPECT_EQ(dismissed, 1);
 }
 
-// The portal's pages have a profile of their own, off the record, made with the portal and gone with it:
-// cookies, storage and cache of one session never wait for the next, nor meet the guests' pages.
+// The portal's pages have a profile of their own, off the record, made with the portal and gone with it
+// (not the engine's default, which lives as long as the kiosk): cookies, storage and cache of one session
+// never wait for the next.
 TEST_F(PortalScreenTest, PagesKeepTheirDataInAProfileThatGoesWithThePortal) {
     test::TempDataDir dir;
     SettingsStore settings(dir.path());
@@ -417,7 +418,8 @@ TEST_F(PortalScreenTest, PagesKeepTheirDataInAProfileThatGoesWithThePortal) {
         item("webView")->property("profile").value<QQuickWebEngineProfile*>();
     ASSERT_NE(profile.data(), nullptr);
     EXPECT_TRUE(profile->isOffTheRecord());
-    EXPECT_NE(profile.data(), QQuickWebEngineProfile::defaultProfile()) << "shared with the guests' pages";
+    EXPECT_NE(profile.data(), QQuickWebEngineProfile::defaultProfile())
+        << "the engine's, kept for the kiosk's life";
     root.reset();
     EXPECT_TRUE(test::processEventsUntil([&] { return profile.isNull(); })) << "it outlived the portal";
 }
