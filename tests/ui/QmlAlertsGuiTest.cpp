@@ -12,11 +12,13 @@
 
 #include <QDir>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 #include <gtest/gtest.h>
 
@@ -398,6 +400,28 @@ TEST_F(PortalScreenTest, ControlsReachTheControllerAndAFailedPageKeepsTheSpinner
     ASSERT_NE(back, nullptr);
     click(back->mapToScene(QPointF(back->width() / 2, back->height() / 2)));
     EXPECT_EQ(dismissed, 1);
+}
+
+// The portal's pages have a profile of their own, off the record, made with the portal and gone with it
+// (not the engine's default, which lives as long as the kiosk): cookies, storage and cache of one session
+// never wait for the next.
+TEST_F(PortalScreenTest, PagesKeepTheirDataInAProfileThatGoesWithThePortal) {
+    test::TempDataDir dir;
+    SettingsStore settings(dir.path());
+    test::RecordingUrlOpener opener;
+    test::RecordingAlerts alerts;
+    InternalPortalViewController portal(settings, opener, alerts,
+                                        QUrl::fromLocalFile(HALLWISE_BUNDLE_DIR "/"));
+    load("InternalPortalViewController { controller: root.first }", &portal);
+    ASSERT_TRUE(waitForBlankPage(portal));
+    const QPointer<QQuickWebEngineProfile> profile =
+        item("webView")->property("profile").value<QQuickWebEngineProfile*>();
+    ASSERT_NE(profile.data(), nullptr);
+    EXPECT_TRUE(profile->isOffTheRecord());
+    EXPECT_NE(profile.data(), QQuickWebEngineProfile::defaultProfile())
+        << "the engine's, kept for the kiosk's life";
+    root.reset();
+    EXPECT_TRUE(test::processEventsUntil([&] { return profile.isNull(); })) << "it outlived the portal";
 }
 
 using SwipeMenuScreenTest = QmlScreenTest;

@@ -1,7 +1,8 @@
 // Remote printing on a whole kiosk against the simulator, driven through its QML: a demo job is found by
 // its address and document number (return moves between the fields and looks it up), the panel slides in
-// with the job, Print sends it to the printer and the simulator counts the print; an unknown document is
-// not located, and a job printed as often as it may be is refused. No QML warning on the way.
+// with the job, Print sends it to the printer, the simulator counts the print and the keypad is emptied for
+// the next guest; an unknown document is not located, and a job printed as often as it may be is refused.
+// No QML warning on the way.
 #include "CurlTransport.h"
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
@@ -101,9 +102,15 @@ TEST_F(RemotePrintGuiTest, AGuestFindsADemoJobAndPrintsItAndTheRefusalsAreShown)
     dismissAlert();
     waitForPanelAt(1024);
     EXPECT_TRUE(lookUp("204817", "anna.weber@example.com").ends_with(",2")) << "one print counted";
-    EXPECT_EQ(keypad->txtEmailAddress(), "anna.weber@example.com") << "the fields stay";
+    // The next guest finds empty fields and no job to print again.
+    for (const char* field : {"txtEmailAddress", "txtDocumentID"}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(waitForItem(field)->property("text").toString(), QString());
+    }
+    EXPECT_EQ(labelText("lblFileName"), QString());
 
     // An unknown document is not located.
+    type("txtEmailAddress", "anna.weber@example.com");
     type("txtDocumentID", "999999");
     click("btnCheckDocumentID");
     expectAlert(hallwise, "I'm sorry.\r\nWe could not locate your document.");

@@ -66,10 +66,16 @@ void OrderViewController::btnSubmitClick() {
         alert.tag = clearTag;
         alert.onChosen = m_lifetime.guard([this](int button) {
             if (button == 1)
-                m_cart.clear();
+                clearOrder();
         });
     }
     m_alerts.show(std::move(alert));
+}
+
+// The guest's order is done with: nothing of it stays for the next guest.
+void OrderViewController::clearOrder() {
+    m_cart.clear();
+    setTextFieldRoom({});
 }
 
 void OrderViewController::btnCloseClick() {

@@ -52,7 +52,7 @@ public:
     Q_INVOKABLE void reloadView();
     /// The guest asked to remove the line at the row: it goes once the removal is confirmed.
     Q_INVOKABLE void commitEditingStyle(int row);
-    /// Offers to clear the cart, or says that it is empty.
+    /// Offers to clear the cart (its lines and the room number), or says that it is empty.
     Q_INVOKABLE void btnSubmitClick();
     Q_INVOKABLE void btnCloseClick();
     Q_INVOKABLE void textFieldDidBeginEditing();
@@ -67,6 +67,7 @@ signals:
     void endEditingRequested();
 
 private:
+    void clearOrder();
     void setViewY(int y, std::chrono::milliseconds duration);
 
     Alerts& m_alerts;

@@ -119,16 +119,21 @@ bool PageViewer::uploadPrintFile(const Image& picture) {
     if (!OwnerOnly::makeFolder(m_env.temporaryFolder))
         qCWarning(lcMenu) << "print: the temporary folder cannot be made";
     const QString path = folder.filePath(printFileName(m_env.scheduler.currentDateTime().toLocalTime()));
+    const bool submitted = writeAndPostPrintFile(path, picture, bands);
+    // The file holds a guest's page: it goes once the job is over, sent or not.
+    if (QFile::exists(path) && !QFile::remove(path))
+        qCWarning(lcMenu) << "print: the print file cannot be removed";
+    return submitted;
+}
+
+bool PageViewer::writeAndPostPrintFile(const QString& path, const Image& picture,
+                                       const std::vector<QRect>& bands) {
     const QSize pageSize(picture.width(), PrintPageLayout::pageHeight(picture.width()));
     if (!m_env.pdfWriter.writePages(path, picture, bands, pageSize)) {
         qCWarning(lcMenu) << "print: the print file cannot be written";
         return false;
     }
-    if (!postPrintFile(path, static_cast<int>(bands.size())))
-        return false;
-    if (!QFile::remove(path))
-        qCWarning(lcMenu) << "print: the sent print file cannot be removed";
-    return true;
+    return postPrintFile(path, static_cast<int>(bands.size()));
 }
 
 bool PageViewer::postPrintFile(const QString& path, int pages) {

@@ -6,11 +6,14 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+
+#include <vector>
 
 namespace hallwise {
 
@@ -97,7 +100,7 @@ public:
     /// job as failed.
     void pageRendered(const QVariant& picture);
     /// Writes the picture as PDF pages, posts the file to the print page and shows the result. The file is
-    /// removed once it has been sent and kept when the upload failed.
+    /// removed once the job is over, whether it was sent or not.
     void printRenderedPage(const Image& picture);
     /// The size the page is laid out and pictured at for printing.
     static QSize printGrabSize(const QSizeF& contentsSize, const QSizeF& viewSize);
@@ -118,6 +121,7 @@ private:
     void showSource(const PopViewAddress::PageSource& source);
     void showPage(PageKind kind, QUrl url, QString html);
     bool uploadPrintFile(const Image& picture);
+    bool writeAndPostPrintFile(const QString& path, const Image& picture, const std::vector<QRect>& bands);
     bool postPrintFile(const QString& path, int pages);
     void finishPrinting(bool submitted);
     void setPrinting(bool printing);

@@ -58,6 +58,10 @@ void ConfirmViewController::showJob(const QString& strID, const QString& strEmai
 }
 
 void ConfirmViewController::btnSubmitEntry() {
+    if (m_strID.isEmpty() && m_strEmail.isEmpty()) {
+        qCInfo(lcRemotePrintConfirm) << "print: no job shown; nothing sent";
+        return;
+    }
     m_requests.getInBackground({Endpoints::remotePrintMove,
                                 {m_strID.toStdString(), m_strEmail.toStdString(), location().toStdString()},
                                 ScreenRequests::Busy{QString::fromLatin1(busyText)}},
@@ -68,6 +72,7 @@ void ConfirmViewController::btnSubmitEntry() {
                                    }
                                    if (answer.value() == movedAnswer) {
                                        showOutcome(submitted);
+                                       dropJob();
                                        return;
                                    }
                                    qCInfo(lcRemotePrintConfirm).noquote()
@@ -92,6 +97,17 @@ QString ConfirmViewController::location() const {
 void ConfirmViewController::showOutcome(const QString& message) {
     m_requests.alert(outcomeTitle, message);
     setSlidIn(false);
+}
+
+void ConfirmViewController::dropJob() {
+    m_strID.clear();
+    m_strEmail.clear();
+    m_lblEmailAddress.clear();
+    m_lblDocumentID.clear();
+    m_lblFileName.clear();
+    m_lblPageNumbers.clear();
+    emit labelsChanged();
+    emit printed();
 }
 
 void ConfirmViewController::setSlidIn(bool slidIn) {

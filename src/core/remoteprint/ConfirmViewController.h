@@ -46,7 +46,8 @@ public:
     int slideMs() const { return int(slideDuration.count()); }
 
     /// Asks the print service to move the job to this property's printer, shows the outcome and slides
-    /// the panel out.
+    /// the panel out. A job that went to the printer is dropped (`printed`), so that nobody prints it again
+    /// from this panel; after a failure it stays for another try.
     Q_INVOKABLE void btnSubmitEntry();
     /// Slides the panel out without printing.
     Q_INVOKABLE void btnBack();
@@ -54,9 +55,12 @@ public:
 signals:
     void labelsChanged();
     void slidInChanged();
+    /// The job went to the printer and the panel has let go of it.
+    void printed();
 
 private:
     QString location() const;
+    void dropJob();
     void showOutcome(const QString& message);
     void setSlidIn(bool slidIn);
 

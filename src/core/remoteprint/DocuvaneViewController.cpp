@@ -98,6 +98,11 @@ void DocuvaneViewController::lookUp() {
                                });
 }
 
+void DocuvaneViewController::clearEntries() {
+    setTxtEmailAddress({});
+    setTxtDocumentID({});
+}
+
 void DocuvaneViewController::showErrorAlert(const QString& message) {
     m_requests.alert(errorTitle, message);
 }
@@ -111,6 +116,7 @@ void DocuvaneViewController::showJob(const QString& answer) {
     }
     if (!m_cvc) {
         m_cvc = std::make_unique<ConfirmViewController>(m_context, m_requests);
+        connect(m_cvc.get(), &ConfirmViewController::printed, this, &DocuvaneViewController::clearEntries);
         emit cvcChanged();
     }
     m_cvc->showJob(m_txtDocumentID, m_txtEmailAddress, fields);

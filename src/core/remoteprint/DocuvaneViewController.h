@@ -14,7 +14,8 @@ struct ScreenContext;
 
 /// The remote print keypad: the guest types the e-mail address and the document number of a job sent to
 /// the print service, the job is looked up there, and the confirmation panel (made at the first job found,
-/// reused afterwards) shows it and sends it to the lobby printer. Home closes the screen.
+/// reused afterwards) shows it and sends it to the lobby printer. Once it is printed both entries are
+/// emptied for the next guest. Home closes the screen.
 class DocuvaneViewController : public QObject {
     Q_OBJECT
     Q_PROPERTY(
@@ -56,6 +57,8 @@ signals:
 
 private:
     void lookUp();
+    /// The job was printed: the next guest finds empty entries.
+    void clearEntries();
     void showErrorAlert(const QString& message);
     void showJob(const QString& answer);
 

@@ -31,6 +31,7 @@ signals:
 protected:
     QString missingDetail() const override;
     void send() override;
+    void resetDetail() override { setTextFieldTicketNumber({}); }
 
 private:
     QString messageText() const;

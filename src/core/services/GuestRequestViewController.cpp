@@ -128,6 +128,7 @@ QString GuestRequestViewController::defaultAddress(std::string_view emailKey) {
 void GuestRequestViewController::datePicked(const QDateTime& /*date*/) {}
 
 void GuestRequestViewController::showConfirmation(const QString& title, const QString& message) {
+    resetForm();
     m_requests.alert(title, message, QStringLiteral("OK"), [this] { closeScreen(); });
 }
 
@@ -141,6 +142,19 @@ QString GuestRequestViewController::missingInput() const {
     if (m_textFieldRoomNumber.isEmpty())
         return roomNumberMissing;
     return missingDetail();
+}
+
+void GuestRequestViewController::resetForm() {
+    setTextFieldName({});
+    setTextFieldRoomNumber({});
+    setTextViewMessage({});
+    m_serviceList.untickAll();
+    m_strServiceSelection.clear();
+    const QDateTime now = m_context.scheduler.currentDateTime();
+    setDateButtonTitle(dateTitle(now, PickedDateZone::Device));
+    if (m_popoverDate)
+        m_popoverDate->setDate(now);
+    resetDetail();
 }
 
 void GuestRequestViewController::closeScreen() {

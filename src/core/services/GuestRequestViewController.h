@@ -134,9 +134,12 @@ protected:
     virtual bool isSending() const { return false; }
     /// A date was picked in the pop-over.
     virtual void datePicked(const QDateTime& date);
+    /// Empties what the screen adds to the shared form; part of resetForm().
+    virtual void resetDetail() {}
 
-    /// A one-button alert with the outcome: a confirmation closes the screen once answered, a failure
-    /// leaves it and the form as they are.
+    /// A one-button alert with the outcome. A confirmation empties the form at once (the request is
+    /// taken; nothing of this guest stays for the next) and closes the screen once answered; a failure
+    /// leaves the screen and the form as they are, so that the guest can try again.
     void showConfirmation(const QString& title, const QString& message);
     void showFailure(const QString& title, const QString& message);
 
@@ -145,6 +148,8 @@ protected:
 
 private:
     QString missingInput() const;
+    /// The form as the screen opens with it: no texts, no ticks, the date button at the current time.
+    void resetForm();
     void closeScreen();
     void setDateButtonTitle(const QString& title);
     void setViewY(int y);

@@ -87,4 +87,11 @@ void HouseCleanViewController::datePicked(const QDateTime& date) {
     emit selectedDateChanged();
 }
 
+void HouseCleanViewController::resetDetail() {
+    if (!m_selectedDate.isValid())
+        return;
+    m_selectedDate = QDateTime();
+    emit selectedDateChanged();
+}
+
 } // namespace hallwise

@@ -42,6 +42,7 @@ protected:
     void send() override;
     bool isSending() const override { return m_tally.serviceCount() > 0; }
     void datePicked(const QDateTime& date) override;
+    void resetDetail() override;
 
 private:
     void sendOrder(int row);

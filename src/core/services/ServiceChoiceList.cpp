@@ -50,11 +50,14 @@ void ServiceChoiceList::select(int row) {
     if (row < 0 || row >= count())
         return;
     const bool tick = !isTicked(row);
-    if (m_choice == Choice::One && tick) {
-        for (const int other : tickedRows())
-            setTicked(other, false);
-    }
+    if (m_choice == Choice::One && tick)
+        untickAll();
     setTicked(row, tick);
+}
+
+void ServiceChoiceList::untickAll() {
+    for (const int row : tickedRows())
+        setTicked(row, false);
 }
 
 QString ServiceChoiceList::selectionText() const {

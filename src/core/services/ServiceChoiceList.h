@@ -35,6 +35,8 @@ public:
 
     /// The guest tapped the row (a row that does not exist changes nothing).
     void select(int row);
+    /// Unticks every row: the list as a screen opens with it.
+    void untickAll();
     /// The ticked names in list order, each further one added as "%@, %@"; empty when nothing is ticked.
     QString selectionText() const;
 

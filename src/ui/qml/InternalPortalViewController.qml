@@ -2,6 +2,7 @@
 // a back control, and the bottom bar with the six bookmark buttons and the maker's logo.
 import QtQuick
 import QtWebEngine
+import "kit"
 
 Item {
     id: portal
@@ -68,6 +69,7 @@ Item {
 
             objectName: "webView"
             controller: portal.controller
+            profile: portalProfile
             anchors.fill: parent
             onLoadingChanged: loadInfo => {
                 if (loadInfo.status === WebEngineView.LoadStartedStatus)
@@ -178,6 +180,12 @@ Item {
                 onClicked: portal.controller.vantorelBtnClick()
             }
         }
+    }
+
+    // The portal's own profile, made with it and gone with it: the next one starts without cookies,
+    // storage or cache, and nothing is shared with the guests' pages.
+    OffTheRecordProfile {
+        id: portalProfile
     }
 
     Connections {

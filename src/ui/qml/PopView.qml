@@ -301,13 +301,9 @@ Item {
                 }
             }
 
-            // The page's own profile, never the portal's: off the record, so its cookies, storage and cache are
-            // kept in memory only and go with this viewer when the page closes. Downloads are refused.
-            WebEngineProfile {
+            // The page's own profile, made with this viewer and gone with it when the page closes.
+            OffTheRecordProfile {
                 id: guestProfile
-
-                offTheRecord: true
-                onDownloadRequested: download => download.cancel()
             }
 
             // The idle count-down.

@@ -57,13 +57,16 @@ TEST_F(OrderViewControllerTest, ALineGoesOnlyOnceItsRemovalIsConfirmed) {
     EXPECT_EQ(alerts.alerts().size(), 2u) << "no row, no question";
 }
 
+// "Clear Menu" ends the guest's order: its lines and the room typed go; "Do Not Clear" keeps both.
 TEST_F(OrderViewControllerTest, SubmitOffersToClearTheCart) {
     struct Case {
         int button;
         int linesLeft;
         const char* total;
+        const char* room;
     };
-    const Case cases[] = {{0, 2, "$19.97"}, {1, 0, "$0.00"}};
+    const Case cases[] = {{0, 2, "$19.97", "412"}, {1, 0, "$0.00", ""}};
+    cartView.setTextFieldRoom(QStringLiteral("412"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         alerts.queueAnswer(c.button);
@@ -73,6 +76,7 @@ TEST_F(OrderViewControllerTest, SubmitOffersToClearTheCart) {
         EXPECT_EQ(lastAlert().buttons, QStringList({"Do Not Clear", "Clear Menu"}));
         EXPECT_EQ(cart.rowCount(), c.linesLeft);
         EXPECT_EQ(cartView.labelTotal(), QString(c.total));
+        EXPECT_EQ(cartView.textFieldRoom(), QString(c.room));
     }
     cartView.btnSubmitClick();
     EXPECT_EQ(lastAlert().title, QStringLiteral("Continue"));

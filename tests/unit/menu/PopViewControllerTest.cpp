@@ -3,7 +3,6 @@
 #include "PopViewParts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QObject>
 #include <QRegularExpression>
 
@@ -336,30 +335,23 @@ TEST_F(PopViewPrintTest, UploadsTheDeviceIdThenThePdfAsPrintOut) {
     EXPECT_EQ(test::accessMode(dir.temporaryPath()), 0700) << "guests' print files are the kiosk's alone";
 }
 
-// A sent print file is removed from the temporary folder; one whose upload failed stays there.
-TEST_F(PopViewPrintTest, SentFileIsRemovedAndAnUnsentOneKept) {
+// The print file holds a guest's page: it is removed from the temporary folder once the job is over,
+// whether the upload went through or not.
+TEST_F(PopViewPrintTest, ThePrintFileGoesWhetherItWasSentOrNot) {
     const struct {
         const char* name;
-        bool transportFails;
-        bool kept;
-    } cases[] = {{"sent", false, false}, {"no connection", true, true}};
+        TransportResult result;
+    } cases[] = {{"sent", HttpAnswer{200, {}, "1"}},
+                 {"refused with an error status", HttpAnswer{500, {}, "0"}},
+                 {"no connection", TransportFailure{TransportErrorKind::NoConnection, "refused"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QDir(dir.temporaryPath()).removeRecursively();
-        if (c.transportFails)
-            transport.queueFailure(TransportErrorKind::NoConnection);
-        else
-            transport.queueAnswer(200, "1");
+        transport.queueResult(c.result);
         controller.printBtnClick();
         controller.pageRendered(QVariant::fromValue(Image::filled(300, 500, 0xff336699)));
+        EXPECT_TRUE(lastUpload().pdf().starts_with("%PDF")) << "the file was written and sent";
         const QStringList files = temporaryFiles();
-        ASSERT_EQ(files.size(), c.kept ? 1 : 0) << files.join(", ").toStdString();
-        if (!c.kept)
-            continue;
-        EXPECT_EQ(files.front(), PopViewController::printFileName(scheduler.currentDateTime().toLocalTime()));
-        QFile written(QDir(dir.temporaryPath()).filePath(files.front()));
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        EXPECT_EQ(written.readAll().toStdString(), lastUpload().pdf());
+        EXPECT_TRUE(files.isEmpty()) << files.join(", ").toStdString();
     }
 }
 
@@ -372,7 +364,8 @@ TEST_F(PopViewPrintTest, ShowsTheOutcomeAndRestartsTheIdleTimer) {
     };
     const Case cases[] = {
         {"answered", false, 200, QStringLiteral("Thank You, Print job submitted")},
-        {"refused with an error status", false, 500, QStringLiteral("There was a network error\n\nPlease try again")},
+        {"refused with an error status", false, 500,
+         QStringLiteral("There was a network error\n\nPlease try again")},
         {"no connection", true, 0, QStringLiteral("There was a network error\n\nPlease try again")},
     };
     for (const Case& c : cases) {
@@ -392,7 +385,7 @@ TEST_F(PopViewPrintTest, ShowsTheOutcomeAndRestartsTheIdleTimer) {
         EXPECT_FALSE(controller.printing());
         EXPECT_TRUE(controller.isIdleTimerActive());
     }
-    EXPECT_EQ(temporaryFiles().size(), 1) << "an unsent file is kept (both failures fall in the same second)";
+    EXPECT_TRUE(temporaryFiles().isEmpty()) << "no print file stays, sent or not";
 }
 
 /// A transport that notes whether the idle timer ran while the upload was out.

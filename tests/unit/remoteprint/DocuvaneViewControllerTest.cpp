@@ -258,9 +258,16 @@ TEST_F(DocuvaneViewControllerTest, TheConfirmationMovesTheJobAndOnlyGoodIsGood) 
         EXPECT_EQ(lastAlert().message, c.message);
         EXPECT_EQ(lastAlert().buttons, QStringList{QStringLiteral("OK")});
         EXPECT_FALSE(panel->slidIn()) << "the panel slides out whatever the outcome";
-        EXPECT_EQ(screen->txtDocumentID(), QStringLiteral("204817"));
+        // A printed job is dropped and its entries emptied for the next guest; after a failure all stays
+        // for another try.
+        const bool printed = c.message == thankYou;
+        EXPECT_EQ(screen->txtDocumentID(), printed ? QString() : QStringLiteral("204817"));
+        EXPECT_EQ(screen->txtEmailAddress(), printed ? QString() : QStringLiteral("anna.weber@example.com"));
+        EXPECT_EQ(panel->strID(), printed ? QString() : QStringLiteral("204817"));
+        EXPECT_EQ(panel->lblFileName(), printed ? QString() : QStringLiteral("Boarding pass LX 1873.pdf"));
 
         // The next lookup slides the same panel in again.
+        type(QStringLiteral("anna.weber@example.com"), QStringLiteral("204817"));
         screen->btnCheckDocumentID();
         answer(foundAnswer);
         EXPECT_EQ(screen->cvc(), panel);
@@ -278,9 +285,9 @@ TEST_F(DocuvaneViewControllerTest, TheLocationIsTheDocuvaneLocaleSettingOrVantor
         {"empty", "", "Vantorel"},
         {"set", "Harbour-Lobby", "Harbour-Lobby"},
     };
-    findJob();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        findJob();
         if (c.setting)
             settings.setObject(Value(*c.setting), SettingsKeys::DocuvaneLocale);
         else
@@ -291,6 +298,20 @@ TEST_F(DocuvaneViewControllerTest, TheLocationIsTheDocuvaneLocaleSettingOrVantor
         ASSERT_EQ(query.size(), 3u);
         EXPECT_EQ(query[2], std::pair(QStringLiteral("LOCATIONID"), QString::fromLatin1(c.sent)));
     }
+}
+
+// A printed job cannot be printed again from the panel: it sends nothing once its job is dropped.
+TEST_F(DocuvaneViewControllerTest, APrintedJobIsNotSentAgain) {
+    findJob();
+    screen->cvc()->btnSubmitEntry();
+    answer("good");
+    const std::size_t requests = transport.requestCount();
+    const std::size_t alertsShown = alerts.alerts().size();
+    screen->cvc()->btnSubmitEntry();
+    EXPECT_EQ(dispatcher.pendingBackgroundCount(), 0);
+    EXPECT_EQ(transport.requestCount(), requests);
+    EXPECT_EQ(alerts.alerts().size(), alertsShown);
+    EXPECT_FALSE(busyView.isShown());
 }
 
 TEST_F(DocuvaneViewControllerTest, BackSlidesThePanelOutWithoutPrinting) {

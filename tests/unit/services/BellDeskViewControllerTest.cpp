@@ -84,7 +84,7 @@ TEST_F(BellDeskViewControllerTest, TheRequestIsOneFormPostOfTenFieldsInOrder) {
 TEST_F(BellDeskViewControllerTest, WithoutServicesTheSelectionIsEmptyAndTypedPercentsStay) {
     fillForm();
     screen->setTextViewMessage(QStringLiteral("%1 bags, 100%"));
-    transport.queueAnswer(200, "");
+    transport.queueFailure(TransportErrorKind::NoConnection);
     screen->okBtnClick();
     EXPECT_EQ(screen->strServiceSelection(), QString());
     EXPECT_EQ(sentField("request"), "\n\nMESSAGE: %1 bags, 100%");

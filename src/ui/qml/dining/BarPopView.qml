@@ -3,7 +3,6 @@
 // their marker, zoom and print); the large view shows the page over the whole pop-up. Rules live in the
 // controller (a BarPopViewController).
 import QtQuick
-import QtWebEngine
 import ".."
 import "../kit"
 
@@ -361,11 +360,8 @@ Item {
         load(largeWebViewContent);
     }
 
-    // Off the record: the pages' cookies and storage go with the pop-up. Downloads are refused.
-    WebEngineProfile {
+    // The pages' own profile: their cookies and storage go with the pop-up.
+    OffTheRecordProfile {
         id: popProfile
-
-        offTheRecord: true
-        onDownloadRequested: download => download.cancel()
     }
 }
