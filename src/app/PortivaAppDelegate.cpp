@@ -204,7 +204,7 @@ void PortivaAppDelegate::registerFeatureScreens() {
     for (FeatureScreen& screen : m_featureScreens->screens())
         m_mainViewController->registerFeatureScreen(std::move(screen));
     connect(m_mainViewController.get(), &MainViewController::startStateRestored, this,
-            [this] { m_featureScreens->itemPopup().hide(); });
+            [this] { m_featureScreens->itemPopup().release(); });
 }
 
 void PortivaAppDelegate::keepDisplayAwakeOnRequest() {

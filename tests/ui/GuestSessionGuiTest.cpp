@@ -102,8 +102,14 @@ TEST_F(GuestSessionGuiTest, EveryJourneyLeftAloneReturnsToAStartWithNothingOfThe
     click(QStringLiteral("btnAdd2Cart"));
     answerAlert(QStringLiteral("Add to Cart"), 1);
     ASSERT_EQ(dining->arrayOrder()->rowCount(), 1);
+    // The item pop-up with its pages open: it goes with the session, its pages' profile with it.
+    dining->flowCoverDidSelect(dining->flowCoverView(), 0);
+    ASSERT_TRUE(kiosk->itemPopup().shown());
+    ASSERT_NE(waitForItem(QStringLiteral("barPopView")), nullptr);
+    screenshot(QStringLiteral("guest-item-popup"));
     leaveAlone("dining");
     EXPECT_FALSE(kiosk->itemPopup().shown());
+    EXPECT_EQ(kiosk->itemPopup().popup(), nullptr);
     main->showDiningService();
     dining = shownScreen<DiningViewController>(FeatureScreen::Names::dining);
     ASSERT_NE(dining, nullptr);

@@ -51,6 +51,17 @@ void ItemPopupHost::closeFor(const QObject* owner) {
         m_popup->btnCloseClick();
 }
 
+void ItemPopupHost::release() {
+    setShown(false);
+    m_orders = {};
+    m_owner = nullptr;
+    if (!m_popup)
+        return;
+    BarPopViewController* released = m_popup.release();
+    emit popupChanged();
+    released->deleteLater();
+}
+
 void ItemPopupHost::ordered(BarPopViewController::Order order, const QString& quantity) {
     const AddToCart& add = order == BarPopViewController::Order::Glass    ? m_orders.glass
                            : order == BarPopViewController::Order::Bottle ? m_orders.bottle

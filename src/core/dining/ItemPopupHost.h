@@ -51,6 +51,9 @@ public:
     void hide();
     /// The owner is closing: its pop-up closes and its actions are forgotten. Another owner's is left.
     void closeFor(const QObject* owner);
+    /// The guest's session ended: the pop-up goes, with its pages and their web profile, once the view has
+    /// let go of it; the next show makes a new one.
+    void release();
 
 signals:
     void popupChanged();

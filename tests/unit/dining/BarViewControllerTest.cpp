@@ -9,6 +9,10 @@
 #include "ScreenFixture.h"
 #include "TempDataDir.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace hallwise {
@@ -181,6 +185,30 @@ TEST_F(BarViewControllerTest, TheQuantityPickedInThePopupReachesTheCart) {
     screen.reset();
     EXPECT_FALSE(popupHost.shown());
     popupHost.popup()->placeOrder();
+}
+
+// At the end of a guest's session the pop-up goes (with its pages and their web profile), no later order
+// reaches the screen that opened it, and the next item makes a fresh pop-up.
+TEST_F(BarViewControllerTest, AnEndedGuestSessionReleasesThePopup) {
+    open(MenuType::bar);
+    screen->btnFoodTypeClick(101);
+    screen->flowCoverDidSelect(screen->flowCoverView(), 4);
+    ASSERT_TRUE(popupHost.shown());
+    QPointer<BarPopViewController> first = popupHost.popup();
+    QSignalSpy changed(&popupHost, &ItemPopupHost::popupChanged);
+
+    popupHost.release();
+    EXPECT_FALSE(popupHost.shown());
+    EXPECT_EQ(popupHost.popup(), nullptr);
+    EXPECT_EQ(changed.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+
+    screen->flowCoverDidSelect(screen->flowCoverView(), 4);
+    ASSERT_TRUE(popupHost.shown());
+    ASSERT_NE(popupHost.popup(), nullptr);
+    EXPECT_EQ(popupHost.popup()->labelTitle(), "Regional Wine 5");
+    EXPECT_EQ(screen->arrayOrder()->rowCount(), 0);
 }
 
 TEST_F(BarViewControllerTest, FinishOrderDropsTheCartAndANewScreenStartsEmpty) {
