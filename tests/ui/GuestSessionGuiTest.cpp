@@ -83,12 +83,12 @@ TEST_F(GuestSessionGuiTest, EveryJourneyLeftAloneReturnsToAStartWithNothingOfThe
     waitForOpening();
 
     // A housekeeping request typed and left.
-    click(QStringLiteral("option1001"));
+    chooseSwipeOption(1001);
     ASSERT_NE(shownScreen<HouseCleanViewController>(FeatureScreen::Names::houseClean), nullptr);
     type(QStringLiteral("textFieldName"), guestName);
     type(QStringLiteral("textFieldRoomNumber"), QStringLiteral("512"));
     leaveAlone("housekeeping");
-    click(QStringLiteral("option1001"));
+    chooseSwipeOption(1001);
     auto* houseClean = shownScreen<HouseCleanViewController>(FeatureScreen::Names::houseClean);
     ASSERT_NE(houseClean, nullptr);
     EXPECT_TRUE(houseClean->textFieldName().isEmpty());

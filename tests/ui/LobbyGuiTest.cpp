@@ -51,7 +51,7 @@ protected:
         }
 
         // The housekeeping form's Status asks for the password and keeps the form.
-        click(QStringLiteral("option1001"));
+        chooseSwipeOption(1001);
         ASSERT_NE(shownScreen<HouseCleanViewController>(FeatureScreen::Names::houseClean), nullptr);
         screenshot(QStringLiteral("lobby-housekeeping"));
         click(QStringLiteral("btnStatus"));

@@ -646,7 +646,7 @@ IdleWatch::Rule MainViewController::idleRule() const {
 }
 
 bool MainViewController::isAtStartState() const {
-    return !m_host->controller() && !m_internalPortalShown && !m_topMenuBarIsVisible && !m_subMenuShown &&
+    return !m_host->shown() && !m_internalPortalShown && !m_topMenuBarIsVisible && !m_subMenuShown &&
            m_hallwiseScreenShown;
 }
 

@@ -250,8 +250,8 @@ TEST_F(UploadPagesTest, ViewerReportsANetworkErrorWhenTheServiceHostIsDown) {
     kiosk.viewer.printRenderedPage(Image::filled(200, 100, 0xff808080));
     ASSERT_EQ(kiosk.alerts.alerts().size(), 1u);
     EXPECT_EQ(kiosk.alerts.alerts()[0].message, "There was a network error\n\nPlease try again");
-    EXPECT_EQ(QDir(kiosk.stores.dir.temporaryPath()).entryList(QDir::Files).size(), 1)
-        << "the print file stays";
+    EXPECT_EQ(QDir(kiosk.stores.dir.temporaryPath()).entryList(QDir::Files).size(), 0)
+        << "a print file never outlives its job";
 }
 
 } // namespace

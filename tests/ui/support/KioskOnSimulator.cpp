@@ -5,6 +5,7 @@
 #include "KioskOptions.h"
 #include "UiTypes.h"
 #include "foundation/JsonConvenience.h"
+#include "staff/HallwiseViewController.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,13 @@ void KioskOnSimulator::screenshot(const QString& name, std::chrono::milliseconds
     processEventsFor(settle);
     QDir().mkpath(folder);
     window->grabWindow().save(QDir(folder).filePath(name + ".png"));
+}
+
+void KioskOnSimulator::chooseSwipeOption(int option) {
+    ASSERT_TRUE(processEventsUntil([&] { return main->hallwiseScreenShown(); }, 10s));
+    auto* swipe = qobject_cast<HallwiseViewController*>(main->hallwiseController());
+    ASSERT_NE(swipe, nullptr);
+    swipe->btnClick(option);
 }
 
 void KioskOnSimulator::logInAsStaff(const QString& password) {

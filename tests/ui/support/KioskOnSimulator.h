@@ -29,6 +29,8 @@ protected:
     void startKiosk();
     /// Ends the kiosk and starts it again on the same device folder, as after a restart.
     void restartKiosk();
+    /// Taps the swipe menu's option (1000 to 1004) as a guest does.
+    void chooseSwipeOption(int option);
     /// Logs staff in at the logo button with the password (the concierge's by default), logging out first
     /// from the level the kiosk starts at.
     void logInAsStaff(const QString& password = QStringLiteral("7"));

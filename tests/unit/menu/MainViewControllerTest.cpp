@@ -694,16 +694,16 @@ TEST_F(MainViewControllerTest, ScreensOpenAndCloseEachOtherByName) {
     MainViewController& main = *controller;
     ScreenNavigator& navigator = main;
     FakeScreen board;
-    EXPECT_FALSE(navigator.showScreen(FeatureScreen::Names::serviceStatus, Value("HouseKeeping")));
-    main.registerFeatureScreen(board.screen(FeatureScreen::Names::serviceStatus, "ServicesStatusView"));
+    EXPECT_FALSE(navigator.showScreen(FeatureScreen::Names::roomUpgrade, Value("Suite")));
+    main.registerFeatureScreen(board.screen(FeatureScreen::Names::roomUpgrade, "RoomUpgradeView"));
 
-    EXPECT_TRUE(navigator.showScreen(FeatureScreen::Names::serviceStatus, Value("HouseKeeping")));
+    EXPECT_TRUE(navigator.showScreen(FeatureScreen::Names::roomUpgrade, Value("Suite")));
     EXPECT_EQ(board.made(), 1);
-    EXPECT_EQ(board.arguments().back(), Value("HouseKeeping"));
-    EXPECT_TRUE(main.featureScreens().isShown(FeatureScreen::Names::serviceStatus));
+    EXPECT_EQ(board.arguments().back(), Value("Suite"));
+    EXPECT_TRUE(main.featureScreens().isShown(FeatureScreen::Names::roomUpgrade));
     navigator.hideScreen(FeatureScreen::Names::houseClean); // not the one shown: nothing
-    EXPECT_TRUE(main.featureScreens().isShown(FeatureScreen::Names::serviceStatus));
-    navigator.hideScreen(FeatureScreen::Names::serviceStatus);
+    EXPECT_TRUE(main.featureScreens().isShown(FeatureScreen::Names::roomUpgrade));
+    navigator.hideScreen(FeatureScreen::Names::roomUpgrade);
     EXPECT_FALSE(main.featureScreens().shown());
 }
 
@@ -1011,6 +1011,7 @@ TEST_F(MainViewControllerTest, StaffScreensOpenOnlyAfterAStaffPassword) {
     alerts.queueAnswer(1);
     controller->vantorelBtnClick();
     EXPECT_FALSE(host.shown());
+    settle();
     EXPECT_EQ(manager.destroyed(), 1);
     EXPECT_FALSE(controller->showScreen(FeatureScreen::Names::managerStatus));
 }
@@ -1047,11 +1048,14 @@ TEST_F(MainViewControllerTest, GuestScreenLeftAloneCountsDownAndReturnsToTheStar
     EXPECT_FALSE(idle.countDownShown());
 
     // An alert left open goes too.
-    alerts.show(
-        AlertRequest{QStringLiteral("Hallwise Message"), QStringLiteral("Sent"), {QStringLiteral("OK")}});
+    AlertRequest sent;
+    sent.title = QStringLiteral("Hallwise Message");
+    sent.buttons = {QStringLiteral("OK")};
+    alerts.show(std::move(sent));
     scheduler.advance(31s);
     EXPECT_FALSE(idle.countDownShown());
     EXPECT_FALSE(controller->featureScreens().shown());
+    settle();
     EXPECT_EQ(houseClean.destroyed(), 1);
     EXPECT_EQ(alerts.pendingCount(), 0);
     EXPECT_TRUE(controller->hallwiseScreenShown());

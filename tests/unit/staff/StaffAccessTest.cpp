@@ -301,8 +301,9 @@ TEST(StaffAccessTest, IconRowPerLevel) {
         SCOPED_TRACE(std::string(icon.field));
         EXPECT_EQ(icon.xCentre, x);
         x += 90;
-        const bool hasFeature = icon.level == StaffLevel::Concierge && icon.field != "btnEventPlanner";
-        EXPECT_EQ(icon.enabled, hasFeature);
+        // The five concierge icons open screens (the event planner's, the manager's status boards); the
+        // administrator's editors have none yet.
+        EXPECT_EQ(icon.enabled, icon.level == StaffLevel::Concierge);
     }
 }
 
