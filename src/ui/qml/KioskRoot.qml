@@ -42,6 +42,13 @@ Window {
         // Asks whether anyone is still there before a kiosk left alone returns to its start state.
         IdleCountDown {
             watch: mainViewController ? mainViewController.idleWatch : null
+            // The keyboard goes, so that nothing covers "More time".
+            onShownChanged: {
+                if (shown) {
+                    canvas.forceActiveFocus()
+                    Qt.inputMethod.hide()
+                }
+            }
         }
         // The camera's viewfinder, over whichever screen asked for a photo.
         CameraPopover {

@@ -8,10 +8,13 @@ Item {
     /// The IdleWatch.
     property QtObject watch
 
+    /// The count-down is up (its fade may still run).
+    readonly property bool shown: watch !== null && watch.countDownShown
+
     objectName: "idleCountDown"
     anchors.fill: parent
     visible: opacity > 0
-    opacity: watch && watch.countDownShown ? 1 : 0
+    opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 300 } }
 
     Rectangle {
