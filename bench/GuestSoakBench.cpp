@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <functional>
 
@@ -36,6 +38,8 @@ constexpr int warmSessions = 10;
 // Flat: what the last 40 sessions may add to the resident memory, in KiB.
 constexpr long flatGrowthKiB = 8 * 1024;
 
+// Runs the event loop until the condition holds. Objects released with deleteLater() go too, as they do
+// in the kiosk's own event loop (processEvents() alone never deletes them).
 bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
     QElapsedTimer clock;
     clock.start();
@@ -43,6 +47,7 @@ bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 30000
         if (clock.elapsed() > timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
@@ -60,25 +65,33 @@ void answer(PortivaAppDelegate& kiosk, int button) {
         kiosk.alerts().choose(button);
 }
 
-// One guest's session; false when a step did not happen.
-bool guestSession(PortivaAppDelegate& kiosk, int number) {
+// A housekeeping request typed and left.
+bool request(PortivaAppDelegate& kiosk, const QString& name) {
     MainViewController& main = *kiosk.mainViewController();
-    const QString name = QStringLiteral("Soakguest%1").arg(number);
-
     main.housekeepingBtnClick();
     auto* houseClean = shown<HouseCleanViewController>(main, FeatureScreen::Names::houseClean);
     if (!houseClean)
         return false;
     houseClean->setTextFieldName(name);
     houseClean->setTextFieldRoomNumber(QStringLiteral("512"));
+    return true;
+}
 
+// A dish ordered into the dining cart.
+bool order(PortivaAppDelegate& kiosk) {
+    MainViewController& main = *kiosk.mainViewController();
     main.showDiningService();
     auto* dining = shown<DiningViewController>(main, FeatureScreen::Names::dining);
     if (!dining || !processEventsUntil([&] { return dining->carouselShown(); }))
         return false;
     dining->btnAdd2CartClick(QStringLiteral("2"));
     answer(kiosk, 1);
+    return true;
+}
 
+// Staff open the front desk; a check-out typed, and a card photographed for a check-in.
+bool checkIn(PortivaAppDelegate& kiosk, const QString& name) {
+    MainViewController& main = *kiosk.mainViewController();
     main.checkInOutBtnClick();
     auto* frontDesk = shown<CheckOutViewController>(main, FeatureScreen::Names::checkInOut);
     SettingsStore& settings = kiosk.context().settings();
@@ -89,18 +102,47 @@ bool guestSession(PortivaAppDelegate& kiosk, int number) {
         return false;
     frontDesk->setTextFieldLastName(name);
     main.btnCheckInOutPressed(MainViewController::checkInTag);
-    auto* checkIn = qobject_cast<CheckInViewController*>(frontDesk->checkInController());
+    auto* form = qobject_cast<CheckInViewController*>(frontDesk->checkInController());
     auto* camera = dynamic_cast<ViewfinderCamera*>(&kiosk.camera());
-    if (!checkIn || !camera)
+    if (!form || !camera)
         return false;
-    checkIn->setField(QStringLiteral("textFieldLastName1"), name);
-    checkIn->showCamera();
+    form->setField(QStringLiteral("textFieldLastName1"), name);
+    form->showCamera();
     camera->take();
-    if (!processEventsUntil([&] { return checkIn->photo().has_value(); }))
-        return false;
+    return processEventsUntil([&] { return form->photo().has_value(); });
+}
 
+// Which journeys a session takes: all of them, or those the command line names ("request", "order",
+// "checkin"), to see which one memory grows with.
+struct Journeys {
+    bool request = true;
+    bool order = true;
+    bool checkIn = true;
+
+    static Journeys fromArguments(const QStringList& arguments) {
+        if (arguments.size() < 2)
+            return {};
+        return {arguments.contains(QStringLiteral("request")), arguments.contains(QStringLiteral("order")),
+                arguments.contains(QStringLiteral("checkin"))};
+    }
+};
+
+// One guest's session, left alone at its end; false when a step did not happen.
+bool guestSession(PortivaAppDelegate& kiosk, int number, const Journeys& journeys) {
+    MainViewController& main = *kiosk.mainViewController();
+    const QString name = QStringLiteral("Soakguest%1").arg(number);
+    if ((journeys.request && !request(kiosk, name)) || (journeys.order && !order(kiosk)) ||
+        (journeys.checkIn && !checkIn(kiosk, name)))
+        return false;
     main.returnToStartState();
     return processEventsUntil([&] { return main.featureScreens().controller() == nullptr; });
+}
+
+// The resident memory once the allocator has handed its free pages back, so that what is counted is what
+// the kiosk still holds.
+long residentKiB() {
+    malloc_trim(0);
+    return bench::statusKiB("VmRSS:");
 }
 
 // The files below the folder that hold any of the sessions' names.
@@ -158,18 +200,19 @@ int main(int argc, char** argv) {
     if (!processEventsUntil([&] { return main.leftBarShown() && kiosk.busyView().shown() == false; }, 90000))
         return 1;
 
+    const Journeys journeys = Journeys::fromArguments(app.arguments());
     long afterWarm = 0;
     QElapsedTimer clock;
     clock.start();
     for (int number = 1; number <= sessions; ++number) {
-        if (!guestSession(kiosk, number)) {
+        if (!guestSession(kiosk, number, journeys)) {
             std::fprintf(stderr, "session %d did not finish\n", number);
             return 1;
         }
         if (number == warmSessions)
-            afterWarm = bench::statusKiB("VmRSS:");
+            afterWarm = residentKiB();
     }
-    const long afterAll = bench::statusKiB("VmRSS:");
+    const long afterAll = residentKiB();
     const int leftFiles = filesHoldingGuests(options.dataDir);
     const int leftPictures = kiosk.pictures().count();
 
