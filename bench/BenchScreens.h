@@ -50,6 +50,7 @@ public:
 class SilentAlerts : public Alerts {
 public:
     void show(AlertRequest) override {}
+    void dismissAll() override {}
 };
 
 class SilentBusyView : public BusyView {

@@ -96,6 +96,7 @@ public:
 class SilentAlerts : public Alerts {
 public:
     void show(AlertRequest) override { ++shown; }
+    void dismissAll() override {}
     int shown = 0;
 };
 class NoBusyView : public BusyView {

@@ -213,13 +213,29 @@ private:
     std::unique_ptr<DocuvaneViewController> m_screen;
 };
 
+/// A journey on a check-in form, which ends with its submit button.
+template <typename Form> class FormJourney : public Journey {
+protected:
+    FormJourney(test::ScreenFixture& f, std::unique_ptr<Form> screen)
+        : m_f(f)
+        , m_screen(std::move(screen)) {}
+
+    void send(TransportResult result) {
+        m_f.transport.queueResult(std::move(result));
+        m_screen->submitBtnClick();
+        m_f.dispatcher.drain();
+    }
+
+    test::ScreenFixture& m_f;
+    std::unique_ptr<Form> m_screen;
+};
+
 /// The guest's check-in: every text, smoking and a photo of the card.
-class CheckInJourney : public Journey {
+class CheckInJourney : public FormJourney<CheckInViewController> {
 public:
     explicit CheckInJourney(test::ScreenFixture& f)
-        : m_f(f)
-        , m_screen(std::make_unique<CheckInViewController>(f.context,
-                                                           QByteArray("\xFF\xD8 placeholder \xFF\xD9"))) {}
+        : FormJourney(f, std::make_unique<CheckInViewController>(
+                             f.context, QByteArray("\xFF\xD8 placeholder \xFF\xD9"))) {}
     void fill() override {
         for (const CheckInFields::Entry& entry : CheckInFields::entries)
             m_screen->setField(QString::fromLatin1(entry.input.data()),
@@ -241,24 +257,13 @@ public:
         note(left, "photo shown", m_screen->imgCC());
         return left;
     }
-
-private:
-    void send(TransportResult result) {
-        m_f.transport.queueResult(std::move(result));
-        m_screen->submitBtnClick();
-        m_f.dispatcher.drain();
-    }
-
-    test::ScreenFixture& m_f;
-    std::unique_ptr<CheckInViewController> m_screen;
 };
 
 /// The group check-in: first name, last name and room.
-class GroupCheckInJourney : public Journey {
+class GroupCheckInJourney : public FormJourney<GroupCheckInViewController> {
 public:
     explicit GroupCheckInJourney(test::ScreenFixture& f)
-        : m_f(f)
-        , m_screen(std::make_unique<GroupCheckInViewController>(f.context)) {}
+        : FormJourney(f, std::make_unique<GroupCheckInViewController>(f.context)) {}
     void fill() override {
         m_screen->setTextFieldFirstName(QStringLiteral("Ann"));
         m_screen->setTextFieldLastName(QStringLiteral("Lee"));
@@ -273,16 +278,6 @@ public:
         note(left, "room", m_screen->textFieldRoomNumber());
         return left;
     }
-
-private:
-    void send(TransportResult result) {
-        m_f.transport.queueResult(std::move(result));
-        m_screen->submitBtnClick();
-        m_f.dispatcher.drain();
-    }
-
-    test::ScreenFixture& m_f;
-    std::unique_ptr<GroupCheckInViewController> m_screen;
 };
 
 /// Prints the page from a new viewer of the kind: the view renders it (unless the viewer closes first),
