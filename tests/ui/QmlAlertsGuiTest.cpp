@@ -318,6 +318,18 @@ TEST_F(AlertHostTest, APromptStartsWithItsInitialTextAndTheNextOneWithItsOwn) {
 
 class PortalScreenTest : public QmlScreenTest {
 protected:
+    /// The portal over this test's settings, opener and alerts.
+    InternalPortalViewController& makePortal() {
+        made = std::make_unique<InternalPortalViewController>(settings, opener, alerts,
+                                                              QUrl::fromLocalFile(HALLWISE_BUNDLE_DIR "/"));
+        return *made;
+    }
+    /// Loads the portal's screen and waits for its blank start page.
+    void showPortal(InternalPortalViewController& shown) {
+        load("InternalPortalViewController { controller: root.first }", &shown);
+        ASSERT_TRUE(waitForBlankPage(shown));
+    }
+
     /// Waits until the portal's blank start page has loaded: a bookmark opened before that would race with
     /// it (the start page's load could end after the bookmark's had begun, or replace it).
     bool waitForBlankPage(const InternalPortalViewController& portal) {
@@ -330,17 +342,17 @@ protected:
             },
             10s);
     }
+
+    test::TempDataDir dir;
+    SettingsStore settings{dir.path()};
+    test::RecordingUrlOpener opener;
+    test::RecordingAlerts alerts;
+    std::unique_ptr<InternalPortalViewController> made;
 };
 
 TEST_F(PortalScreenTest, BottomBarPlacesBookmarksAndLogoAndTheSpinnerFollowsTheController) {
-    test::TempDataDir dir;
-    SettingsStore settings(dir.path());
-    test::RecordingUrlOpener opener;
-    test::RecordingAlerts alerts;
-    InternalPortalViewController portal(settings, opener, alerts,
-                                        QUrl::fromLocalFile(HALLWISE_BUNDLE_DIR "/"));
-    load("InternalPortalViewController { controller: root.first }", &portal);
-    ASSERT_TRUE(waitForBlankPage(portal));
+    InternalPortalViewController& portal = makePortal();
+    showPortal(portal);
 
     const double barCentreY = 768 - 90 / 2.0;
     for (int number = 1; number <= 6; ++number) {
@@ -366,20 +378,14 @@ TEST_F(PortalScreenTest, BottomBarPlacesBookmarksAndLogoAndTheSpinnerFollowsTheC
 }
 
 TEST_F(PortalScreenTest, ControlsReachTheControllerAndAFailedPageKeepsTheSpinner) {
-    test::TempDataDir dir;
-    SettingsStore settings(dir.path());
     settings.writeSettingsData(Value("unknownapp://x"), "Portal2");
     // Nothing listens on the discard port of this machine: the load fails at once.
     settings.writeSettingsData(Value("http://127.0.0.1:9/"), "Portal4");
-    test::RecordingUrlOpener opener;
     opener.handleOnly({});
-    test::RecordingAlerts alerts;
-    InternalPortalViewController portal(settings, opener, alerts,
-                                        QUrl::fromLocalFile(HALLWISE_BUNDLE_DIR "/"));
+    InternalPortalViewController& portal = makePortal();
     int dismissed = 0;
     QObject::connect(&portal, &InternalPortalViewController::dismissRequested, [&dismissed] { ++dismissed; });
-    load("InternalPortalViewController { controller: root.first }", &portal);
-    ASSERT_TRUE(waitForBlankPage(portal));
+    showPortal(portal);
 
     const double barCentreY = 768 - 90 / 2.0;
     click({150, barCentreY});
@@ -406,14 +412,8 @@ TEST_F(PortalScreenTest, ControlsReachTheControllerAndAFailedPageKeepsTheSpinner
 // (not the engine's default, which lives as long as the kiosk): cookies, storage and cache of one session
 // never wait for the next.
 TEST_F(PortalScreenTest, PagesKeepTheirDataInAProfileThatGoesWithThePortal) {
-    test::TempDataDir dir;
-    SettingsStore settings(dir.path());
-    test::RecordingUrlOpener opener;
-    test::RecordingAlerts alerts;
-    InternalPortalViewController portal(settings, opener, alerts,
-                                        QUrl::fromLocalFile(HALLWISE_BUNDLE_DIR "/"));
-    load("InternalPortalViewController { controller: root.first }", &portal);
-    ASSERT_TRUE(waitForBlankPage(portal));
+    InternalPortalViewController& portal = makePortal();
+    showPortal(portal);
     const QPointer<QQuickWebEngineProfile> profile =
         item("webView")->property("profile").value<QQuickWebEngineProfile*>();
     ASSERT_NE(profile.data(), nullptr);

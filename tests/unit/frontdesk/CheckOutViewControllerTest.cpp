@@ -49,6 +49,19 @@ struct CheckOutViewControllerTest : ::testing::Test, test::ScreenFixture {
         }
         return std::make_unique<CheckOutViewController>(std::move(environment));
     }
+    // A front desk whose check-out board counts the times it is told to stop polling.
+    std::unique_ptr<CheckOutViewController> makeWithBoard(int& stops) {
+        CheckOutViewController::Environment environment{
+            context,
+            {},
+            {},
+            {{FeatureScreen::Names::checkOutStatus, QStringLiteral("checkout/CheckOutStatusView"),
+              [&stops](ScreenContext&) -> std::unique_ptr<QObject> {
+                  return std::make_unique<test::FakeBoard>(stops);
+              }}},
+            [this](int status) { quits.push_back(status); }};
+        return std::make_unique<CheckOutViewController>(std::move(environment));
+    }
     void fill(const char* room = "0512") {
         screen->setTextFieldFirstName(QStringLiteral("Ann"));
         screen->setTextFieldLastName(QStringLiteral("Lee"));
@@ -122,16 +135,8 @@ TEST_F(CheckOutViewControllerTest, StandardCheckOutIsTheOkButtonOfItsTabAndSends
 // Status opens the check-out board over the front desk (the form stays); Home stops the board's polls.
 TEST_F(CheckOutViewControllerTest, StatusOpensTheCheckOutBoardOverTheFrontDesk) {
     int stops = 0;
-    CheckOutViewController::Environment environment{
-        context,
-        {},
-        {},
-        {{FeatureScreen::Names::checkOutStatus, QStringLiteral("checkout/CheckOutStatusView"),
-          [&stops](ScreenContext&) -> std::unique_ptr<QObject> {
-              return std::make_unique<test::FakeBoard>(stops);
-          }}},
-        [this](int status) { quits.push_back(status); }};
-    CheckOutViewController desk(std::move(environment));
+    const std::unique_ptr<CheckOutViewController> held = makeWithBoard(stops);
+    CheckOutViewController& desk = *held;
     ASSERT_TRUE(desk.btnStatusEnabled());
     desk.setTextFieldLastName("Lee");
     desk.statusBtnClick();
@@ -153,16 +158,8 @@ TEST_F(CheckOutViewControllerTest, TheGatesCancelClosesTheScreenAsHomeDoes) {
                               std::function<void(CheckOutViewController&)>(home)}) {
         navigator.clear();
         int stops = 0;
-        CheckOutViewController::Environment environment{
-            context,
-            {},
-            {},
-            {{FeatureScreen::Names::checkOutStatus, QStringLiteral("checkout/CheckOutStatusView"),
-              [&stops](ScreenContext&) -> std::unique_ptr<QObject> {
-                  return std::make_unique<test::FakeBoard>(stops);
-              }}},
-            [this](int status) { quits.push_back(status); }};
-        CheckOutViewController desk(std::move(environment));
+        const std::unique_ptr<CheckOutViewController> held = makeWithBoard(stops);
+        CheckOutViewController& desk = *held;
         desk.statusBtnClick();
         leave(desk);
         EXPECT_EQ(stops, 1);
