@@ -14,6 +14,15 @@ const QString failedTitle = QStringLiteral("Message Not Sent");
 const QString confirmTitle = QStringLiteral("Housekeeping has received your request.");
 const QString confirmMessage = QStringLiteral("We will process this as soon as possible");
 
+// What the guest reads when orders failed: the services that could not be requested, when the bridge named
+// them, and what to do.
+QString failureMessage(const QString& failedServices) {
+    const QString advice = QStringLiteral("Please try again, or ask at the front desk.");
+    if (failedServices.isEmpty())
+        return QStringLiteral("Your request could not be sent. ") + advice;
+    return QStringLiteral("These services could not be requested:\n%1\n").arg(failedServices) + advice;
+}
+
 GuestRequestViewController::Screen houseCleanScreen() {
     return {FeatureScreen::Names::houseClean,
             alertTitle,
@@ -77,7 +86,7 @@ void HouseCleanViewController::webServiceResponse(const Dictionary& answer) {
 void HouseCleanViewController::showOutcome() {
     requests().hideBusy();
     if (m_tally.anyFailed())
-        showFailure(failedTitle, m_tally.strServiceError());
+        showFailure(failedTitle, failureMessage(m_tally.strServiceError()));
     else
         showConfirmation(confirmTitle, confirmMessage);
 }

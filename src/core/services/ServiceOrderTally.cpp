@@ -34,9 +34,8 @@ void ServiceOrderTally::addError(const Value& what) {
         if (!m_strServiceError.isEmpty())
             m_strServiceError += QLatin1Char('\n');
         m_strServiceError += m_arrayServices.at(row);
-    } else if (what.isString()) {
-        m_strServiceError += TextConversion::displayText(what);
     }
+    // A text is the bridge page's name: it goes to the log, never to the guest.
 }
 
 } // namespace hallwise

@@ -8,9 +8,9 @@
 namespace hallwise {
 
 /// Counts the bridge's answers to one housekeeping send back in, whatever order they come in: the orders
-/// still unanswered (`serviceCount`) and the error text of those that failed (`strServiceError`): the
-/// service's name when the answer names the order by its issue id (one line each), else the answer's text
-/// as it is.
+/// still unanswered (`serviceCount`) and the services whose orders failed (`strServiceError`), one line
+/// each, when the answer names the order by its issue id. An answer's text (the bridge page's name) is no
+/// message for a guest and is left out.
 class ServiceOrderTally {
 public:
     /// The services in list order; issue id i + 1 is the service of row i.

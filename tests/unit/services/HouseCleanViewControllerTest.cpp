@@ -24,7 +24,9 @@ using namespace std::chrono_literals;
 // The device's time zone for this test: 5:45 ahead of GMT.
 const bool deviceZoneSet = (test::setDeviceTimeZone("NPT-5:45"), true);
 
-const QString pageName = QStringLiteral("ServiceOrderCreate.php");
+// What the guest reads when the bridge failed without naming a service.
+const QString notSent =
+    QStringLiteral("Your request could not be sent. Please try again, or ask at the front desk.");
 
 std::string bridgeBody(const std::vector<std::pair<std::string, std::string>>& fields) {
     std::string body;
@@ -139,7 +141,7 @@ TEST_F(HouseCleanViewControllerTest, AFailedOrderIsReportedAndTheFormKept) {
         dispatcher.runPendingMain();
         EXPECT_FALSE(busyView.isShown());
         EXPECT_EQ(lastAlert().title, QStringLiteral("Message Not Sent"));
-        EXPECT_EQ(lastAlert().message, pageName);
+        EXPECT_EQ(lastAlert().message, notSent);
         EXPECT_EQ(lastAlert().buttons, QStringList{QStringLiteral("OK")});
         alerts.answerPending(0);
         EXPECT_TRUE(navigator.calls().isEmpty()) << "the failure alert keeps the screen";
@@ -159,7 +161,8 @@ TEST_F(HouseCleanViewControllerTest, AnOrderNamedByItsIssueIdIsReportedByItsServ
     screen->webServiceResponse(
         {{"ReponderWhat", Value(Dictionary{{"issueId", Value(3)}})}, {"ReponderCode", Value(0)}});
     EXPECT_EQ(lastAlert().title, QStringLiteral("Message Not Sent"));
-    EXPECT_EQ(lastAlert().message, QStringLiteral("More Pillows!"));
+    EXPECT_EQ(lastAlert().message, QStringLiteral("These services could not be requested:\nMore Pillows!\n"
+                                                  "Please try again, or ask at the front desk."));
     EXPECT_FALSE(busyView.isShown());
 }
 
@@ -212,7 +215,7 @@ TEST_F(HouseCleanViewControllerTest, EveryBadBridgeAnswerEndsTheSendWithOneAlert
         EXPECT_EQ(lastAlert().title, fails ? QStringLiteral("Message Not Sent")
                                            : QStringLiteral("Housekeeping has received your request."));
         if (fails) {
-            EXPECT_EQ(lastAlert().message, pageName);
+            EXPECT_EQ(lastAlert().message, notSent);
             alerts.answerPending(0);
             expectFormKept();
             EXPECT_TRUE(navigator.calls().isEmpty());
