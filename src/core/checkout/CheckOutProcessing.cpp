@@ -111,23 +111,23 @@ std::function<void()> CheckOutProcessing::folioWork(const Value& record) const {
         if (!check || check.value() != "1")
             return;
         const std::string confirmation = CheckOutRecord::confirmationNumber(record).value_or(std::string());
-        if (!isSafeFileNamePart(confirmation)) {
-            qCWarning(lcCheckOutProcessing) << "the folio of request" << id.c_str()
-                                            << "is not sent: its confirmation number cannot name a file";
-            return;
-        }
+        // A confirmation number that cannot name a file leaves the attachment's name plain, as the viewer's.
+        const std::string fileName =
+            "guest_folio" + (isSafeFileNamePart(confirmation) ? confirmation : std::string()) + ".pdf";
         const QByteArray pdf =
             writer.write(record, ReceiptWriter::Layout::Email, QString::fromStdString(sender.property));
         if (pdf.isEmpty()) {
             qCWarning(lcCheckOutProcessing) << "the folio of request" << id.c_str() << "could not be drawn";
             return;
         }
-        connection.post(
-            Endpoints::folioMail,
-            {IdentityFields::udid(sender.deviceId), FormField::text("ID", id),
-             FormField::text("Subject", textOf(record, "LastName") + " Conf#" + confirmation),
-             FormField::text("toAddress", textOf(record, "A0")),
-             FormField::file("theFile", "guest_folio" + confirmation + ".pdf", pdf.toStdString())});
+        connection.post(Endpoints::folioMail,
+                        {IdentityFields::udid(sender.deviceId), FormField::text("ID", id),
+                         FormField::text("Subject", CheckOutRecord::folioSubject(
+                                                        QString::fromStdString(textOf(record, "LastName")),
+                                                        QString::fromStdString(confirmation))
+                                                        .toStdString()),
+                         FormField::text("toAddress", textOf(record, "A0")),
+                         FormField::file("theFile", fileName, pdf.toStdString())});
     };
 }
 

@@ -148,4 +148,13 @@ QString CheckOutRecord::dollars(std::int64_t cents) {
         .arg(int(magnitude % 100), 2, 10, QLatin1Char('0'));
 }
 
+QString CheckOutRecord::folioSubject(const QString& lastName, const QString& confirmation) {
+    QString subject = QStringLiteral("%1 Conf#%2").arg(lastName, confirmation);
+    for (QChar& c : subject) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    return subject;
+}
+
 } // namespace hallwise

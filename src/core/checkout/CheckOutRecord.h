@@ -63,6 +63,9 @@ public:
 
     /// The `G#` of the first balance record; nothing when there is none.
     static std::optional<std::string> confirmationNumber(const Value& record);
+    /// The folio mail's subject, "<last name> Conf#<confirmation number>", on one line: it becomes a mail
+    /// header at the mail service, so line breaks and other control characters become spaces.
+    static QString folioSubject(const QString& lastName, const QString& confirmation);
     struct Name {
         std::string last;
         std::string first;

@@ -1,5 +1,6 @@
 #include "checkout/CheckoutPDFReceiptViewController.h"
 
+#include "checkout/CheckOutRecord.h"
 #include "checkout/DeviceEmail.h"
 #include "checkout/ReceiptCharges.h"
 #include "checkout/ReceiptViewerLog.h"
@@ -37,16 +38,6 @@ bool looksLikeAddress(const QString& address) {
 // quote.
 bool isPlainName(const QString& text) {
     return ContentStore::isValidFileName(text) && !text.contains(u'"');
-}
-
-// The subject becomes a mail header at the mail service: line breaks and other control characters in the
-// guest's name or confirmation number become spaces.
-QString oneLine(QString text) {
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = u' ';
-    }
-    return text;
 }
 
 } // namespace
@@ -125,7 +116,7 @@ void CheckoutPDFReceiptViewController::sendEmailContentWithToEmail(const QString
         return;
     }
     const QString conf = ReceiptCharges::confirmationNumber(m_record);
-    const QString subject = oneLine(QStringLiteral("%1 Conf#%2").arg(lastName(), conf));
+    const QString subject = CheckOutRecord::folioSubject(lastName(), conf);
     ScreenRequests::Post post{
         Endpoints::folioMail,
         {IdentityFields::udid(context().identity.getDeviceID()),

@@ -329,15 +329,31 @@ TEST_F(CheckOutProcessingTest, OnlyARecordAskingForItsFolioIsChecked) {
     EXPECT_EQ(transport.requestCount(), 0u);
 }
 
-TEST_F(CheckOutProcessingTest, AConfirmationNumberThatCannotNameAFileSendsNoFolio) {
-    for (const char* number : {"../x", "a/b", "a\r\nb", "a\"b"}) {
-        SCOPED_TRACE(number);
-        const std::string bad = std::string(R"([{"G#":)") + *JSONFragment(Value(number)) + R"(,"BA":"0"}])";
+// The folio still goes out: under the plain attachment name, with the subject on one line.
+TEST_F(CheckOutProcessingTest, AConfirmationNumberThatCannotNameAFileSendsTheFolioUnderThePlainName) {
+    const struct {
+        const char* number;
+        const char* subject;
+    } cases[] = {{"../x", "Lee, Ann Conf#../x"},
+                 {"a/b", "Lee, Ann Conf#a/b"},
+                 {"a\r\nb", "Lee, Ann Conf#a  b"},
+                 {"a\"b", "Lee, Ann Conf#a\"b"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const std::string bad = std::string(R"([{"G#":)") + *JSONFragment(Value(c.number)) + R"(,"BA":"0"}])";
+        transport.queueAnswer(200, "1");
         transport.queueAnswer(200, "1");
         processing.checkReceived({record({.code = "OK", .balance = bad, .autoEmail = "1"})});
-        EXPECT_EQ(transport.lastRequest().url, "https://ipaddress.example/site/emailCheck.php");
+        const TransportRequest mail = transport.lastRequest();
+        EXPECT_EQ(mail.url, "https://checkouthost.example/site/vexo/demo/send_folio.php");
+        EXPECT_EQ(mail.body,
+                  MultipartForm::encode({FormField::text("UDID", identity.getDeviceID()),
+                                         FormField::text("ID", "41"), FormField::text("Subject", c.subject),
+                                         FormField::text("toAddress", "ann@example.com"),
+                                         FormField::file("theFile", "guest_folio.pdf", "%PDF-1.4 folio")},
+                                        FormStyle::Standard)
+                      .body);
     }
-    EXPECT_TRUE(writer.drawn.empty());
 }
 
 TEST_F(CheckOutProcessingTest, AFailedCheckOutIsReportedWithTheGuestsNameSplit) {
