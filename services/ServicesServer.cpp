@@ -2,6 +2,7 @@
 
 #include "FormParser.h"
 #include "foundation/JsonConvenience.h"
+#include "foundation/SettingsKeys.h"
 
 #include <httplib.h>
 
@@ -126,6 +127,8 @@ std::string ServicesServer::siteConfiguration() const {
     for (const HostRole role : allHostRoles) {
         site.insert(std::string(hostRoleSettingsKey(role)), baseUrl(role));
     }
+    // The simulator plays no property system: a kiosk pointed at it lets its check-out board answer.
+    site.insert(std::string(SettingsKeys::CheckOutAutoAnswer), "1");
     return JSONRepresentation(site).value_or("{}");
 }
 

@@ -92,7 +92,7 @@ void CheckOutProcessing::answerNewest(const std::vector<BoardRecord>& records) {
 }
 
 bool CheckOutProcessing::autoAnswerOn() const {
-    return m_context.settings.readSettingsData(SettingsKeys::CheckOutAutoAnswer).value_or("1") == "1";
+    return m_context.settings.readSettingsData(SettingsKeys::CheckOutAutoAnswer).value_or("0") == "1";
 }
 
 CheckOutAnswers::Sender CheckOutProcessing::sender() const {

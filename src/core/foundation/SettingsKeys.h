@@ -44,9 +44,9 @@ struct SettingsKeys {
     /// "1" (the bundle's default): the front desk's departure search runs over its 50 built-in demo guests;
     /// "0": over the departures of the property server, refreshed while the screen is open.
     static constexpr std::string_view BuiltInDepartures{"BuiltInDepartures"};
-    /// "1" (the default): the check-out board answers new check-out and room bill requests itself with
-    /// made-up charges, standing in for the property system in a demonstration; "0": a site whose property
-    /// system answers them turns that off.
+    /// "1": the check-out board answers new check-out and room bill requests itself with made-up charges,
+    /// standing in for the property system in a demonstration (the simulator's site turns it on); "0" (the
+    /// default): the hotel's property system answers them, and no guest is mailed invented charges.
     static constexpr std::string_view CheckOutAutoAnswer{"CheckOutAutoAnswer"};
     /// The wrong passwords in a row at the logo button and the wait they impose (PasswordThrottle).
     static constexpr std::string_view StaffPasswordThrottle{"StaffPasswordThrottle"};

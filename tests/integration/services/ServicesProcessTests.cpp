@@ -76,7 +76,8 @@ TEST_F(ServicesProcess, PrintsTheSiteServesTheDemoSiteAndStopsCleanlyOnSigterm) 
         ASSERT_TRUE(url.isString()) << hostRoleSettingsKey(role);
         EXPECT_EQ(url.toString().rfind("http://127.0.0.1:", 0), 0u) << url.toString();
     }
-    EXPECT_EQ(site->size(), allHostRoles.size());
+    EXPECT_EQ((*site)["CheckOutAutoAnswer"], Value("1")) << "the simulator's site lets the board answer";
+    EXPECT_EQ(site->size(), allHostRoles.size() + 1);
 
     CurlTransport transport;
     const ServerConnection connection = connectionTo(transport, *site);

@@ -103,6 +103,7 @@ struct CheckOutProcessingTest : ::testing::Test, test::ScreenFixture {
         qputenv("TZ", "UTC");
         tzset();
         settings.setObject(Value("Zede-Dezur-001"), "MenuName");
+        settings.setObject(Value("1"), "CheckOutAutoAnswer");
     }
 
     Fields form(std::size_t index) const {
@@ -248,11 +249,12 @@ TEST_F(CheckOutProcessingTest, SomeRoomBillsOpenAnAdditionalAccount) {
     }
 }
 
-TEST_F(CheckOutProcessingTest, TheSettingTurnsTheAnswersOff) {
+// Off unless the setting says "1": a hotel that never sets it mails no guest invented charges.
+TEST_F(CheckOutProcessingTest, OnlyTheSettingTurnsTheAnswersOn) {
     const struct {
         std::optional<const char*> setting;
         bool answers;
-    } cases[] = {{std::nullopt, true}, {"1", true}, {"0", false}, {"off", false}};
+    } cases[] = {{std::nullopt, false}, {"1", true}, {"0", false}, {"off", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting.value_or("absent"));
         if (c.setting)
