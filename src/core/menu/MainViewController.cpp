@@ -637,7 +637,7 @@ void MainViewController::userActivity() {
 
 IdleWatch::Rule MainViewController::idleRule() const {
     using Kind = IdleWatch::Rule::Kind;
-    const std::chrono::milliseconds staffIdle = staffIdleLogout();
+    const std::chrono::milliseconds staffIdle = m_staffAccess->idleLogout();
     if (m_popViewShown)
         return {Kind::None, staffIdle}; // the content page counts down and closes itself
     if (m_staffAccess->passwordAccepted() || m_host->staffScreenShown())
@@ -648,13 +648,6 @@ IdleWatch::Rule MainViewController::idleRule() const {
 bool MainViewController::isAtStartState() const {
     return !m_host->shown() && !m_internalPortalShown && !m_topMenuBarIsVisible && !m_subMenuShown &&
            m_hallwiseScreenShown;
-}
-
-std::chrono::minutes MainViewController::staffIdleLogout() const {
-    const std::optional<std::string> text = m_env.settings.readSettingsData(SettingsKeys::StaffIdleLogout);
-    bool ok = false;
-    const int minutes = text ? QString::fromStdString(*text).trimmed().toInt(&ok) : 0;
-    return ok && minutes >= 0 ? std::chrono::minutes(minutes) : defaultStaffIdleLogout;
 }
 
 void MainViewController::returnToStartState() {

@@ -172,7 +172,6 @@ public:
     static constexpr int checkInTag = 9383;
     static constexpr int checkOutTag = 9483;
     static constexpr const char* defaultTopTitle = "Welcome to Hallwise";
-    static constexpr std::chrono::minutes defaultStaffIdleLogout{10};
 
     /// What the main screen works with; every reference must outlive the controller.
     struct Environment {
@@ -383,7 +382,6 @@ private:
     bool allows(FeatureScreen::Access access) const override;
     void askFor(FeatureScreen::Access access, std::function<void()> granted) override;
     bool isAtStartState() const;
-    std::chrono::minutes staffIdleLogout() const;
     void restoreStartNavigation();
 
     enum class CarouselMode { TopMenu, SubMenu, None };

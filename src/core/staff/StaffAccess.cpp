@@ -36,6 +36,13 @@ bool StaffAccess::grants(StaffLevel needed) const {
     return m_passwordAccepted && (needed != StaffLevel::Administrator || m_isAdminUser);
 }
 
+std::chrono::minutes StaffAccess::idleLogout() const {
+    const std::optional<std::string> text = m_settings.readSettingsData(SettingsKeys::StaffIdleLogout);
+    bool ok = false;
+    const int minutes = text ? QString::fromStdString(*text).trimmed().toInt(&ok) : 0;
+    return ok && minutes >= 0 ? std::chrono::minutes(minutes) : defaultIdleLogout;
+}
+
 void StaffAccess::setConciergeLevelSilently() {
     setLevel(StaffLevel::Concierge);
 }

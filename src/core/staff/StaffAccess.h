@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 #include <memory>
@@ -26,6 +27,7 @@ public:
     static constexpr int passwordAlertTag = 100;
     static constexpr int exitAlertTag = 200;
     static constexpr const char* defaultTopTitle = "Welcome to Hallwise";
+    static constexpr std::chrono::minutes defaultIdleLogout{10};
 
     StaffAccess(SettingsStore& settings, Alerts& alerts, StaffAccessView& view, const Scheduler& clock);
     StaffAccess(const StaffAccess&) = delete;
@@ -40,6 +42,9 @@ public:
     bool passwordAccepted() const { return m_passwordAccepted; }
     /// Whether the accepted password opened `needed` (concierge: any staff level).
     bool grants(StaffLevel needed) const;
+    /// How long staff may leave the kiosk untouched before it returns to its start state: the
+    /// `StaffIdleLogout` minutes (zero: never; ten when absent or not a whole number of minutes).
+    std::chrono::minutes idleLogout() const;
 
     /// The main screen's start: the concierge level, without showing the staff icons.
     void setConciergeLevelSilently();

@@ -12,6 +12,9 @@ Item {
     readonly property bool shown: watch !== null && watch.countDownShown
 
     objectName: "idleCountDown"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Are you still there?"
+    Accessible.description: watch ? watch.secondsLeft + " seconds left" : ""
     anchors.fill: parent
     visible: opacity > 0
     opacity: shown ? 1 : 0

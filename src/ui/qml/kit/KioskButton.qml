@@ -9,6 +9,10 @@ Rectangle {
 
     signal clicked()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+    Accessible.onPressAction: button.clicked()
+
     implicitWidth: Math.max(120, caption.implicitWidth + 32)
     implicitHeight: 40
     radius: 8
