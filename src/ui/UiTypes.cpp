@@ -3,6 +3,7 @@
 #include "FlowCoverItem.h"
 #include "PatternTextItem.h"
 #include "SignaturePadItem.h"
+#include "boards/BoardFreshness.h"
 #include "boards/RecordListModel.h"
 #include "checkin/CheckInDetailViewController.h"
 #include "checkin/CheckInMakeRoomKey.h"
@@ -35,6 +36,7 @@ void registerAll() {
     qmlRegisterAnonymousType<DateViewController>("Hallwise", 1);
     qmlRegisterAnonymousType<ServiceChoiceList>("Hallwise", 1);
     qmlRegisterAnonymousType<RecordListModel>("Hallwise", 1);
+    qmlRegisterAnonymousType<BoardFreshness>("Hallwise", 1);
     qmlRegisterAnonymousType<ServicesDetailViewController>("Hallwise", 1);
     qmlRegisterAnonymousType<DiningDetailViewController>("Hallwise", 1);
     qmlRegisterAnonymousType<OrderCart>("Hallwise", 1);

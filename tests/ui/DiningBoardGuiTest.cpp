@@ -122,3 +122,27 @@ TEST_F(DiningBoardGuiTest, StaffFollowAnOrderFromTheBoardUntilItIsDone) {
 
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join("\n").toStdString();
 }
+
+// With the hotel's host gone, the board keeps its last list and says so once its polls have failed for a
+// while.
+TEST_F(DiningBoardGuiTest, ABoardWhosePollsFailSaysItsListIsOutOfDate) {
+    ASSERT_NE(main, nullptr);
+    waitForOpening();
+    logInAsStaff();
+    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::diningStatus));
+    auto* board = qobject_cast<DiningStatusViewController*>(main->featureScreens().controller());
+    ASSERT_NE(board, nullptr);
+    RecordListModel& rows = *board->model();
+    ASSERT_TRUE(processEventsUntil([&] { return rows.rowCount() >= 10; }, 15s));
+    QQuickItem* caption = waitForItem(QStringLiteral("boardFreshnessText"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->property("text").toString().startsWith(QLatin1String("Updated ")));
+
+    const int shown = rows.rowCount();
+    simulator->stop();
+    ASSERT_TRUE(processEventsUntil([&] { return board->freshness()->outOfDate(); }, 60s));
+    EXPECT_TRUE(caption->property("text").toString().startsWith(QLatin1String("No connection since ")))
+        << caption->property("text").toString().toStdString();
+    EXPECT_EQ(rows.rowCount(), shown) << "the last list stays";
+    screenshot("34-dining-board-out-of-date");
+}

@@ -29,9 +29,11 @@ const Value& valueAt(const Value& record, const BoardDescriptor::KeyPath& path) 
     return *value;
 }
 
+// A number, or a text that is not empty: an empty text (a null made into the key's default) names nothing.
 bool hasIdentity(const Value& record, std::string_view key) {
     const Value& identity = record[key];
-    return identity.isNumber() || identity.isString();
+    const std::string* text = identity.asString();
+    return identity.isNumber() || (text && !text->empty());
 }
 
 void sortByIdentity(std::vector<BoardRecord>& records) {
@@ -54,7 +56,8 @@ PollingBoard::PollingBoard(BoardDescriptor descriptor, SettingsStore& settings, 
     , m_scheduler(scheduler)
     , m_listWriter(settings, dispatcher, m_descriptor.storedKey)
     , m_fetch(std::move(fetch))
-    , m_model(std::make_unique<RecordListModel>(std::move(presenter))) {}
+    , m_model(std::make_unique<RecordListModel>(std::move(presenter)))
+    , m_freshness(std::make_unique<BoardFreshness>(scheduler)) {}
 
 PollingBoard::~PollingBoard() = default;
 
@@ -88,6 +91,7 @@ void PollingBoard::pollNow() {
         return;
     }
     m_pollOut = true;
+    trimHeld();
     m_fetch(sinceValue(),
             m_lifetime.guard([this](std::optional<Array> answer) { receive(std::move(answer)); }));
 }
@@ -143,16 +147,22 @@ bool PollingBoard::isPollWaiting() const {
 QString PollingBoard::sinceValue() {
     if (!m_descriptor.incremental)
         return {};
-    const BoardDescriptor::Incremental& incremental = *m_descriptor.incremental;
     const auto newest =
         std::max_element(m_records.begin(), m_records.end(),
                          [](const auto& a, const auto& b) { return a.changeTime < b.changeTime; });
-    if (newest != m_records.end())
-        return TextConversion::displayText(*newest->value, incremental.changeKey);
+    if (newest != m_records.end() && newest->changeTime >= m_skippedChange)
+        return TextConversion::displayText(*newest->value, m_descriptor.incremental->changeKey);
+    const std::int64_t held = newest != m_records.end() ? newest->changeTime : lookBackTime();
+    return QString::number(std::max(held, m_skippedChange));
+}
+
+// The value an empty list polls with: the age cut-off, or the descriptor's look-back from now.
+std::int64_t PollingBoard::lookBackTime() {
+    const BoardDescriptor::Incremental& incremental = *m_descriptor.incremental;
     if (!incremental.emptyListLookBack)
-        return QString::number(ageCutoff());
+        return ageCutoff();
     const auto now = std::chrono::floor<std::chrono::seconds>(m_scheduler.now());
-    return QString::number((now - *incremental.emptyListLookBack).time_since_epoch().count());
+    return (now - *incremental.emptyListLookBack).time_since_epoch().count();
 }
 
 std::int64_t PollingBoard::ageCutoff() {
@@ -171,11 +181,9 @@ std::int64_t PollingBoard::ageCutoff() {
 
 void PollingBoard::receive(std::optional<Array> answer) {
     m_pollOut = false;
-    std::optional<std::vector<BoardRecord>> received;
-    if (answer)
-        received = recordsOf(std::move(*answer));
-    if (received) {
-        std::vector<BoardRecord> records = combined(std::move(*received));
+    m_freshness->answered(answer.has_value());
+    if (answer) {
+        std::vector<BoardRecord> records = combined(recordsOf(std::move(*answer)));
         trim(records);
         if (!sameRecords(records, m_records)) {
             m_records = std::move(records);
@@ -192,18 +200,21 @@ void PollingBoard::receive(std::optional<Array> answer) {
     }
 }
 
-// The answer's records, each element a dictionary with an identity; nothing when any element is not, so
-// that an answer of the wrong shape changes nothing. A repeated identity keeps its first record.
-std::optional<std::vector<BoardRecord>> PollingBoard::recordsOf(Array answer) const {
+// The answer's records: each element a dictionary with an identity. Any other element is skipped (and
+// logged) so that one bad record never holds the rest back; its change time still counts for the next
+// poll, or every later answer would bring it again. A repeated identity keeps its first record.
+std::vector<BoardRecord> PollingBoard::recordsOf(Array answer) {
     std::vector<BoardRecord> records;
     records.reserve(answer.size());
     QSet<std::int64_t> seen;
     for (std::size_t i = 0; i < answer.size(); ++i) {
+        const std::int64_t changed = changeTimeOf(answer[i]);
         std::optional<BoardRecord> record = recordOf(std::move(answer[i]));
         if (!record) {
             qCWarning(lcBoards).noquote()
-                << m_descriptor.name.data() << "refused an answer: element" << i << "is no record";
-            return std::nullopt;
+                << m_descriptor.name.data() << "skipped element" << i << "of an answer: it is no record";
+            m_skippedChange = std::max(m_skippedChange, changed);
+            continue;
         }
         if (seen.contains(record->identity))
             continue;
@@ -220,8 +231,7 @@ std::optional<BoardRecord> PollingBoard::recordOf(Value value) const {
     record.identity = TextConversion::longLongOf(value[m_descriptor.identityKey]);
     if (m_descriptor.ageLimit)
         record.ageTime = TextConversion::longLongOf(value[m_descriptor.ageLimit->timeKey]);
-    if (m_descriptor.incremental)
-        record.changeTime = TextConversion::longLongOf(value[m_descriptor.incremental->changeKey]);
+    record.changeTime = changeTimeOf(value);
     for (const BoardDescriptor::KeyPath& path : m_descriptor.searchFields) {
         if (!record.searchText.isEmpty())
             record.searchText += fieldSeparator;
@@ -229,6 +239,12 @@ std::optional<BoardRecord> PollingBoard::recordOf(Value value) const {
     }
     record.value = std::make_shared<const Value>(std::move(value));
     return record;
+}
+
+std::int64_t PollingBoard::changeTimeOf(const Value& value) const {
+    if (!m_descriptor.incremental || !value.isDictionary())
+        return 0;
+    return TextConversion::longLongOf(value[m_descriptor.incremental->changeKey]);
 }
 
 // A received record equal to the one the board holds is the held one again, so that the list, the store's
@@ -263,6 +279,18 @@ void PollingBoard::trim(std::vector<BoardRecord>& records) {
     }
     if (m_descriptor.cap && records.size() > std::size_t(*m_descriptor.cap))
         records.resize(std::size_t(*m_descriptor.cap));
+}
+
+// Before each poll, so that records grown too old go even while the polls fail.
+void PollingBoard::trimHeld() {
+    if (!m_descriptor.ageLimit)
+        return;
+    const std::size_t before = m_records.size();
+    trim(m_records);
+    if (m_records.size() == before)
+        return;
+    m_listWriter.write(m_records);
+    showDisplayed();
 }
 
 void PollingBoard::armPollTimer(std::chrono::milliseconds delay) {

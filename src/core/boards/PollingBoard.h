@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boards/BoardDescriptor.h"
+#include "boards/BoardFreshness.h"
 #include "boards/BoardListWriter.h"
 #include "boards/BoardRecord.h"
 #include "boards/RecordListModel.h"
@@ -27,8 +28,8 @@ class SettingsStore;
 /// after every answer that changed it, and shown at once on the next opening), the displayed list (the full
 /// list filtered by the search text) in a RecordListModel, and the polls. One poll is out at most: the
 /// one-shot poll timer is armed only after an answer has been processed, and a poll asked for while one is
-/// out follows its answer. A bad answer changes nothing and shows nothing. The descriptor says what differs
-/// from board to board; how a poll is sent is the board's own (`Fetch`).
+/// out follows its answer. An answer that is no list changes nothing; a bad record in a list is skipped. The
+/// descriptor says what differs from board to board; how a poll is sent is the board's own (`Fetch`).
 class PollingBoard {
 public:
     /// A poll's outcome: the answer's list of records, or nothing when the poll failed or its answer was
@@ -49,6 +50,8 @@ public:
     const BoardDescriptor& descriptor() const { return m_descriptor; }
     /// The displayed list.
     RecordListModel& model() { return *m_model; }
+    /// When the list was last confirmed by an answer, and whether the polls have been failing.
+    BoardFreshness& freshness() { return *m_freshness; }
 
     /// Shows the stored list (trimmed) when there is one.
     void showStored();
@@ -91,8 +94,11 @@ public:
 
 private:
     void receive(std::optional<Array> answer);
-    std::optional<std::vector<BoardRecord>> recordsOf(Array answer) const;
+    std::vector<BoardRecord> recordsOf(Array answer);
     std::optional<BoardRecord> recordOf(Value value) const;
+    std::int64_t changeTimeOf(const Value& value) const;
+    std::int64_t lookBackTime();
+    void trimHeld();
     std::vector<BoardRecord> combined(std::vector<BoardRecord> received) const;
     void trim(std::vector<BoardRecord>& records);
     void armPollTimer(std::chrono::milliseconds delay);
@@ -104,7 +110,10 @@ private:
     BoardListWriter m_listWriter;
     Fetch m_fetch;
     std::unique_ptr<RecordListModel> m_model;
+    std::unique_ptr<BoardFreshness> m_freshness;
     std::vector<BoardRecord> m_records;
+    // The newest change time of a record an answer held that could not be shown.
+    std::int64_t m_skippedChange = 0;
     QString m_searchText;
     QString m_foldedSearch;
     std::unique_ptr<Timer> m_pollTimer;

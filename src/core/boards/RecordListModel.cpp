@@ -89,9 +89,13 @@ int RecordListModel::roleOf(const QByteArray& name) const {
     return at < 0 ? -1 : firstRole + int(at);
 }
 
-void RecordListModel::presentAgain() {
-    if (!m_rows.empty())
-        emit dataChanged(index(0), index(int(m_rows.size()) - 1));
+void RecordListModel::presentAgain(const QList<QByteArray>& roleNames) {
+    if (m_rows.empty())
+        return;
+    QList<int> roles;
+    for (const QByteArray& name : roleNames)
+        roles.append(roleOf(name));
+    emit dataChanged(index(0), index(int(m_rows.size()) - 1), roles);
 }
 
 void RecordListModel::setRecords(std::vector<BoardRecord> records) {

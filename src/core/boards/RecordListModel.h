@@ -41,9 +41,9 @@ public:
 
     /// Shows these records, in this order.
     void setRecords(std::vector<BoardRecord> records);
-    /// Something the presenter reads beside the records has changed (another list): every row's roles are
-    /// read again.
-    void presentAgain();
+    /// Something the presenter reads beside the records has changed (another list, the time): every row's
+    /// roles are read again (only the named ones, when any are named).
+    void presentAgain(const QList<QByteArray>& roleNames = {});
 
 signals:
     void countChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards/BoardFreshness.h"
 #include "boards/RecordListModel.h"
 #include "checkin/CheckInBoardList.h"
 #include "runtime/Lifetime.h"
@@ -21,6 +22,8 @@ struct ScreenContext;
 class CheckInBoard : public QObject {
     Q_OBJECT
     Q_PROPERTY(hallwise::RecordListModel* model READ model CONSTANT)
+    /// When the list was last confirmed, and whether its polls have been failing.
+    Q_PROPERTY(hallwise::BoardFreshness* freshness READ freshness CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE filterData NOTIFY searchTextChanged)
     /// The detail's controller: made when the first row is opened, then kept.
     Q_PROPERTY(QObject* detail READ detailObject NOTIFY detailChanged)
@@ -34,6 +37,7 @@ public:
     ~CheckInBoard() override;
 
     RecordListModel* model() { return &m_list.board().model(); }
+    BoardFreshness* freshness() { return &m_list.board().freshness(); }
     PollingBoard& board() { return m_list.board(); }
     const QString& searchText() const { return m_list.board().searchText(); }
     virtual QObject* detailObject() const = 0;

@@ -105,19 +105,21 @@ QString CheckOutRecord::resultMessage(const std::string& code, bool roomBill) {
     return QStringLiteral("Guest not found, Please see front desk for further assistance");
 }
 
-bool CheckOutRecord::isSettledRefusal(const Value& record) {
-    if (text(record, "CheckoutStatus") != "FX")
-        return false;
+bool CheckOutRecord::nothingDue(const Value& record) {
     const QString sum = sumDue(record);
     return (sum == QLatin1String(noAmount) || sum == QLatin1String(zeroAmount)) &&
            balanceDue(record) == QLatin1String(zeroAmount);
+}
+
+bool CheckOutRecord::isSettledRefusal(const Value& record) {
+    return text(record, "CheckoutStatus") == "FX" && nothingDue(record);
 }
 
 std::optional<CheckOutRecord::Viewer> CheckOutRecord::viewerFor(const Value& record) {
     if (status(record) != statusAnswered)
         return std::nullopt;
     const bool ok = resultCode(record) == success;
-    if (isCheckOut(record) && (ok || isSettledRefusal(record)))
+    if (isCheckOut(record) && (ok || nothingDue(record)))
         return Viewer::Receipt;
     if (isRoomBill(record) && ok)
         return Viewer::RoomBill;

@@ -52,13 +52,15 @@ public:
     static QString sumDue(const Value& record);
     /// The message shown for a result code that is not "OK", for a check-out or a room bill request.
     static QString resultMessage(const std::string& code, bool roomBill);
+    /// Nothing is due: a sum of "---" or "$0.00" and a balance of "$0.00".
+    static bool nothingDue(const Value& record);
     /// A check-out that failed for a reason the guest may still leave with: "FX" with nothing due.
     static bool isSettledRefusal(const Value& record);
 
     /// What a tap on an answered request opens.
     enum class Viewer { Receipt, RoomBill };
-    /// Only an answered request opens anything: a check-out answered "OK", or refused "FX" with nothing
-    /// due, its receipt; a room bill answered "OK", the room bill.
+    /// Only an answered request opens anything: a check-out answered "OK", or refused with any code while
+    /// nothing is due, its receipt; a room bill answered "OK", the room bill.
     static std::optional<Viewer> viewerFor(const Value& record);
 
     /// The `G#` of the first balance record; nothing when there is none.

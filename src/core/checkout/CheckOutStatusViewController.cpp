@@ -78,9 +78,11 @@ void CheckOutStatusViewController::backBtnClick() {
     m_context.navigator.hideScreen(FeatureScreen::Names::checkOutStatus);
 }
 
-// Every poll, answered or not, ends with the automatic answer of the newest new request.
+// Every poll, answered or not, ends with the automatic answer of the newest new request; the time under the
+// e-mail icons is the time of the latest poll.
 void CheckOutStatusViewController::afterPoll() {
     m_processing.answerNewest(m_list.board().records());
+    m_list.board().model().presentAgain({QByteArrayLiteral("emailTime")});
 }
 
 void CheckOutStatusViewController::showViewer(ViewerKind kind, const Value& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards/BoardFreshness.h"
 #include "boards/RecordListModel.h"
 #include "checkout/CheckOutBoardList.h"
 #include "checkout/CheckOutProcessing.h"
@@ -27,6 +28,8 @@ struct ScreenContext;
 class CheckOutStatusViewController : public QObject {
     Q_OBJECT
     Q_PROPERTY(hallwise::RecordListModel* model READ model CONSTANT)
+    /// When the list was last confirmed, and whether its polls have been failing.
+    Q_PROPERTY(hallwise::BoardFreshness* freshness READ freshness CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE filterData NOTIFY searchTextChanged)
     /// The viewer's controller; null when none is open.
     Q_PROPERTY(QObject* viewer READ viewer NOTIFY viewerChanged)
@@ -58,6 +61,7 @@ public:
     ~CheckOutStatusViewController() override;
 
     RecordListModel* model() { return &m_list.board().model(); }
+    BoardFreshness* freshness() { return &m_list.board().freshness(); }
     PollingBoard& board() { return m_list.board(); }
     CheckOutProcessing& processing() { return m_processing; }
     const QString& searchText() const { return m_list.board().searchText(); }

@@ -47,8 +47,10 @@ std::vector<FormField> listFields(const SettingsStore& settings, const ListReque
 
 } // namespace
 
+// Orders and items are told apart by their own numbers: two orders, or the items of one order, made within
+// the same second would otherwise be taken for one.
 DiningBoardList::Kind DiningBoardList::orders() {
-    return Kind{diningDescriptor("dining orders", "Datetime", "DiningStatus", true),
+    return Kind{diningDescriptor("dining orders", "orderID", "DiningStatus", true),
                 Endpoints::diningOrderList,
                 {{"orderID", "orderID"},
                  {"Datetime", "timestamp"},
@@ -62,8 +64,6 @@ DiningBoardList::Kind DiningBoardList::orders() {
                 listFields};
 }
 
-// Items are told apart by their own number: the items of one order are made within the same second, so
-// their creation time would take them for one.
 DiningBoardList::Kind DiningBoardList::items() {
     return Kind{diningDescriptor("dining order items", "itemID", "DiningStatusDetail", false),
                 Endpoints::diningDetailList,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards/BoardFreshness.h"
 #include "boards/RecordListModel.h"
 #include "dining/DiningBoardList.h"
 #include "dining/DiningDetailViewController.h"
@@ -25,6 +26,8 @@ struct ScreenContext;
 class DiningStatusViewController : public QObject {
     Q_OBJECT
     Q_PROPERTY(hallwise::RecordListModel* model READ model CONSTANT)
+    /// When the list was last confirmed, and whether its polls have been failing.
+    Q_PROPERTY(hallwise::BoardFreshness* freshness READ freshness CONSTANT)
     /// Made when the first order is opened, then kept.
     Q_PROPERTY(hallwise::DiningDetailViewController* detail READ detail NOTIFY detailChanged)
     /// The detail and the dimmed background behind it are shown (faded in and out in `fadeMs`).
@@ -39,6 +42,7 @@ public:
     ~DiningStatusViewController() override;
 
     RecordListModel* model() { return &m_orders.board().model(); }
+    BoardFreshness* freshness() { return &m_orders.board().freshness(); }
     DiningDetailViewController* detail() const { return m_detail; }
     bool detailShown() const { return m_detailShown; }
     int fadeMs() const { return int(detailFade.count()); }

@@ -20,6 +20,13 @@ struct DepartureList::Refresh {
     const ServerConnection& connection;
     std::string location;
     std::string today;
+    /// The newest stamp of a departure skipped so far: the refresh asks past it.
+    std::int64_t skippedStamp;
+};
+
+struct DepartureList::Refreshed {
+    Array list;
+    std::int64_t skippedStamp;
 };
 
 DepartureList::DepartureList(ScreenContext& context, QObject* parent)
@@ -70,52 +77,67 @@ void DepartureList::loadGDListWithOperation() {
         return;
     m_refreshing = true;
     m_timerGDList.reset();
-    Refresh refresh{m_context.settings, m_context.connection, PropertyName::of(m_context.identity), today()};
-    auto deliver = std::make_shared<std::function<void(std::shared_ptr<const DepartureSearch>)>>(
-        m_lifetime.guard([this](std::shared_ptr<const DepartureSearch> search) {
+    Refresh refresh{m_context.settings, m_context.connection, PropertyName::of(m_context.identity), today(),
+                    m_skippedStamp};
+    struct Outcome {
+        std::shared_ptr<const DepartureSearch> search;
+        std::int64_t skippedStamp;
+    };
+    auto deliver = std::make_shared<std::function<void(const Outcome&)>>(
+        m_lifetime.guard([this](const Outcome& outcome) {
             m_refreshing = false;
-            if (search)
-                setList(std::move(search));
+            m_skippedStamp = outcome.skippedStamp;
+            setList(outcome.search);
             armRefresh();
         }));
     Dispatcher& dispatcher = m_context.dispatcher;
     dispatcher.runInBackground([&dispatcher, refresh = std::move(refresh), deliver] {
-        auto search = std::make_shared<std::shared_ptr<const DepartureSearch>>(
-            DepartureSearch::over(refreshed(refresh)));
-        dispatcher.runOnMain([deliver, search] { (*deliver)(*search); });
+        Refreshed done = refreshed(refresh);
+        auto outcome = std::make_shared<Outcome>(
+            Outcome{DepartureSearch::over(std::move(done.list)), done.skippedStamp});
+        dispatcher.runOnMain([deliver, outcome] { (*deliver)(*outcome); });
     });
 }
 
-Array DepartureList::refreshed(const Refresh& refresh) {
+DepartureList::Refreshed DepartureList::refreshed(const Refresh& refresh) {
     const std::optional<Value> storedValue = refresh.settings.objectForKey(storedKey);
-    std::optional<Array> stored = storedValue ? DepartureRecords::fromStored(*storedValue) : std::nullopt;
-    Array list = stored.value_or(Array());
+    std::optional<DepartureRecords::Read> stored =
+        storedValue ? DepartureRecords::fromStored(*storedValue) : std::nullopt;
+    Refreshed done{stored ? std::move(stored->records) : Array(), refresh.skippedStamp};
+    Array& list = done.list;
     if (DepartureRecords::prune(list, refresh.today))
         store(refresh.settings, list);
 
-    const std::vector<FormField> fields{IdentityFields::capitalLocation(refresh.location),
-                                        FormField::text("UpdateTime", DepartureRecords::newestStamp(list))};
+    const std::vector<FormField> fields{
+        IdentityFields::capitalLocation(refresh.location),
+        FormField::text("UpdateTime", DepartureRecords::newestStamp(list, refresh.skippedStamp))};
     const NetResult<std::string> answer = refresh.connection.post(Endpoints::departureList, fields);
     if (!answer) {
         qCInfo(lcFrontDesk) << "departure refresh failed; the list stays as stored";
-        return list;
+        return done;
     }
     if (answer.value().size() <= 2)
-        return list;
-    const std::optional<Array> received = DepartureRecords::fromAnswer(answer.value());
+        return done;
+    const std::optional<DepartureRecords::Read> received = DepartureRecords::fromAnswer(answer.value());
     if (!received) {
         qCWarning(lcFrontDesk) << "departure answer of" << answer.value().size()
-                               << "bytes is no list of departures; nothing changed";
-        return list;
+                               << "bytes is no list; nothing changed";
+        return done;
+    }
+    if (received->skipped > 0) {
+        qCWarning(lcFrontDesk) << "departure answer: skipped" << received->skipped
+                               << "elements that are no departure record";
+        done.skippedStamp = std::max(done.skippedStamp, received->skippedStamp);
     }
     if (stored)
-        DepartureRecords::merge(list, *received);
+        DepartureRecords::merge(list, received->records);
     else
-        list = *received;
+        list = received->records;
     DepartureRecords::prune(list, refresh.today);
     store(refresh.settings, list);
-    qCInfo(lcFrontDesk) << "departures refreshed:" << received->size() << "changed," << list.size() << "held";
-    return list;
+    qCInfo(lcFrontDesk) << "departures refreshed:" << received->records.size() << "changed," << list.size()
+                        << "held";
+    return done;
 }
 
 void DepartureList::store(SettingsStore& settings, const Array& list) {

@@ -22,7 +22,8 @@ struct ScreenContext;
 /// a property server ("0") holds the list stored under `GDList`, refreshed from the server when the screen
 /// opens and every 15 s while it is open: each refresh merges the changes since the newest stamp held,
 /// drops past departures and stores the list, all on a background thread, and the next refresh is armed
-/// once its answer has been handled. A failed or empty refresh changes nothing.
+/// once its answer has been handled. A failed or empty refresh changes nothing; an element that is no
+/// departure record is skipped, and the next refresh asks past its stamp.
 class DepartureList : public QObject {
     Q_OBJECT
 
@@ -58,10 +59,11 @@ signals:
 
 private:
     struct Refresh;
+    struct Refreshed;
 
     /// The refresh's work, off the main thread: the stored list pruned, the request for the changes since
-    /// its newest stamp, the merge, the store; the list it ends with.
-    static Array refreshed(const Refresh& refresh);
+    /// its newest stamp (or a skipped record's newer one), the merge, the store; the list it ends with.
+    static Refreshed refreshed(const Refresh& refresh);
     static void store(SettingsStore& settings, const Array& list);
     std::string today() const;
     void setList(std::shared_ptr<const DepartureSearch> search);
@@ -71,6 +73,7 @@ private:
     Lifetime m_lifetime;
     std::shared_ptr<const DepartureSearch> m_search;
     std::unique_ptr<Timer> m_timerGDList;
+    std::int64_t m_skippedStamp = 0;
     bool m_open = false;
     bool m_refreshing = false;
     bool m_suspended = false;

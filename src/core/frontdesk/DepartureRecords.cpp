@@ -79,24 +79,26 @@ Array DepartureRecords::builtIn(const std::string& today) {
     return records;
 }
 
-std::optional<Array> DepartureRecords::fromAnswer(std::string_view answer) {
+std::optional<DepartureRecords::Read> DepartureRecords::fromAnswer(std::string_view answer) {
     const std::optional<Value> parsed = JSONValue(answer);
     return parsed ? fromStored(*parsed) : std::nullopt;
 }
 
-std::optional<Array> DepartureRecords::fromStored(const Value& stored) {
+std::optional<DepartureRecords::Read> DepartureRecords::fromStored(const Value& stored) {
     const Array* list = stored.asArray();
     if (!list)
         return std::nullopt;
-    Array records;
-    records.reserve(list->size());
+    Read read;
+    read.records.reserve(list->size());
     for (const Value& element : *list) {
-        std::optional<Value> record = checked(element);
-        if (!record)
-            return std::nullopt;
-        records.push_back(std::move(*record));
+        if (std::optional<Value> record = checked(element)) {
+            read.records.push_back(std::move(*record));
+            continue;
+        }
+        ++read.skipped;
+        read.skippedStamp = std::max(read.skippedStamp, TextConversion::longLongOf(element[UpdateTime]));
     }
-    return records;
+    return read;
 }
 
 std::optional<Value> DepartureRecords::checked(const Value& record) {
@@ -107,6 +109,8 @@ std::optional<Value> DepartureRecords::checked(const Value& record) {
     out.reserve(fieldOrder.size());
     for (std::string_view key : fieldOrder) {
         const Value* value = fields->find(key);
+        if (value && value->isNull())
+            value = nullptr;
         if (!value && isRequired(key))
             return std::nullopt;
         std::optional<std::string> text = value ? fieldText(*value) : std::string();
@@ -140,8 +144,8 @@ bool DepartureRecords::prune(Array& list, const std::string& today) {
     return removed;
 }
 
-std::string DepartureRecords::newestStamp(const Array& list) {
-    std::int64_t newest = 0;
+std::string DepartureRecords::newestStamp(const Array& list, std::int64_t floor) {
+    std::int64_t newest = floor;
     for (const Value& record : list)
         newest = std::max(newest, TextConversion::longLongValue(text(record, UpdateTime)));
     return std::to_string(newest);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boards/BoardDescriptor.h"
+#include "boards/BoardFreshness.h"
 #include "boards/PollingBoard.h"
 #include "boards/RecordListModel.h"
 #include "runtime/Lifetime.h"
@@ -25,6 +26,8 @@ struct ScreenContext;
 class ServicesStatusViewController : public QObject {
     Q_OBJECT
     Q_PROPERTY(hallwise::RecordListModel* model READ model CONSTANT)
+    /// When the list was last confirmed, and whether its polls have been failing.
+    Q_PROPERTY(hallwise::BoardFreshness* freshness READ freshness CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE filterData NOTIFY searchTextChanged)
     /// Made when the first row is opened, then kept.
     Q_PROPERTY(hallwise::ServicesDetailViewController* detail READ detail NOTIFY detailChanged)
@@ -49,6 +52,7 @@ public:
     ~ServicesStatusViewController() override;
 
     RecordListModel* model() { return &m_board.model(); }
+    BoardFreshness* freshness() { return &m_board.freshness(); }
     const QString& searchText() const { return m_board.searchText(); }
     ServicesDetailViewController* detail() const { return m_detail; }
     bool detailShown() const { return m_detailShown; }

@@ -1,6 +1,7 @@
 #include "boards/PollingBoard.h"
 
 #include "ScreenFixture.h"
+#include "TestValues.h"
 #include "foundation/TextConversion.h"
 
 #include <gtest/gtest.h>
@@ -280,28 +281,101 @@ TEST_F(PollingBoardTest, TheStoredListShowsAtOnceInOrderWithoutItsUnreadableEntr
     EXPECT_TRUE(sent.empty());
 }
 
-TEST_F(PollingBoardTest, AnswersOfTheWrongShapeChangeNothing) {
+TEST_F(PollingBoardTest, AnAnswerThatIsNoListChangesNothing) {
     make(replacingBoard());
     board->pollNow();
     answer(Array{order(4), order(3)});
     const std::optional<Value> before = stored("ReplacingList");
+    scheduler.advance(10s);
+    answer(std::nullopt);
+    EXPECT_EQ(shownIds(), QStringList({"4", "3"}));
+    EXPECT_EQ(stored("ReplacingList"), before);
+    EXPECT_TRUE(board->isPollWaiting()) << "the next poll comes as usual";
+}
+
+TEST_F(PollingBoardTest, ABadRecordIsSkippedAndTheRestOfItsAnswerApplied) {
+    make(replacingBoard());
+    board->pollNow();
+    answer(Array{order(4), order(3)});
     const struct {
         const char* name;
-        std::optional<Array> answer;
+        Value bad;
     } cases[] = {
-        {"no list", std::nullopt},
-        {"a scalar among the records", Array{order(8), Value(1)}},
-        {"a record without identity", Array{order(8), Value(Dictionary{{"Name", Value("x")}})}},
-        {"an identity of the wrong type", Array{Value(Dictionary{{"ID", Value(Dictionary{})}})}},
+        {"a scalar among the records", Value(1)},
+        {"a record without identity", Value(Dictionary{{"Name", Value("x")}})},
+        {"an identity of the wrong type", Value(Dictionary{{"ID", Value(Dictionary{})}})},
+        {"an empty identity (a null made text)", Value(Dictionary{{"ID", Value("")}})},
     };
+    int id = 10;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         scheduler.advance(10s);
-        answer(c.answer);
-        EXPECT_EQ(shownIds(), QStringList({"4", "3"}));
-        EXPECT_EQ(stored("ReplacingList"), before);
-        EXPECT_TRUE(board->isPollWaiting()) << "the next poll comes as usual";
+        answer(Array{order(id), c.bad, order(id - 1)});
+        EXPECT_EQ(shownIds(), QStringList({QString::number(id), QString::number(id - 1)}));
+        EXPECT_EQ(stored("ReplacingList"), Value(Array{order(id), order(id - 1)}));
+        id += 10;
     }
+}
+
+// A record the board cannot show must not be asked for again and again: the answers after it would all
+// carry it, and the board would never move on.
+TEST_F(PollingBoardTest, ASkippedRecordStillMovesTheNextPollsStamp) {
+    make(mergingBoard());
+    board->pollNow();
+    Value noIdentity(
+        Dictionary{{"Guest_Name", Value("lost")}, {"updateTime", Value(std::to_string(start - 10))}});
+    answer(Array{checkIn(start - 50, "Ada", start - 30), noIdentity});
+    EXPECT_EQ(shownIds(), QStringList({QString::number(start - 50)}));
+    scheduler.advance(5s);
+    EXPECT_EQ(sent.back(), QString::number(start - 10));
+
+    answer(Array{checkIn(start - 40, "Bea", start - 5)});
+    EXPECT_EQ(shownIds(), QStringList({QString::number(start - 40), QString::number(start - 50)}));
+    scheduler.advance(5s);
+    EXPECT_EQ(sent.back(), QString::number(start - 5)) << "a newer record held takes over the stamp";
+}
+
+TEST_F(PollingBoardTest, RecordsGrownTooOldGoBeforeEachPollEvenWhileThePollsFail) {
+    settings.setObject(Value("24"), "DelayedDisplay");
+    make(mergingBoard());
+    board->pollNow();
+    answer(Array{checkIn(start), checkIn(start - 23 * 3600)});
+    scheduler.advance(2h);
+    answer(std::nullopt);
+    EXPECT_EQ(board->records().size(), 2u) << "a failed poll changes nothing";
+    scheduler.advance(5s);
+    EXPECT_EQ(shownIds(), QStringList({QString::number(start)})) << "the next poll trims first";
+    EXPECT_EQ(stored("MergingList"), Value(Array{checkIn(start)}));
+}
+
+TEST_F(PollingBoardTest, FailingPollsMakeTheListOutOfDateUntilOneAnswers) {
+    test::setDeviceTimeZone("NPT-5:45"); // times are shown in the device's zone
+    make(mergingBoard());
+    BoardFreshness& freshness = board->freshness();
+    EXPECT_EQ(freshness.confirmedText(), QString());
+    scheduler.advance(4min);
+    board->pollNow();
+    answer(Array{checkIn(start)});
+    EXPECT_EQ(freshness.confirmedText(), QStringLiteral("Updated 05:49"));
+    EXPECT_FALSE(freshness.outOfDate());
+
+    scheduler.advance(5s);
+    answer(std::nullopt);
+    scheduler.advance(5s);
+    answer(std::nullopt);
+    scheduler.advance(5s);
+    EXPECT_FALSE(freshness.outOfDate()) << "failing for 10 s is not yet out of date";
+    answer(std::nullopt);
+    EXPECT_FALSE(freshness.outOfDate());
+    scheduler.advance(5s);
+    EXPECT_TRUE(freshness.outOfDate()) << "failing for 15 s is";
+    EXPECT_EQ(freshness.outOfDateText(),
+              QStringLiteral("No connection since 05:49 \u2014 showing the last list"));
+    EXPECT_EQ(shownIds(), QStringList({QString::number(start)})) << "the last list stays";
+
+    answer(Array{});
+    EXPECT_FALSE(freshness.outOfDate());
+    EXPECT_EQ(freshness.outOfDateText(), QString());
 }
 
 TEST_F(PollingBoardTest, SearchMatchesAnyFieldIgnoringCaseAndDiacritics) {

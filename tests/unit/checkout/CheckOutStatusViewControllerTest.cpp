@@ -8,6 +8,8 @@
 #include "foundation/JsonConvenience.h"
 #include "foundation/SettingsStore.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -252,7 +254,8 @@ TEST_F(CheckOutStatusViewControllerTest, OneTappedAnsweredRequestOpensItsViewerW
                    {.age = 400, .status = "2", .name = "FxOwes", .code = "FX", .balance = balanceOf("500")},
                    {.age = 500, .status = "0", .name = "New"},
                    {.age = 600, .status = "2", .type = "RoomBill", .name = "BillNg", .code = "NG"},
-                   {.age = 700, .status = "2", .name = "Cd", .code = "CD"}}));
+                   {.age = 700, .status = "2", .name = "Cd", .code = "CD"},
+                   {.age = 800, .status = "2", .name = "CdSettled", .code = "CD", .balance = zero}}));
     board->populateTable();
     struct Case {
         int row;
@@ -267,6 +270,7 @@ TEST_F(CheckOutStatusViewControllerTest, OneTappedAnsweredRequestOpensItsViewerW
                           {4, std::nullopt, ""},
                           {5, std::nullopt, ""},
                           {6, std::nullopt, ""},
+                          {7, Kind::Receipt, "checkout/CheckoutPDFReceiptView"},
                           {99, std::nullopt, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -290,6 +294,18 @@ TEST_F(CheckOutStatusViewControllerTest, OneTappedAnsweredRequestOpensItsViewerW
         EXPECT_EQ(board->viewer(), nullptr);
         EXPECT_EQ(board->viewerFile(), "");
     }
+}
+
+// The time under the e-mail icons is the time of the latest poll, so every poll has it read again.
+TEST_F(CheckOutStatusViewControllerTest, EveryPollShowsTheEmailTimeAnew) {
+    transport.queueAnswer(200, list({{.age = 100, .status = "2", .code = "OK", .balance = balanceOf("0")}}));
+    board->populateTable();
+    const QStringList first = column("emailTime");
+    QSignalSpy changed(board->model(), &QAbstractItemModel::dataChanged);
+    scheduler.advance(5s);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][2].value<QList<int>>(), QList<int>{board->model()->roleOf("emailTime")});
+    EXPECT_NE(column("emailTime"), first);
 }
 
 TEST_F(CheckOutStatusViewControllerTest, PollsGoOnWhileAViewerShowsAndAfterBack) {

@@ -108,8 +108,8 @@ struct DiningStatusViewControllerTest : ::testing::Test, test::ScreenFixture {
 };
 
 TEST_F(DiningStatusViewControllerTest, AFirstOpeningAsksForBothWholeListsThenOnlyForWhatChanged) {
-    queuePoll(list({order(600, "A1", "0", 500), order(300, "A2", "1", 100)}),
-              list({item("11", "A1", "0", 600, 40), item("12", "A2", "1", 300, 400)}));
+    queuePoll(list({order(600, "101", "0", 500), order(300, "102", "1", 100)}),
+              list({item("11", "101", "0", 600, 40), item("12", "102", "1", 300, 400)}));
     board.viewDidLoad();
     scheduler.advance(199ms);
     EXPECT_EQ(transport.requestCount(), 0u);
@@ -121,7 +121,7 @@ TEST_F(DiningStatusViewControllerTest, AFirstOpeningAsksForBothWholeListsThenOnl
     EXPECT_EQ(sent[0].body, listForm(std::nullopt));
     EXPECT_EQ(sent[1].url, "https://servicehost.example/site/orders/ipadorders_details_list.php");
     EXPECT_EQ(sent[1].body, listForm(std::nullopt));
-    EXPECT_EQ(column("orderID"), QStringList({"A2", "A1"})) << "newest first";
+    EXPECT_EQ(column("orderID"), QStringList({"102", "101"})) << "newest first";
 
     queuePoll("[]", "[]");
     scheduler.advance(5s - 1ms);
@@ -135,30 +135,30 @@ TEST_F(DiningStatusViewControllerTest, AFirstOpeningAsksForBothWholeListsThenOnl
 
 TEST_F(DiningStatusViewControllerTest, PollsNeverWaitForTheServerOnTheMainThread) {
     dispatcher.setInline(false);
-    queuePoll(list({order(600, "A1", "0", 500)}), list({item("11", "A1", "0")}));
+    queuePoll(list({order(600, "101", "0", 500)}), list({item("11", "101", "0")}));
     board.populateTable();
     EXPECT_EQ(transport.requestCount(), 0u) << "the orders are asked for in the background";
     EXPECT_EQ(board.model()->count(), 0);
 
     dispatcher.drain();
     EXPECT_EQ(polls(), QStringList({"ipadorders_orders_list.php", "ipadorders_details_list.php"}));
-    EXPECT_EQ(column("orderID"), QStringList({"A1"}));
+    EXPECT_EQ(column("orderID"), QStringList({"101"}));
     EXPECT_EQ(column("statusText"), QStringList({"1 item total"}));
 }
 
 TEST_F(DiningStatusViewControllerTest, StoredListsShowAtOnceAndAnswersMergeByIdentity) {
-    store(list({order(600, "A1", "0", 600), order(300, "A2", "0", 300)}), list({item("11", "A1", "0")}));
+    store(list({order(600, "101", "0", 600), order(300, "102", "0", 300)}), list({item("11", "101", "0")}));
     board.populateTable();
     EXPECT_EQ(polls(),
               QStringList({"ipadorders_orders_list.php since", "ipadorders_details_list.php since"}));
-    EXPECT_EQ(column("orderID"), QStringList({"A2", "A1"}));
+    EXPECT_EQ(column("orderID"), QStringList({"102", "101"}));
 
-    // The same creation time replaces its order; the same number with another time is another row. Items
+    // The same number replaces its order; another number made in the same second is another row. Items
     // made in the same second are told apart by their own number.
-    queuePoll(list({order(600, "A1", "2", 10), order(200, "A2", "1", 10)}),
-              list({item("12", "A1", "4", 600, 10), item("13", "A1", "2", 600, 10)}));
+    queuePoll(list({order(600, "101", "2", 10), order(300, "103", "1", 10)}),
+              list({item("12", "101", "4", 600, 10), item("13", "101", "2", 600, 10)}));
     scheduler.advance(5s);
-    EXPECT_EQ(column("orderID"), QStringList({"A2", "A2", "A1"}));
+    EXPECT_EQ(column("orderID"), QStringList({"103", "102", "101"}));
     EXPECT_EQ(column("statusIcon"), QStringList({"icon-processing.png", "icon-new.png", "icon-done-on"}));
     EXPECT_EQ(board.items().records().size(), 3u);
 
@@ -230,36 +230,36 @@ TEST_F(DiningStatusViewControllerTest, ARowShowsItsOrderAndTheProgressOfItsItems
 }
 
 TEST_F(DiningStatusViewControllerTest, TheMenuColumnNamesTheThreeMenusAndLeavesOtherCodesAsTheyAre) {
-    store(list({order(100, "1", "0", 1, "arrayAllFoods"), order(200, "2", "0", 1, "arrayBarFoods"),
-                order(300, "3", "0", 1, "arrayMiniBarFoods"), order(400, "4", "0", 1, "spa")}),
+    store(list({order(100, "4", "0", 1, "arrayAllFoods"), order(200, "3", "0", 1, "arrayBarFoods"),
+                order(300, "2", "0", 1, "arrayMiniBarFoods"), order(400, "1", "0", 1, "spa")}),
           "[]");
     board.populateTable();
     EXPECT_EQ(column("menuLabel"), QStringList({"In Room Dining", "Bar", "Mini Bar", "spa"}));
 }
 
 TEST_F(DiningStatusViewControllerTest, AnItemTickedElsewhereChangesItsOrdersCountsAtTheNextPoll) {
-    store(list({order(600, "A1", "1", 60), order(300, "A2", "1", 60)}),
-          list({item("11", "A1", "4"), item("12", "A1", "4")}));
+    store(list({order(600, "101", "1", 60), order(300, "102", "1", 60)}),
+          list({item("11", "101", "4"), item("12", "101", "4")}));
     board.populateTable();
     EXPECT_EQ(column("statusText"), QStringList({"0 item processing out of 0 item total",
                                                  "0 item processing out of 2 items total"}));
     QSignalSpy changed(board.model(), &QAbstractItemModel::dataChanged);
-    queuePoll("[]", list({item("11", "A1", "2", 600, 5)}));
+    queuePoll("[]", list({item("11", "101", "2", 600, 5)}));
     scheduler.advance(5s);
     ASSERT_GE(changed.count(), 1) << "the rows are read again though no order changed";
     EXPECT_EQ(column("statusText")[1], "1 item processing out of 2 items total");
 }
 
 TEST_F(DiningStatusViewControllerTest, OrdersOlderThanTheAgeLimitGoAtTheNextPoll) {
-    store(list({order(25 * 3600, "Old", "2", 25 * 3600), order(3600, "New", "0", 3600)}), "[]");
+    store(list({order(25 * 3600, "201", "2", 25 * 3600), order(3600, "202", "0", 3600)}), "[]");
     board.populateTable();
-    EXPECT_EQ(column("orderID"), QStringList({"New", "Old"})) << "within the default 72 hours";
+    EXPECT_EQ(column("orderID"), QStringList({"202", "201"})) << "within the default 72 hours";
     EXPECT_EQ(settings.readSettingsData("DelayedDisplay"), "72") << "the default is stored";
 
     settings.setObject(Value("24"), "DelayedDisplay");
     queuePoll("[]", "[]");
     scheduler.advance(5s);
-    EXPECT_EQ(column("orderID"), QStringList({"New"}));
+    EXPECT_EQ(column("orderID"), QStringList({"202"}));
     board.orders().flushStore();
     const std::optional<Value> stored = settings.objectForKey("DiningStatus");
     ASSERT_TRUE(stored && stored->asArray());
@@ -267,8 +267,8 @@ TEST_F(DiningStatusViewControllerTest, OrdersOlderThanTheAgeLimitGoAtTheNextPoll
 }
 
 TEST_F(DiningStatusViewControllerTest, ABadAnswerToEitherListChangesNothingAndPollingGoesOn) {
-    const std::string orders = list({order(600, "A1", "1", 60)});
-    const std::string items = list({item("11", "A1", "4")});
+    const std::string orders = list({order(600, "101", "1", 60)});
+    const std::string items = list({item("11", "101", "4")});
     for (const bool toItems : {false, true}) {
         for (const test::BadAnswer& bad : test::badAnswers()) {
             SCOPED_TRACE(std::string(toItems ? "items: " : "orders: ") + bad.name);
@@ -300,15 +300,15 @@ TEST_F(DiningStatusViewControllerTest, ABadAnswerToEitherListChangesNothingAndPo
 }
 
 TEST_F(DiningStatusViewControllerTest, AnOpenedOrderStopsPollingUntilItsDetailCloses) {
-    store(list({order(600, "A1", "1", 60, "arrayBarFoods", "12"), order(300, "A2", "0", 60)}),
-          list({item("14", "A1", "2"), item("12", "A2", "0"), item("11", "A1", "4")}));
+    store(list({order(600, "101", "1", 60, "arrayBarFoods", "12"), order(300, "102", "0", 60)}),
+          list({item("14", "101", "2"), item("12", "102", "0"), item("11", "101", "4")}));
     board.populateTable();
     const std::size_t before = transport.requestCount();
     board.showDetailsAt(1);
     ASSERT_NE(board.detail(), nullptr);
     EXPECT_TRUE(board.detailShown());
     EXPECT_EQ(board.detail()->lblDestination(), "Table #: 12");
-    EXPECT_EQ(board.detail()->lblOrderNumber(), "Order #: A1");
+    EXPECT_EQ(board.detail()->lblOrderNumber(), "Order #: 101");
     ASSERT_EQ(board.detail()->arrayOrder().size(), 2u);
     EXPECT_EQ(board.detail()->arrayOrder()[0]["itemID"], Value("11")) << "in the order they were made";
     EXPECT_EQ(board.detail()->arrayOrder()[1]["itemID"], Value("14"));
@@ -333,27 +333,27 @@ TEST_F(DiningStatusViewControllerTest, AnOpenedOrderStopsPollingUntilItsDetailCl
 
 // An order opened before its items have reached the board asks for them, and its lines show when they come.
 TEST_F(DiningStatusViewControllerTest, AnOrderOpenedBeforeItsItemsShowsThemWhenTheyCome) {
-    store(list({order(600, "A1", "1", 60), order(30, "A2", "0", 30)}), list({item("11", "A1", "2")}));
+    store(list({order(600, "101", "1", 60), order(30, "102", "0", 30)}), list({item("11", "101", "2")}));
     board.populateTable();
     const std::size_t before = transport.requestCount();
-    transport.queueAnswer(200, list({item("21", "A2", "0", 30, 30), item("22", "A2", "0", 30, 30)}));
+    transport.queueAnswer(200, list({item("21", "102", "0", 30, 30), item("22", "102", "0", 30, 30)}));
     board.showDetailsAt(0);
     ASSERT_NE(board.detail(), nullptr);
     EXPECT_EQ(polls().mid(polls().size() - 1), QStringList({"ipadorders_details_list.php since"}))
         << "the items are asked for at once";
     ASSERT_EQ(board.detail()->arrayOrder().size(), 2u);
     EXPECT_EQ(board.detail()->arrayOrder()[0]["itemID"], Value("21"));
-    EXPECT_EQ(board.detail()->lblOrderNumber(), "Order #: A2");
+    EXPECT_EQ(board.detail()->lblOrderNumber(), "Order #: 102");
     EXPECT_TRUE(transport.lastRequest().url.ends_with("/ipadorders_inprogress.php"))
         << "marked in progress once it has its lines";
     EXPECT_EQ(transport.requestCount() - before, 2u);
 
     // An answer without them leaves the detail as it is, waiting.
     board.detail()->btnCloseClick();
-    store(list({order(10, "A3", "0", 10)}), list({}));
+    store(list({order(10, "103", "0", 10)}), list({}));
     DiningStatusViewController other{context};
     other.populateTable();
-    transport.queueAnswer(200, list({item("31", "A9", "0", 10, 10)}));
+    transport.queueAnswer(200, list({item("31", "109", "0", 10, 10)}));
     other.showDetailsAt(0);
     EXPECT_TRUE(other.detail()->arrayOrder().empty());
     EXPECT_EQ(other.detail()->lblOrderNumber(), "Order #:");

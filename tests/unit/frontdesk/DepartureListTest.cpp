@@ -170,8 +170,6 @@ TEST_F(DepartureListTest, BadAnswersChangeNeitherTheListNorItsStoredCopy) {
                                                              {},
                                                              R"([{"ID":"9","LastName":"A, B",)"
                                                              R"("GuestDepartureDate":"240101"}])"}});
-    answers.push_back({"one good record and one scalar",
-                       HttpAnswer{200, {}, "[" + departure("9", "Ok, Guest", "900", today, "200") + ",5]"}});
     for (const test::BadAnswer& bad : answers) {
         SCOPED_TRACE(bad.name);
         transport.queueResult(bad.result);
@@ -181,6 +179,25 @@ TEST_F(DepartureListTest, BadAnswersChangeNeitherTheListNorItsStoredCopy) {
         EXPECT_EQ(idsOf(*list.search()), std::vector<std::string>{"7"});
         EXPECT_FALSE(list.refreshing());
     }
+}
+
+// One bad departure must not hold the list still: the others are taken, and the next refresh asks past the
+// bad one's stamp, or every answer would bring it again.
+TEST_F(DepartureListTest, ABadDepartureIsSkippedTheRestTakenAndTheNextRefreshAsksPastIt) {
+    useServer();
+    refreshWith("[" + departure("7", "Smith, John", "512", today, "100") + "]");
+    refreshWith(
+        "[" + departure("9", "Ok, Guest", "900", today, "200") + ",5," +
+        R"({"ID":"10","LastName":"Null, Fields","RoomNumber":"901","ReservtionNumber":null,)"
+        R"("GuestDepartureDate":"240101","CheckoutFlag":null,"UpdateTime":"210"},)"
+        R"({"ID":"11","LastName":null,"RoomNumber":"902","GuestDepartureDate":"240101","UpdateTime":"300"}])");
+    EXPECT_EQ(storedIds(), (std::vector<std::string>{"7", "9", "10"}));
+    EXPECT_EQ(DepartureRecords::text(stored()[2], DepartureRecords::ReservtionNumber), "")
+        << "a null optional field reads as empty";
+
+    refreshWith("[]");
+    EXPECT_EQ(test::sentForm(transport.lastRequest().body.value_or("")),
+              (Fields{{"Location", "demo"}, {"UpdateTime", "300"}}));
 }
 
 TEST_F(DepartureListTest, AnAnswerThatComesAfterClosingIsDropped) {

@@ -13,14 +13,15 @@ namespace hallwise {
 namespace {
 
 std::shared_ptr<const DepartureSearch> guests() {
-    return DepartureSearch::over(*DepartureRecords::fromStored(test::json(R"([
+    return DepartureSearch::over(DepartureRecords::fromStored(test::json(R"([
         {"ID":"1","LastName":"Smith, John","RoomNumber":"512","ReservtionNumber":"R9","GuestDepartureDate":"240101","CheckoutFlag":"0","UpdateTime":"1"},
         {"ID":"2","LastName":"Šmíd, Tomáš","RoomNumber":"1204","ReservtionNumber":"R2","GuestDepartureDate":"240102","CheckoutFlag":"1","UpdateTime":"1"},
         {"ID":"3","LastName":"SMÉTANA, Léa","RoomNumber":"10021","ReservtionNumber":"R3","GuestDepartureDate":"240101","CheckoutFlag":"0","UpdateTime":"1"},
         {"ID":"4","LastName":"Smith, Alice","RoomNumber":"512","ReservtionNumber":"R1","GuestDepartureDate":"240101","CheckoutFlag":"0","UpdateTime":"1"},
         {"ID":"5","LastName":"Müller, Jürgen","RoomNumber":"318","ReservtionNumber":"R5","GuestDepartureDate":"241231","CheckoutFlag":"0","UpdateTime":"1"},
         {"ID":"6","LastName":"Asmith, Bob","RoomNumber":"5120","ReservtionNumber":"R6","GuestDepartureDate":"240101","CheckoutFlag":"0","UpdateTime":"1"}
-    ])")));
+    ])"))
+                                     ->records);
 }
 
 std::vector<std::string> idsOf(const DepartureMatches& matches) {

@@ -132,9 +132,18 @@ Item {
         }
     }
 
+    // When the list was last confirmed; a banner when the polls have been failing.
+    BoardFreshnessLine {
+        x: 24
+        y: 110
+        width: 976
+        height: 28
+        freshness: root.controller.freshness
+    }
+
     // Column heads over the rows' first line.
     Item {
-        y: 116
+        y: 144
         width: root.width
         height: 20
 
@@ -164,7 +173,7 @@ Item {
         property bool wasAtTop: true
 
         objectName: "tableViewContent"
-        y: 138
+        y: 166
         width: root.width
         height: 678 - y
         clip: true

@@ -145,9 +145,18 @@ Item {
         }
     }
 
+    // When the list was last confirmed; a banner when the polls have been failing.
+    BoardFreshnessLine {
+        x: 24
+        y: 110
+        width: 976
+        height: 28
+        freshness: root.controller.freshness
+    }
+
     // Column heads over the rows' first line.
     Item {
-        y: 116
+        y: 144
         width: root.width
         height: 20
 
@@ -174,7 +183,7 @@ Item {
         id: table
 
         objectName: "tableViewContent"
-        y: 138
+        y: 166
         width: root.width
         height: 768 - 90 - y
         clip: true
