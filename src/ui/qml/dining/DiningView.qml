@@ -4,6 +4,7 @@
 // cart over it all. Rules live in the controller.
 import QtQuick
 import Hallwise
+import ".."
 import "../kit"
 
 Item {
@@ -154,7 +155,7 @@ Item {
 
     // The direct switches to each menu.
     Row {
-        x: 14; y: 652
+        x: 14; y: 548
         spacing: 7
 
         Repeater {

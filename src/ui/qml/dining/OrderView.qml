@@ -69,15 +69,16 @@ Item {
 
                 Repeater {
                     model: [
-                        { x: 5, w: 160, text: row.title, align: Text.AlignLeft },
-                        { x: 165, w: 90, text: row.price, align: Text.AlignRight },
-                        { x: 302, w: 110, text: row.quantity, align: Text.AlignHCenter },
-                        { x: 410, w: 100, text: row.amount, align: Text.AlignRight }
+                        { name: "title", x: 5, w: 160, text: row.title, align: Text.AlignLeft },
+                        { name: "price", x: 165, w: 90, text: row.price, align: Text.AlignRight },
+                        { name: "quantity", x: 302, w: 110, text: row.quantity, align: Text.AlignHCenter },
+                        { name: "amount", x: 410, w: 100, text: row.amount, align: Text.AlignRight }
                     ]
 
                     Text {
                         required property var modelData
 
+                        objectName: modelData.name + row.index
                         x: modelData.x; y: 2
                         width: modelData.w; height: 45
                         horizontalAlignment: modelData.align
