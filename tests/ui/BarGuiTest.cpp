@@ -68,7 +68,20 @@ TEST_F(BarGuiTest, OrderWineByTheGlassAndBrowseTheMiniBar) {
 
     // The second tab shows the hotel's own page; printing sends the page as a PDF to the print host.
     BarPopViewController& popup = *kiosk->itemPopup().popup();
+    // The tab marker moves under the tab chosen, to its place on the pop-up.
+    QQuickItem* popupView = waitForItem("barPopView");
+    QQuickItem* marker = waitForItem("imgNavOn");
+    ASSERT_NE(popupView, nullptr);
+    ASSERT_NE(marker, nullptr);
+    const auto markerCentre = [&] {
+        return marker->mapToItem(popupView->property("item").value<QQuickItem*>(),
+                                 QPointF(marker->width() / 2, marker->height() / 2));
+    };
+    EXPECT_EQ(markerCentre(), QPointF(104, 649));
+    click("tab2");
+    EXPECT_TRUE(processEventsUntil([&] { return markerCentre() == QPointF(633, 649); }, 5s));
     click("tab1");
+    EXPECT_TRUE(processEventsUntil([&] { return markerCentre() == QPointF(363, 649); }, 5s));
     ASSERT_TRUE(processEventsUntil([&] { return popup.pageUrl().path() == "/pages/wine-health.html"; }, 5s));
     QQuickItem* page = waitForItem("popWebViewContent");
     ASSERT_NE(page, nullptr);
@@ -92,9 +105,22 @@ TEST_F(BarGuiTest, OrderWineByTheGlassAndBrowseTheMiniBar) {
               FoodGoods::title(*wine) + " - Glass");
     EXPECT_EQ(bar->arrayOrder()->data(bar->arrayOrder()->index(0), OrderCart::QuantityRole), "3");
     ASSERT_NE(waitForItem("orderLine0"), nullptr);
+    click("btnClose");
+
+    // By the bottle, the line costs the price the goods give the wine.
+    bar->flowCoverDidSelect(bar->flowCoverView(), bar->currentFoodIndex());
+    ASSERT_TRUE(processEventsUntil([&] { return kiosk->itemPopup().shown(); }, 5s));
+    click("btnOrderBottle");
+    answerAlert("Add to Cart", 1);
+    ASSERT_EQ(bar->arrayOrder()->rowCount(), 2);
+    const QModelIndex bottle = bar->arrayOrder()->index(1);
+    EXPECT_EQ(bar->arrayOrder()->data(bottle, OrderCart::TitleRole), FoodGoods::title(*wine) + " - Bottle");
+    EXPECT_EQ(bar->arrayOrder()->data(bottle, OrderCart::PriceRole), "$" + FoodGoods::price(*wine));
+    ASSERT_NE(waitForItem("orderLine1"), nullptr);
     screenshot("35-bar-cart");
     click("btnClose");
     click("btnHome");
+    answerAlert("Confirm", 1);
     ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().isShown("bar"); }, 5s));
 
     BarViewController* miniBar = openMenu(FeatureScreen::Names::miniBar);
@@ -110,5 +136,6 @@ TEST_F(BarGuiTest, OrderWineByTheGlassAndBrowseTheMiniBar) {
     EXPECT_EQ(miniBar->arrayOrder()->rowCount(), 1);
     EXPECT_FALSE(kiosk->itemPopup().shown());
     click("btnHome");
+    answerAlert("Confirm", 1);
     ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().isShown("miniBar"); }, 5s));
 }

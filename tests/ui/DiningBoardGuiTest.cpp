@@ -57,6 +57,13 @@ TEST_F(DiningBoardGuiTest, StaffFollowAnOrderFromTheBoardUntilItIsDone) {
     DiningDetailViewController& detail = *board->detail();
     ASSERT_TRUE(processEventsUntil([&] { return detail.lines()->rowCount() > 0; }, 5s));
     EXPECT_TRUE(detail.labelTotal().startsWith("$")) << detail.labelTotal().toStdString();
+    // The dotted brown rule under every line but the last.
+    QQuickItem* rule = waitForItem("separator0");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(QRectF(rule->x(), rule->y(), rule->width(), rule->height()), QRectF(-30, 47, 560, 2));
+    EXPECT_TRUE(rule->property("source").toUrl().path().endsWith("/dotted-brown.png"));
+    const bool ruleShown = detail.lines()->rowCount() > 1;
+    EXPECT_TRUE(processEventsUntil([&] { return rule->isVisible() == ruleShown; }, 5s));
     screenshot("31-dining-detail");
 
     // Tick the first line still open and send the update: the order's progress grows on the board.

@@ -38,6 +38,10 @@ bool BarPopViewController::showsGlassAndBottle() const {
     return m_item.type == QLatin1String(MenuType::bar.data(), qsizetype(MenuType::bar.size()));
 }
 
+int BarPopViewController::tabCentreX(int tab) const {
+    return tab >= 0 && tab < int(tabMarkerCentres.size()) ? tabMarkerCentres[std::size_t(tab)] : 0;
+}
+
 QString BarPopViewController::tabAddress(int tab) const {
     if (tab < 0 || tab >= int(m_item.tabs.size()))
         return {};

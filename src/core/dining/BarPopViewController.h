@@ -29,9 +29,10 @@ class BarPopViewController : public QObject {
     Q_PROPERTY(QString strType READ strType NOTIFY itemChanged)
     Q_PROPERTY(bool showsGlassAndBottle READ showsGlassAndBottle NOTIFY itemChanged)
     Q_PROPERTY(int intQty READ intQty NOTIFY intQtyChanged)
-    /// The selected tab (0 to 2) and the centre of the tab marker under it.
+    /// The selected tab (0 to 2) and the centre of the tab marker under it, in the pop-up's coordinates.
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabChanged)
     Q_PROPERTY(int tabMarkerX READ tabMarkerX NOTIFY tabChanged)
+    Q_PROPERTY(int tabMarkerY READ tabMarkerY CONSTANT)
     Q_PROPERTY(int tabMoveMs READ tabMoveMs CONSTANT)
     /// Whether the details face shows (else the general face); the view flips between them.
     Q_PROPERTY(bool detailsShown READ detailsShown NOTIFY detailsShownChanged)
@@ -50,8 +51,9 @@ public:
     static constexpr std::chrono::milliseconds tabMove{500};
     static constexpr std::chrono::milliseconds flip{1000};
     static constexpr std::chrono::milliseconds zoomFade{1000};
-    /// The tab marker's centre under each tab.
+    /// The tab marker's centre under each tab, and the height of the centres.
     static constexpr std::array<int, 3> tabMarkerCentres{104, 363, 633};
+    static constexpr int tabMarkerCentreY = 649;
 
     /// How an order button orders the item.
     enum class Order { Single, Glass, Bottle };
@@ -83,7 +85,10 @@ public:
     bool showsGlassAndBottle() const;
     int intQty() const { return m_intQty; }
     int tabIndex() const { return m_tabIndex; }
-    int tabMarkerX() const { return tabMarkerCentres[std::size_t(m_tabIndex)]; }
+    int tabMarkerX() const { return tabCentreX(m_tabIndex); }
+    int tabMarkerY() const { return tabMarkerCentreY; }
+    /// The centre of the tab's place (the marker's under it); 0 for no tab.
+    Q_INVOKABLE int tabCentreX(int tab) const;
     int tabMoveMs() const { return int(tabMove.count()); }
     bool detailsShown() const { return m_detailsShown; }
     int flipMs() const { return int(flip.count()); }

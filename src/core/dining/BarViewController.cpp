@@ -63,7 +63,7 @@ BarViewController::BarViewController(Environment environment, QObject* parent)
     : QObject(parent)
     , m_context(environment.context)
     , m_pictures(picturesOf(environment.displayMenuType))
-    , m_cartPanel(environment.context.alerts, TextConversion::fromUtf8(m_pictures.code))
+    , m_cartPanel(environment.context, TextConversion::fromUtf8(m_pictures.code))
     , m_carousel({environment.context.scheduler, environment.context.dispatcher, environment.context.content,
                   environment.tileMaker},
                  *this, {[this] { return categoryTiles(); }, [this] { return m_currentFoodIndex; }})
@@ -172,11 +172,11 @@ void BarViewController::hideOrderView() {
 void BarViewController::finishOrder() {
     m_cartPanel.cart().clear();
     hideOrderView();
-    btnHomeClick();
+    m_context.navigator.hideScreen(m_pictures.screenName);
 }
 
 void BarViewController::btnHomeClick() {
-    m_context.navigator.hideScreen(m_pictures.screenName);
+    m_cartPanel.confirmLeaving([this] { finishOrder(); });
 }
 
 qint32 BarViewController::flowCoverNumberImages(FlowCoverView&) {

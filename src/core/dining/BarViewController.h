@@ -91,6 +91,7 @@ public:
     Q_INVOKABLE void hideOrderView();
     /// Drops the cart, hides it and closes the screen.
     Q_INVOKABLE void finishOrder();
+    /// Closes the screen; with lines in the cart, only once the guest agrees to clear them.
     Q_INVOKABLE void btnHomeClick();
 
     qint32 flowCoverNumberImages(FlowCoverView& view) override;

@@ -27,7 +27,7 @@ DiningViewController::DiningViewController(Environment environment, QObject* par
     : QObject(parent)
     , m_context(environment.context)
     , m_resources(environment.resources)
-    , m_cartPanel(environment.context.alerts, TextConversion::fromUtf8(MenuType::inRoomDining))
+    , m_cartPanel(environment.context, TextConversion::fromUtf8(MenuType::inRoomDining))
     , m_carousel({environment.context.scheduler, environment.context.dispatcher, environment.context.content,
                   environment.tileMaker},
                  *this, {[this] { return categoryTiles(); }, [this] { return m_currentFoodIndex; }})
@@ -81,6 +81,10 @@ void DiningViewController::tableViewDidSelectRow(int row) {
     m_carousel.show();
 }
 
+void DiningViewController::btnFoodTypeClick(int tag) {
+    tableViewDidSelectRow(tag - 100);
+}
+
 void DiningViewController::menuRight() {
     if (!btnMenuRightEnabled())
         return;
@@ -92,6 +96,25 @@ void DiningViewController::menuLeft() {
     if (!btnMenuLeftEnabled())
         return;
     --m_menuIndex;
+    reloadGoodsAndMenu();
+}
+
+void DiningViewController::changeToDiningMenu() {
+    changeToMenu(0);
+}
+
+void DiningViewController::changeToBarMenu() {
+    changeToMenu(1);
+}
+
+void DiningViewController::changeToMiniBarMenu() {
+    changeToMenu(2);
+}
+
+// A direct switch pages as the arrows do, so the arrows, the categories and the tiles' names all follow the
+// menu shown.
+void DiningViewController::changeToMenu(int index) {
+    m_menuIndex = index;
     reloadGoodsAndMenu();
 }
 
@@ -129,8 +152,14 @@ void DiningViewController::hideOrderView() {
     m_cartPanel.hide();
 }
 
-void DiningViewController::btnHomeClick() {
+void DiningViewController::finishOrder() {
+    m_cartPanel.cart().clear();
+    hideOrderView();
     m_context.navigator.hideScreen(FeatureScreen::Names::dining);
+}
+
+void DiningViewController::btnHomeClick() {
+    m_cartPanel.confirmLeaving([this] { finishOrder(); });
 }
 
 qint32 DiningViewController::flowCoverNumberImages(FlowCoverView&) {

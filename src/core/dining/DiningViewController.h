@@ -97,8 +97,14 @@ public:
     /// The goods were updated: read again (or built as defaults), first category, first item.
     Q_INVOKABLE void refreshMenu();
     Q_INVOKABLE void tableViewDidSelectRow(int row);
+    /// A category button (tags 100 to 104): that category, its first item, and its row selected.
+    Q_INVOKABLE void btnFoodTypeClick(int tag);
     Q_INVOKABLE void menuRight();
     Q_INVOKABLE void menuLeft();
+    /// The direct switches to one of the three menus, paged to as the arrows page.
+    Q_INVOKABLE void changeToDiningMenu();
+    Q_INVOKABLE void changeToBarMenu();
+    Q_INVOKABLE void changeToMiniBarMenu();
     Q_INVOKABLE void btnHideMenuBarPressed();
     /// Adds the centred item with the quantity (decimal text) to the cart; the item detail pop-up calls it
     /// with the quantity picked there.
@@ -106,6 +112,9 @@ public:
     Q_INVOKABLE void btnCheckOrderClick();
     Q_INVOKABLE void showOrderView();
     Q_INVOKABLE void hideOrderView();
+    /// Drops the cart, hides it and closes the screen.
+    Q_INVOKABLE void finishOrder();
+    /// Closes the screen; with lines in the cart, only once the guest agrees to clear them.
     Q_INVOKABLE void btnHomeClick();
 
     qint32 flowCoverNumberImages(FlowCoverView& view) override;
@@ -126,6 +135,7 @@ private:
     // The actions that take the pop-up's orders.
     ItemPopupHost::Orders popupOrders();
     void loadDiningGoods();
+    void changeToMenu(int index);
     void reloadGoodsAndMenu();
     void setCurrentFoodTypeIndex(int index);
     void setCurrentFoodIndex(int index);

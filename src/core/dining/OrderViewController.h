@@ -1,7 +1,10 @@
 #pragma once
 
 #include "dining/OrderCart.h"
+#include "dining/OrderPlacement.h"
+#include "runtime/Alerts.h"
 #include "runtime/Lifetime.h"
+#include "screens/ScreenRequests.h"
 
 #include <QObject>
 #include <QString>
@@ -11,11 +14,11 @@
 
 namespace hallwise {
 
-class Alerts;
+struct ScreenContext;
 
 /// The cart laid over a menu screen: the lines its owner collected, their total, removal of a line after
-/// a confirmation, the room number field and the submit button, which offers to clear the cart (orders
-/// are placed by staff from the order detail screen). It works on its owner's cart itself.
+/// a confirmation, the room number field, Submit, which places the order for that room with the service
+/// host, and Clear, which empties the cart after a confirmation. It works on its owner's cart itself.
 class OrderViewController : public QObject {
     Q_OBJECT
     Q_PROPERTY(hallwise::OrderCart* arrayOrder READ arrayOrder CONSTANT)
@@ -33,9 +36,14 @@ public:
     static constexpr std::chrono::milliseconds liftDuration{500};
     static constexpr std::chrono::milliseconds dropDuration{300};
 
-    /// `strType` is the type code of the menu that fills the cart; `hideOrderView` closes the cart.
-    OrderViewController(Alerts& alerts, OrderCart& cart, QString strType, std::function<void()> hideOrderView,
-                        QObject* parent = nullptr);
+    /// `strType` is the type code of the menu that fills the cart; `hideOrderView` closes the cart. The
+    /// context outlives the cart screen.
+    OrderViewController(ScreenContext& context, OrderCart& cart, QString strType,
+                        std::function<void()> hideOrderView, QObject* parent = nullptr);
+    ~OrderViewController() override;
+
+    /// The question that comes before a cart with lines is emptied: "Clear Menu" (button 1) empties it.
+    static AlertRequest clearMenuQuestion();
 
     OrderCart* arrayOrder() const { return &m_cart; }
     QString labelTotal() const { return QStringLiteral("$") + m_strTotal; }
@@ -52,11 +60,16 @@ public:
     Q_INVOKABLE void reloadView();
     /// The guest asked to remove the line at the row: it goes once the removal is confirmed.
     Q_INVOKABLE void commitEditingStyle(int row);
-    /// Offers to clear the cart (its lines and the room number), or says that it is empty.
+    /// Places the cart's lines as an order for the room typed. An empty cart or room is refused with a
+    /// word to the guest; a placed order empties the cart and the room field and shows its confirmation
+    /// number; a failed one keeps both and says so.
     Q_INVOKABLE void btnSubmitClick();
+    /// Offers to clear the cart (its lines and the room number), or says that it is empty.
+    Q_INVOKABLE void btnClearClick();
     Q_INVOKABLE void btnCloseClick();
     Q_INVOKABLE void textFieldDidBeginEditing();
-    /// The room field ends editing (the keyboard goes, or a row was tapped) and the cart moves back down.
+    /// The room field ends editing (the keyboard goes, the return key, or a row was tapped) and the cart
+    /// moves back down.
     Q_INVOKABLE void closeInputKeypad();
 
 signals:
@@ -68,9 +81,12 @@ signals:
 
 private:
     void clearOrder();
+    void placed(const OrderPlacement::Outcome& outcome);
     void setViewY(int y, std::chrono::milliseconds duration);
 
     Alerts& m_alerts;
+    ScreenRequests m_requests;
+    OrderPlacement m_placement;
     OrderCart& m_cart;
     QString m_strType;
     std::function<void()> m_hideOrderView;

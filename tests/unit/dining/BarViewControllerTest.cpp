@@ -2,7 +2,10 @@
 
 #include "dining/FoodTileMaker.h"
 #include "dining/MenuType.h"
+#include "dining/OrderPlacement.h"
+#include "foundation/MultipartForm.h"
 #include "menu/FeatureScreen.h"
+#include "net/IdentityFields.h"
 
 #include "QtPdfPageWriter.h"
 
@@ -94,8 +97,11 @@ TEST_F(BarViewControllerTest, EachMenuShowsItsPicturesAndBuildsItsDefaults) {
         screen->btnAdd2CartClick("1");
         EXPECT_EQ(lineTitle(0), c.firstItem);
         navigator.clear();
+        alerts.queueAnswer(1);
         screen->btnHomeClick();
+        EXPECT_EQ(lastAlert().message, "Confirm clear menu") << "a cart with lines asks first";
         EXPECT_EQ(navigator.calls(), QStringList{QStringLiteral("hide ") + c.screenName});
+        EXPECT_EQ(screen->arrayOrder()->rowCount(), 0);
     }
 }
 
@@ -147,6 +153,55 @@ TEST_F(BarViewControllerTest, OrdersByTheGlassAndBottleStayLinesOfTheirOwn) {
     EXPECT_EQ(screen->orderViewController()->labelTotal(), "$48.93");
     screen->orderViewController()->btnCloseClick();
     EXPECT_FALSE(screen->orderViewShown()) << "the cart's close button hides it";
+}
+
+// A bottle costs the item's price as the goods give it, in the cart and in the order the host is sent.
+TEST_F(BarViewControllerTest, ABottleOrderedFromThePopupCostsTheItemsPrice) {
+    Array items{Dictionary{{"Title", "House Red"}, {"Price", "9.00"}},
+                Dictionary{{"Title", "Cellar Barolo"}, {"Price", "140.00"}, {"Vintage", "2012"}}};
+    settings.setObject(Value(Array{Dictionary{{"Type", "House"}, {"SubFood", std::move(items)}}}),
+                       MenuType::bar);
+    settings.setObject(Value("grandhotel"), "CheckoutHotelName");
+    open(MenuType::bar);
+    screen->flowCoverDidSelect(screen->flowCoverView(), 1);
+    ASSERT_TRUE(popupHost.shown());
+    EXPECT_EQ(popupHost.popup()->labelPrice(), "$140.00");
+    popupHost.popup()->btnQuantityPressed();
+    popupHost.popup()->picker()->didSelectRow(1);
+    scheduler.advance(std::chrono::milliseconds(0));
+    alerts.queueAnswer(1);
+    popupHost.popup()->placeOrderBottle();
+    ASSERT_EQ(screen->arrayOrder()->rowCount(), 1);
+    const QModelIndex line = screen->arrayOrder()->index(0);
+    EXPECT_EQ(lineTitle(0), "Cellar Barolo - Bottle");
+    EXPECT_EQ(screen->arrayOrder()->data(line, OrderCart::PriceRole), "$140.00");
+    EXPECT_EQ(screen->arrayOrder()->data(line, OrderCart::AmountRole), "$280.00");
+    ASSERT_TRUE(screen->orderViewShown());
+    OrderViewController& cart = *screen->orderViewController();
+    EXPECT_EQ(cart.labelTotal(), "$280.00");
+
+    transport.queueAnswer(200, R"([{"restaurantID":"3"}])");
+    transport.queueAnswer(200, R"([{"orderID":"88"}])");
+    transport.queueAnswer(200, "1");
+    cart.setTextFieldRoom("1108");
+    cart.btnSubmitClick();
+    scheduler.advance(OrderPlacement::drawDelay);
+    const auto sent = transport.requests();
+    ASSERT_EQ(sent.size(), 3u);
+    using F = FormField;
+    const F device = IdentityFields::a888(identity.getDeviceID());
+    EXPECT_EQ(sent[0].body, MultipartForm::encode({device, F::text("strType", "arrayBarFoods"),
+                                                   F::text("dirLocation", "grandhotel")},
+                                                  FormStyle::Standard)
+                                .body);
+    EXPECT_EQ(sent[2].body,
+              MultipartForm::encode({device, F::text("retaurantID", "3"), F::text("orderID", "88"),
+                                     F::text("description", "Cellar Barolo - Bottle"), F::text("qty", "2"),
+                                     F::text("amount", "140.00"), F::text("amountTotal", "280.00")},
+                                    FormStyle::Standard)
+                  .body);
+    EXPECT_EQ(lastAlert().message, "Confirmation#:88\r\nThank you for your order!");
+    EXPECT_EQ(screen->arrayOrder()->rowCount(), 0);
 }
 
 // A tile opens the pop-up on that item with the screen's type code; the quantity picked there reaches the

@@ -234,6 +234,88 @@ TEST_F(DiningViewControllerTest, TheArrowsPageThroughTheThreeMenus) {
     EXPECT_EQ(screen->menuIndex(), 2);
 }
 
+// The direct switches page to their menu as the arrows would: arrows, categories, goods and tiles' names
+// all follow the menu shown.
+TEST_F(DiningViewControllerTest, TheMenuButtonsGoStraightToTheirMenu) {
+    settings.setObject(goodsOf({{"House Wine", {"Merlot", "Rioja"}}}), MenuType::bar);
+    settings.setObject(goodsOf({{"Sundries", {"Comb"}}}), MenuType::miniBar);
+    open();
+    makeTiles();
+    struct Case {
+        void (DiningViewController::*change)();
+        int menuIndex;
+        const char* title;
+        const char* secondCategory;
+        bool left;
+        bool right;
+        int items;
+    };
+    const Case cases[] = {
+        {&DiningViewController::changeToMiniBarMenu, 2, "Mini Bar Menu", "Drinks", true, false, 1},
+        {&DiningViewController::changeToBarMenu, 1, "Bar Menu", "Regional", true, true, 2},
+        {&DiningViewController::changeToDiningMenu, 0, "Dining Menu", "Main Course", false, true, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        screen->tableViewDidSelectRow(3);
+        (screen.get()->*c.change)();
+        EXPECT_EQ(screen->menuIndex(), c.menuIndex);
+        EXPECT_EQ(screen->currentFoodTypeIndex(), 0);
+        EXPECT_EQ(screen->btnMenuLeftEnabled(), c.left);
+        EXPECT_EQ(screen->btnMenuRightEnabled(), c.right);
+        EXPECT_EQ(screen->flowCoverNumberImages(screen->flowCoverView()), c.items);
+        scheduler.advance(DiningViewController::menuFade);
+        EXPECT_EQ(screen->lblMenuTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(screen->categories()[1].toMap()["name"], QString::fromLatin1(c.secondCategory));
+        makeTiles();
+        EXPECT_FALSE(tileFiles().filter(QStringLiteral("flow_food-%1-0-").arg(c.title)).isEmpty());
+    }
+}
+
+// The category buttons (tags 100 to 104) choose as the list's rows do: that category, its first item.
+TEST_F(DiningViewControllerTest, ACategoryButtonShowsItsCategoryFromTheFirstItem) {
+    open();
+    makeTiles();
+    screen->flowCoverCurrentIndex(screen->flowCoverView(), 5);
+    screen->btnFoodTypeClick(103);
+    EXPECT_EQ(screen->currentFoodTypeIndex(), 3);
+    EXPECT_EQ(screen->currentFoodIndex(), 0);
+    scheduler.advance(DiningViewController::carouselFadeOut);
+    makeTiles();
+    EXPECT_TRUE(screen->carouselShown());
+    alerts.queueAnswer(0);
+    screen->btnAdd2CartClick(QStringLiteral("1"));
+    ASSERT_EQ(screen->arrayOrder()->rowCount(), 1);
+    EXPECT_EQ(screen->arrayOrder()->lines()[0]["Title"], Value("Drinks 1"));
+}
+
+// Leaving empties the cart, so a guest with lines in it is asked first; "Do Not Clear" stays on the menu.
+TEST_F(DiningViewControllerTest, HomeWithLinesInTheCartAsksBeforeClearingThem) {
+    struct Case {
+        int button;
+        int linesLeft;
+        bool cartShown;
+        QStringList navigation;
+    };
+    const Case cases[] = {{0, 1, true, {}}, {1, 0, false, {"hide dining"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        open();
+        navigator.clear();
+        alerts.queueAnswer(1);
+        screen->btnAdd2CartClick(QStringLiteral("2"));
+        ASSERT_TRUE(screen->orderViewShown());
+        alerts.queueAnswer(c.button);
+        screen->btnHomeClick();
+        EXPECT_EQ(lastAlert().title, QStringLiteral("Confirm"));
+        EXPECT_EQ(lastAlert().message, QStringLiteral("Confirm clear menu"));
+        EXPECT_EQ(lastAlert().buttons, QStringList({"Do Not Clear", "Clear Menu"}));
+        EXPECT_EQ(screen->arrayOrder()->rowCount(), c.linesLeft);
+        EXPECT_EQ(screen->orderViewShown(), c.cartShown);
+        EXPECT_EQ(navigator.calls(), c.navigation);
+    }
+}
+
 TEST_F(DiningViewControllerTest, ThePanelFoldsAndUnfoldsAndAReloadUnfoldsIt) {
     open();
     makeTiles();
@@ -261,6 +343,7 @@ TEST_F(DiningViewControllerTest, TilesOfAnEarlierCategoryThatArriveLateAreDroppe
 TEST_F(DiningViewControllerTest, HomeClosesTheScreenAndLateTilesFindNothing) {
     open();
     screen->btnHomeClick();
+    EXPECT_TRUE(alerts.alerts().empty()) << "an empty cart leaves at once";
     EXPECT_EQ(navigator.calls().back(), QStringLiteral("hide dining"));
     dispatcher.runPendingBackground();
     screen.reset();

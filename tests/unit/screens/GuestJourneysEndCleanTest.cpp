@@ -8,6 +8,7 @@
 #include "dining/DiningViewController.h"
 #include "dining/FoodTileMaker.h"
 #include "dining/MenuType.h"
+#include "dining/OrderPlacement.h"
 #include "dining/OrderViewController.h"
 #include "foundation/SettingsKeys.h"
 #include "menu/PopViewController.h"
@@ -79,7 +80,7 @@ public:
     }
 };
 
-/// A menu screen's cart: two items in it, the cart opened and a room typed; the end is "Clear Menu".
+/// A menu screen's cart: two items in it, the cart opened and a room typed; the end is the order placed.
 template <typename MenuScreen> class CartJourney : public Journey {
 public:
     CartJourney(test::ScreenFixture& f, std::unique_ptr<MenuScreen> screen)
@@ -95,8 +96,17 @@ public:
         ASSERT_NE(cart(), nullptr);
         cart()->setTextFieldRoom(QStringLiteral("412"));
     }
-    void succeed() override { clearMenu(1); }
-    void fail() override { clearMenu(0); }
+    void succeed() override {
+        m_f.transport.queueAnswer(200, R"([{"restaurantID":"7"}])");
+        m_f.transport.queueAnswer(200, R"([{"orderID":"431"}])");
+        for (int line = 0; line < m_screen->arrayOrder()->rowCount(); ++line)
+            m_f.transport.queueAnswer(200, "1");
+        submit();
+    }
+    void fail() override {
+        m_f.transport.queueResult(noConnection());
+        submit();
+    }
     QStringList leftovers() const override {
         QStringList left;
         if (m_screen->arrayOrder()->rowCount() > 0)
@@ -111,9 +121,9 @@ public:
 
 private:
     OrderViewController* cart() const { return m_screen->orderViewController(); }
-    void clearMenu(int button) {
-        m_f.alerts.queueAnswer(button);
+    void submit() {
         cart()->btnSubmitClick();
+        m_f.scheduler.advance(OrderPlacement::drawDelay);
     }
 
     test::ScreenFixture& m_f;

@@ -16,7 +16,7 @@ Item {
     function picture(name) { return bundleUrl + name }
 
     width: 960
-    height: 600
+    height: 700
 
     Image {
         anchors.fill: parent
@@ -62,7 +62,7 @@ Item {
 
         x: 40; y: 100
         width: root.width - 80
-        height: 470
+        height: 570
 
         transform: Rotation {
             id: turn
@@ -212,7 +212,7 @@ Item {
             Item {
                 id: normalPage
 
-                width: 640; height: 404
+                width: 640; height: 470
                 clip: true
 
                 KioskWebView {
@@ -227,6 +227,7 @@ Item {
                 }
             }
 
+            // The tabs sit over the marker's places (the marker's centres are the pop-up's coordinates).
             Repeater {
                 model: ["General", "Details", "Video"]
 
@@ -235,9 +236,9 @@ Item {
                     required property string modelData
 
                     objectName: "tab" + index
-                    x: [0, 220, 440][index]
-                    y: 420
-                    width: 200
+                    width: 180
+                    x: root.controller.tabCentreX(index) - faces.x - width / 2
+                    y: root.controller.tabMarkerY - faces.y - height - 8
                     text: modelData
                     onClicked: root.controller.bottomPosition(index)
                 }
@@ -245,11 +246,11 @@ Item {
             // The tab marker under the selected tab.
             Rectangle {
                 objectName: "imgNavOn"
-                width: 120; height: 5
-                radius: 2
+                width: 120; height: 6
+                radius: 3
                 color: root.ink
-                y: 464
-                x: [100, 320, 540][root.controller.tabIndex] - width / 2
+                x: root.controller.tabMarkerX - faces.x - width / 2
+                y: root.controller.tabMarkerY - faces.y - height / 2
                 Behavior on x { NumberAnimation { duration: root.controller.tabMoveMs } }
             }
 
@@ -314,7 +315,7 @@ Item {
         objectName: "popLargeView"
         x: 40; y: 100
         width: root.width - 80
-        height: 470
+        height: 570
         color: "white"
         visible: opacity > 0
         opacity: root.controller.zoomed ? 1 : 0

@@ -145,12 +145,13 @@ Item {
                     source: bundleUrl + "icon-check.png"
                 }
                 Image {
-                    x: 0
+                    objectName: "separator" + line.index
+                    x: -30
                     y: 47
                     width: 560
                     height: 2
                     visible: line.index < lines.count - 1
-                    source: bundleUrl + "dotted-line.png"
+                    source: bundleUrl + "dotted-brown.png"
                 }
                 MouseArea {
                     width: 560

@@ -1,8 +1,10 @@
-// The in-room dining screen: the collapsible category panel on the left, the carousel of the chosen
-// category's items, the arrows that page through the three menus, Add to Cart, Check Order and Home, and
-// the cart over it all. Rules live in the controller.
+// The in-room dining screen: the collapsible category panel on the left (its category buttons stay while
+// the list is folded away), the carousel of the chosen category's items, the arrows that page through the
+// three menus and the buttons that go to one of them directly, Add to Cart, Check Order and Home, and the
+// cart over it all. Rules live in the controller.
 import QtQuick
 import Hallwise
+import ".."
 import "../kit"
 
 Item {
@@ -107,6 +109,30 @@ Item {
         }
     }
 
+    // The category buttons, shown while the list is folded away.
+    Column {
+        x: panel.x + 83
+        y: panel.y + 56 + 56
+        spacing: 6
+        visible: opacity > 0
+        opacity: root.controller.menuExpanded || !root.controller.menuShown ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 500 } }
+
+        Repeater {
+            model: root.controller.categories
+
+            ImageButton {
+                required property int index
+                required property var modelData
+
+                objectName: "btnFood" + index
+                width: 82; height: 62
+                source: root.picture(modelData.image)
+                onClicked: root.controller.btnFoodTypeClick(100 + index)
+            }
+        }
+    }
+
     // Menu paging arrows.
     KioskButton {
         objectName: "btnMenuLeft"
@@ -125,6 +151,32 @@ Item {
         enabled: root.controller.btnMenuRightEnabled
         opacity: enabled ? 1.0 : 0.2
         onClicked: root.controller.menuRight()
+    }
+
+    // The direct switches to each menu.
+    Row {
+        x: 14; y: 548
+        spacing: 7
+
+        Repeater {
+            model: [
+                { name: "btnDiningMenu", text: "Dining", open: () => root.controller.changeToDiningMenu() },
+                { name: "btnBarMenu", text: "Bar", open: () => root.controller.changeToBarMenu() },
+                { name: "btnMiniBarMenu", text: "Mini Bar", open: () => root.controller.changeToMiniBarMenu() }
+            ]
+
+            KioskButton {
+                required property int index
+                required property var modelData
+
+                objectName: modelData.name
+                width: 78
+                fontSize: 15
+                text: modelData.text
+                opacity: root.controller.menuIndex === index ? 0.6 : 1.0
+                onClicked: modelData.open()
+            }
+        }
     }
 
     FlowCoverItem {

@@ -1,6 +1,6 @@
 // The cart over the menu screen: the lines with price, quantity and amount, removal (confirmed by the
-// controller), the total, the room number, Submit (which offers to clear the cart) and Close. The card
-// lifts while the room number is typed.
+// controller), the total, the room number, Submit (which places the order for that room), Clear and Close.
+// The card lifts while the room number is typed and comes down when the typing ends.
 import QtQuick
 import "../kit"
 
@@ -24,9 +24,9 @@ Item {
     Item {
         id: card
 
-        x: 212
+        x: 192
         y: 84 + (root.controller ? root.controller.viewY : 0)
-        width: 600
+        width: 640
         height: 560
         Behavior on y { NumberAnimation { duration: root.controller ? root.controller.viewMoveMs : 0 } }
 
@@ -50,7 +50,7 @@ Item {
 
             objectName: "tableViewOrder"
             x: 30; y: 70
-            width: 540; height: 300
+            width: 580; height: 300
             clip: true
             model: root.controller ? root.controller.arrayOrder : null
             delegate: Item {
@@ -64,20 +64,21 @@ Item {
                 required property bool separator
 
                 objectName: "orderLine" + index
-                width: 540
+                width: 580
                 height: 50
 
                 Repeater {
                     model: [
-                        { x: 5, w: 160, text: row.title, align: Text.AlignLeft },
-                        { x: 165, w: 90, text: row.price, align: Text.AlignRight },
-                        { x: 270, w: 80, text: row.quantity, align: Text.AlignHCenter },
-                        { x: 350, w: 100, text: row.amount, align: Text.AlignRight }
+                        { name: "title", x: 5, w: 160, text: row.title, align: Text.AlignLeft },
+                        { name: "price", x: 165, w: 90, text: row.price, align: Text.AlignRight },
+                        { name: "quantity", x: 302, w: 110, text: row.quantity, align: Text.AlignHCenter },
+                        { name: "amount", x: 410, w: 100, text: row.amount, align: Text.AlignRight }
                     ]
 
                     Text {
                         required property var modelData
 
+                        objectName: modelData.name + row.index
                         x: modelData.x; y: 2
                         width: modelData.w; height: 45
                         horizontalAlignment: modelData.align
@@ -91,20 +92,21 @@ Item {
                 }
                 KioskButton {
                     objectName: "delete" + row.index
-                    x: 468; y: 7
-                    width: 64
+                    x: 518; y: 7
+                    width: 56
                     height: 36
                     text: "\u2716"
                     onClicked: root.controller.commitEditingStyle(row.index)
                 }
                 Image {
+                    objectName: "separator" + row.index
                     x: -30; y: 47
                     width: 560; height: 2
                     visible: row.separator
                     source: root.picture("dotted-brown.png")
                 }
                 MouseArea {
-                    width: 460; height: 50
+                    width: 510; height: 50
                     onClicked: root.controller.closeInputKeypad()
                 }
             }
@@ -112,10 +114,10 @@ Item {
 
         Text {
             objectName: "labelTotal"
-            x: 330; y: 384
+            x: 370; y: 384
             width: 240
             horizontalAlignment: Text.AlignRight
-            text: root.controller ? "Total: " + root.controller.labelTotal : ""
+            text: root.controller ? root.controller.labelTotal : ""
             textFormat: Text.PlainText
             font.pixelSize: 22
             font.bold: true
@@ -129,7 +131,13 @@ Item {
             text: root.controller ? root.controller.textFieldRoom : ""
             inputMethodHints: Qt.ImhPreferNumbers
             onEdited: text => root.controller.textFieldRoom = text
-            onEditingChanged: if (editing) root.controller.textFieldDidBeginEditing()
+            onAccepted: root.controller.closeInputKeypad()
+            onEditingChanged: {
+                if (editing)
+                    root.controller.textFieldDidBeginEditing();
+                else
+                    root.controller.closeInputKeypad();
+            }
         }
         Row {
             x: 30; y: 480
@@ -137,16 +145,31 @@ Item {
 
             KioskButton {
                 objectName: "btnSubmit"
-                width: 260
+                width: 180
                 text: "Submit"
                 onClicked: root.controller.btnSubmitClick()
             }
             KioskButton {
+                objectName: "btnClear"
+                width: 180
+                text: "Clear"
+                onClicked: root.controller.btnClearClick()
+            }
+            KioskButton {
                 objectName: "btnClose"
-                width: 260
+                width: 180
                 text: "Close"
                 onClicked: root.controller.btnCloseClick()
             }
+        }
+    }
+
+    // Ending the typing takes the focus from the room field, so that the keyboard goes.
+    Connections {
+        target: root.controller
+
+        function onEndEditingRequested() {
+            card.forceActiveFocus();
         }
     }
 }
