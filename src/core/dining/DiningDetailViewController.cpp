@@ -207,7 +207,9 @@ void DiningDetailViewController::postIgnoringAnswer(const Endpoint& endpoint, st
 // On the lane with the marks, so that the change cannot overtake the mark of its opening.
 void DiningDetailViewController::postChange(std::vector<FormField> fields,
                                             ScreenRequests::AnswerHandler onAnswer) {
-    m_requests.postInBackground({Endpoints::diningUpdateOrders, std::move(fields), {},
+    m_requests.postInBackground({Endpoints::diningUpdateOrders,
+                                 std::move(fields),
+                                 {},
                                  ScreenRequests::Busy{QString::fromLatin1(busyText)}},
                                 std::move(onAnswer));
 }
