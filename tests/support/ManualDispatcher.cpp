@@ -47,6 +47,14 @@ int ManualDispatcher::runPendingBackground() {
     return ran;
 }
 
+int ManualDispatcher::runPendingBackgroundNewestFirst() {
+    std::deque<Task> now;
+    now.swap(m_background);
+    for (auto task = now.rbegin(); task != now.rend(); ++task)
+        (*task)();
+    return int(now.size());
+}
+
 int ManualDispatcher::drain() {
     int total = 0;
     int ran = 0;

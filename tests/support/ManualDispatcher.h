@@ -32,6 +32,9 @@ public:
     int runPendingMain();
     /// Runs the background jobs and the operations of unsuspended queues waiting now; returns how many ran.
     int runPendingBackground();
+    /// Runs the background jobs waiting now (not queue operations) newest first, as a pool of threads may
+    /// start them in any order; returns how many ran.
+    int runPendingBackgroundNewestFirst();
     /// Runs main-thread calls, background jobs and queue operations until none is left; returns how many ran.
     int drain();
 

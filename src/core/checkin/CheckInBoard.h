@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
 #include <string_view>
 
 namespace hallwise {
@@ -79,6 +80,9 @@ protected:
     virtual void closeDetail() = 0;
     /// For the detail's close: the board polls at once and hides the detail.
     void detailClosing();
+    /// The lane of the board's polls, which its detail shares: a poll asked for after the detail's
+    /// exchanges goes out after them.
+    const std::shared_ptr<RequestLane>& lane() const { return m_requests.lane(); }
 
     ScreenContext& m_context;
     Lifetime m_lifetime;

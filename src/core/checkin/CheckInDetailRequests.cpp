@@ -26,9 +26,9 @@ bool isTaken(const std::string& answer, CheckInDetailRequests::Acceptance accept
 
 } // namespace
 
-CheckInDetailRequests::CheckInDetailRequests(ScreenContext& context)
+CheckInDetailRequests::CheckInDetailRequests(ScreenContext& context, std::shared_ptr<RequestLane> lane)
     : m_context(context)
-    , m_requests(context) {}
+    , m_requests(context, std::move(lane)) {}
 
 void CheckInDetailRequests::setId(const QString& id) {
     m_requests.close();
@@ -36,11 +36,20 @@ void CheckInDetailRequests::setId(const QString& id) {
 }
 
 void CheckInDetailRequests::mark(const Endpoint& page) {
+    postMark(page, false);
+}
+
+void CheckInDetailRequests::withdrawMark(const Endpoint& page) {
+    postMark(page, true);
+}
+
+void CheckInDetailRequests::postMark(const Endpoint& page, bool sentAfterClose) {
     const std::optional<std::string> directory = siteDirectory();
     if (!directory)
         return;
     m_requests.postInBackground(
-        {page, fields({}), *directory}, [&page](const NetResult<std::string>& answer) {
+        {page, fields({}), *directory, std::nullopt, FormStyle::Standard, sentAfterClose},
+        [&page](const NetResult<std::string>& answer) {
             if (!answer)
                 qCInfo(lcCheckInDetail).noquote() << "mark not taken:" << page.path.data();
         });

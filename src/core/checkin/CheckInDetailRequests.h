@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ struct ScreenContext;
 /// The exchanges of a check-in detail with the check-in host: every page lies under the site directory
 /// (`CheckoutHotelName`, used only when it is one path segment) and is sent the device identifier and the
 /// check-in's id. Marks and pictures go in the background; a change shows its outcome in the detail's alert.
-/// Answers about an earlier check-in are dropped.
+/// Answers about an earlier check-in are dropped. Every exchange takes the board's lane, so that the board's
+/// next poll follows them.
 class CheckInDetailRequests {
 public:
     /// Which answers of a change page mean it was taken.
@@ -40,14 +42,18 @@ public:
         QStringLiteral("There was an error recording your response.\n\nPlease try again.");
     static inline const QString received = QStringLiteral("Thank You, update received successfully!");
 
-    explicit CheckInDetailRequests(ScreenContext& context);
+    /// `lane`: the board's (a lane of its own when none is given).
+    explicit CheckInDetailRequests(ScreenContext& context, std::shared_ptr<RequestLane> lane = nullptr);
 
     /// The check-in the pages are about (its `Date_Time`); answers about the earlier one are dropped.
     void setId(const QString& id);
     const QString& id() const { return m_id; }
 
-    /// Posts a mark (in progress, edit cancelled); its answer is not used.
+    /// Posts the in-progress mark; its answer is not used.
     void mark(const Endpoint& page);
+    /// Posts the mark's withdrawal (edit cancelled); it goes out even when the detail closes before its
+    /// turn. Its answer is not used.
+    void withdrawMark(const Endpoint& page);
     /// Fetches a picture; `onFetched` gets the answer's bytes. A failed fetch hands back nothing.
     void fetchPicture(const Endpoint& page, std::vector<FormField> extraFields,
                       std::function<void(QByteArray bytes)> onFetched);
@@ -58,6 +64,7 @@ public:
     void close();
 
 private:
+    void postMark(const Endpoint& page, bool sentAfterClose);
     std::optional<std::string> siteDirectory() const;
     std::vector<FormField> fields(std::vector<FormField> extraFields) const;
 

@@ -20,10 +20,11 @@ QString text(const Value& record, std::string_view key) {
 
 } // namespace
 
-CheckInDetailViewController::CheckInDetailViewController(ScreenContext& context, QObject* parent)
+CheckInDetailViewController::CheckInDetailViewController(ScreenContext& context,
+                                                         std::shared_ptr<RequestLane> lane, QObject* parent)
     : QObject(parent)
     , m_context(context)
-    , m_requests(context)
+    , m_requests(context, std::move(lane))
     , m_card(context.pictures) {}
 
 CheckInDetailViewController::~CheckInDetailViewController() = default;
@@ -98,7 +99,7 @@ void CheckInDetailViewController::setInProgress() {
 }
 
 void CheckInDetailViewController::cancelInProgress() {
-    m_requests.mark(Endpoints::checkInCancelEdit);
+    m_requests.withdrawMark(Endpoints::checkInCancelEdit);
 }
 
 void CheckInDetailViewController::submitRequest() {

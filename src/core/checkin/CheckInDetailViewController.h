@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
 
 namespace hallwise {
 
@@ -50,7 +51,9 @@ public:
     static constexpr int commentLift = 260;
     static constexpr std::chrono::milliseconds moveDuration{500};
 
-    explicit CheckInDetailViewController(ScreenContext& context, QObject* parent = nullptr);
+    /// `lane`: the board's (a lane of its own when none is given).
+    explicit CheckInDetailViewController(ScreenContext& context, std::shared_ptr<RequestLane> lane = nullptr,
+                                         QObject* parent = nullptr);
     ~CheckInDetailViewController() override;
 
     /// "MM-dd-yyyy hh:mm:ss AM" in local time of seconds since 1970 (as text); empty for an empty text.

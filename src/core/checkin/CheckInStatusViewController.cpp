@@ -13,7 +13,7 @@ CheckInStatusViewController::~CheckInStatusViewController() = default;
 
 void CheckInStatusViewController::openDetail(const Value& record) {
     if (!m_detail) {
-        m_detail = new CheckInDetailViewController(m_context, this);
+        m_detail = new CheckInDetailViewController(m_context, lane(), this);
         connect(m_detail, &CheckInDetailViewController::closeRequested, this, [this] { detailClosing(); });
         emit detailChanged();
     }

@@ -22,11 +22,12 @@ const QString statusPhotosHeld = QStringLiteral("3");
 
 GroupCheckInDetailViewController::GroupCheckInDetailViewController(ScreenContext& context,
                                                                    PlaceholderPhoto placeholder,
+                                                                   std::shared_ptr<RequestLane> lane,
                                                                    QObject* parent)
     : QObject(parent)
     , m_context(context)
     , m_placeholder(std::move(placeholder))
-    , m_requests(context)
+    , m_requests(context, std::move(lane))
     , m_card(context.pictures)
     , m_document(context.pictures) {}
 
@@ -83,7 +84,7 @@ void GroupCheckInDetailViewController::setInProgress() {
 }
 
 void GroupCheckInDetailViewController::cancelInProgress() {
-    m_requests.mark(Endpoints::groupCheckInCancelEdit);
+    m_requests.withdrawMark(Endpoints::groupCheckInCancelEdit);
 }
 
 void GroupCheckInDetailViewController::showCamera(int tag) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace hallwise {
 
@@ -49,8 +50,9 @@ public:
     static constexpr QRectF cardCameraAnchor{651, 459, 120, 36};
     static constexpr QRectF documentCameraAnchor{366, 459, 120, 36};
 
+    /// `lane`: the board's (a lane of its own when none is given).
     GroupCheckInDetailViewController(ScreenContext& context, PlaceholderPhoto placeholder,
-                                     QObject* parent = nullptr);
+                                     std::shared_ptr<RequestLane> lane = nullptr, QObject* parent = nullptr);
     ~GroupCheckInDetailViewController() override;
 
     const QString& serviceID() const { return m_requests.id(); }

@@ -16,7 +16,7 @@ GroupCheckInStatusViewController::~GroupCheckInStatusViewController() = default;
 
 void GroupCheckInStatusViewController::openDetail(const Value& record) {
     if (!m_detail) {
-        m_detail = new GroupCheckInDetailViewController(m_context, m_placeholder, this);
+        m_detail = new GroupCheckInDetailViewController(m_context, m_placeholder, lane(), this);
         connect(m_detail, &GroupCheckInDetailViewController::closeRequested, this,
                 [this] { detailClosing(); });
         emit detailChanged();

@@ -52,10 +52,11 @@ RowPresenter linePresenter() {
 
 } // namespace
 
-DiningDetailViewController::DiningDetailViewController(ScreenContext& context, QObject* parent)
+DiningDetailViewController::DiningDetailViewController(ScreenContext& context,
+                                                       std::shared_ptr<RequestLane> lane, QObject* parent)
     : QObject(parent)
     , m_context(context)
-    , m_requests(context)
+    , m_requests(context, std::move(lane))
     , m_placement(context, m_requests)
     , m_model(linePresenter()) {}
 
@@ -120,34 +121,31 @@ void DiningDetailViewController::deleteLine(int row) {
 }
 
 void DiningDetailViewController::btnUpdateClick() {
-    std::vector<FormField> fields = orderFields();
+    std::vector<FormField> fields = orderFields(orderID());
     fields.push_back(FormField::text("status", "3"));
-    m_requests.post({Endpoints::diningUpdateOrders, std::move(fields), {}, ScreenRequests::Busy{busyText}},
-                    [this](const NetResult<std::string>& answer) {
-                        if (!answer || answer.value() != "1") {
-                            qCWarning(lcDiningDetail) << "the order update was not taken; items not sent";
-                            showUpdateFailed();
-                            return;
-                        }
-                        updateItems();
-                        btnCloseClick();
-                    });
+    postChange(std::move(fields), [this](const NetResult<std::string>& answer) {
+        if (!answer || answer.value() != "1") {
+            qCWarning(lcDiningDetail) << "the order update was not taken; items not sent";
+            showUpdateFailed();
+            return;
+        }
+        updateItems();
+        btnCloseClick();
+    });
 }
 
 void DiningDetailViewController::btnCompleteClick() {
-    m_requests.post({Endpoints::diningUpdateOrders, orderFields(), {}, ScreenRequests::Busy{busyText}},
-                    [this](const NetResult<std::string>& answer) {
-                        if (!answer) {
-                            showUpdateFailed();
-                            return;
-                        }
-                        btnCloseClick();
-                    });
+    postChange(orderFields(orderID()), [this](const NetResult<std::string>& answer) {
+        if (!answer) {
+            showUpdateFailed();
+            return;
+        }
+        btnCloseClick();
+    });
 }
 
 void DiningDetailViewController::btnCloseClick() {
-    if (!m_lines.empty())
-        cancelInProgress();
+    cancelInProgress();
     emit closeRequested();
 }
 
@@ -173,6 +171,7 @@ void DiningDetailViewController::roomEditingEnded() {
 }
 
 void DiningDetailViewController::close() {
+    cancelInProgress();
     m_requests.close();
     setViewMovedUp(false);
 }
@@ -182,18 +181,22 @@ FormField DiningDetailViewController::directoryField() const {
                            m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""));
 }
 
-std::vector<FormField> DiningDetailViewController::orderFields() const {
+std::string DiningDetailViewController::orderID() const {
+    return m_lines.empty() ? std::string()
+                           : TextConversion::displayText(m_lines.front(), "orderID").toStdString();
+}
+
+std::vector<FormField> DiningDetailViewController::orderFields(const std::string& orderID) const {
     return {IdentityFields::a888(m_context.identity.getDeviceID()), directoryField(),
-            FormField::text("orderID",
-                            m_lines.empty()
-                                ? std::string()
-                                : TextConversion::displayText(m_lines.front(), "orderID").toStdString())};
+            FormField::text("orderID", orderID)};
 }
 
 // The in-progress mark, its withdrawal and the items' ticks: what the host answers is not used.
-void DiningDetailViewController::postIgnoringAnswer(const Endpoint& endpoint, std::vector<FormField> fields) {
+void DiningDetailViewController::postIgnoringAnswer(const Endpoint& endpoint, std::vector<FormField> fields,
+                                                    bool sentAfterClose) {
     m_requests.postInBackground(
-        {endpoint, std::move(fields)}, [&endpoint](const NetResult<std::string>& answer) {
+        {endpoint, std::move(fields), {}, std::nullopt, FormStyle::Standard, sentAfterClose},
+        [&endpoint](const NetResult<std::string>& answer) {
             if (!answer)
                 qCInfo(lcDiningDetail).noquote()
                     << QString::fromUtf8(endpoint.path.data(), qsizetype(endpoint.path.size()))
@@ -201,12 +204,27 @@ void DiningDetailViewController::postIgnoringAnswer(const Endpoint& endpoint, st
         });
 }
 
-void DiningDetailViewController::setInProgress() {
-    postIgnoringAnswer(Endpoints::diningInProgress, orderFields());
+// On the lane with the marks, so that the change cannot overtake the mark of its opening.
+void DiningDetailViewController::postChange(std::vector<FormField> fields,
+                                            ScreenRequests::AnswerHandler onAnswer) {
+    m_requests.postInBackground({Endpoints::diningUpdateOrders,
+                                 std::move(fields),
+                                 {},
+                                 ScreenRequests::Busy{QString::fromLatin1(busyText)}},
+                                std::move(onAnswer));
 }
 
+void DiningDetailViewController::setInProgress() {
+    m_markedOrderID = orderID();
+    postIgnoringAnswer(Endpoints::diningInProgress, orderFields(*m_markedOrderID), false);
+}
+
+// The order marked is withdrawn even when its lines have gone since (placed or removed).
 void DiningDetailViewController::cancelInProgress() {
-    postIgnoringAnswer(Endpoints::diningCancelEdit, orderFields());
+    if (!m_markedOrderID)
+        return;
+    postIgnoringAnswer(Endpoints::diningCancelEdit, orderFields(*m_markedOrderID), true);
+    m_markedOrderID.reset();
 }
 
 void DiningDetailViewController::updateItems() {
@@ -215,7 +233,8 @@ void DiningDetailViewController::updateItems() {
             Endpoints::diningUpdateItems,
             {IdentityFields::a888(m_context.identity.getDeviceID()), directoryField(),
              FormField::text("itemID", TextConversion::displayText(line, "itemID").toStdString()),
-             FormField::text("status", TextConversion::displayText(line, "status").toStdString())});
+             FormField::text("status", TextConversion::displayText(line, "status").toStdString())},
+            false);
     }
 }
 

@@ -9,6 +9,9 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace hallwise {
 
@@ -16,8 +19,10 @@ struct ScreenContext;
 
 /// The pop-over of one dining order over the dining board: its items with prices and quantities, ticked
 /// and unticked by staff; Update (the order in progress, with every item's tick), Complete, and the mark
-/// that the order is open on this kiosk, set on opening and withdrawn on closing. Its lines can also be
-/// placed as a new order for a room. A close asks the board to poll and hide it (`closeRequested`).
+/// that the order is open on this kiosk, set on opening and withdrawn on every close (also once its lines
+/// were placed or removed). Its lines can also be placed as a new order for a room. A close asks the board
+/// to poll and hide it (`closeRequested`). It sends on its board's lane, so that the board's next poll
+/// follows what it sent.
 class DiningDetailViewController : public QObject {
     Q_OBJECT
     Q_PROPERTY(hallwise::RecordListModel* lines READ lines CONSTANT)
@@ -44,7 +49,9 @@ public:
     static constexpr const char* tickedStatus = "2";
     static constexpr const char* untickedStatus = "4";
 
-    explicit DiningDetailViewController(ScreenContext& context, QObject* parent = nullptr);
+    /// `lane`: the board's (a lane of its own when none is given).
+    explicit DiningDetailViewController(ScreenContext& context, std::shared_ptr<RequestLane> lane = nullptr,
+                                        QObject* parent = nullptr);
     ~DiningDetailViewController() override;
 
     RecordListModel* lines() { return &m_model; }
@@ -74,13 +81,14 @@ public:
     Q_INVOKABLE void btnUpdateClick();
     /// The order is complete; closes.
     Q_INVOKABLE void btnCompleteClick();
-    /// Withdraws the in-progress mark (when there are lines) and asks the board to poll and hide this.
+    /// Withdraws the in-progress mark (when the order was marked) and asks the board to poll and hide this.
     Q_INVOKABLE void btnCloseClick();
     /// Places the lines as a new order for the room typed.
     Q_INVOKABLE void btnSubmitClick();
     Q_INVOKABLE void roomEditingBegan();
     Q_INVOKABLE void roomEditingEnded();
-    /// The board has closed: answers, alerts and delayed calls still to come are dropped.
+    /// The board has closed: the in-progress mark is withdrawn; answers, alerts and delayed calls still to
+    /// come are dropped.
     void close();
 
 signals:
@@ -92,10 +100,15 @@ signals:
 
 private:
     FormField directoryField() const;
+    /// The first line's order number; empty without lines.
+    std::string orderID() const;
     /// The device, the site directory and the order's number.
-    std::vector<FormField> orderFields() const;
-    void postIgnoringAnswer(const Endpoint& endpoint, std::vector<FormField> fields);
+    std::vector<FormField> orderFields(const std::string& orderID) const;
+    void postIgnoringAnswer(const Endpoint& endpoint, std::vector<FormField> fields, bool sentAfterClose);
+    /// Posts the order's change (Update, Complete) behind the busy view.
+    void postChange(std::vector<FormField> fields, ScreenRequests::AnswerHandler onAnswer);
     void setInProgress();
+    /// Withdraws the mark of the order marked last, if it has not been withdrawn yet.
     void cancelInProgress();
     void updateItems();
     void showUpdateFailed();
@@ -114,6 +127,8 @@ private:
     QString m_lblOrderNumber;
     QString m_lblDestination;
     QString m_textFieldRoom;
+    /// The order marked in progress and not withdrawn since.
+    std::optional<std::string> m_markedOrderID;
     bool m_viewMovedUp = false;
 };
 

@@ -59,7 +59,7 @@ void DiningStatusViewController::showDetails(const Value& order) {
     qCDebug(lcDiningBoard) << "stop timer";
     m_orders.board().detailOpened();
     if (!m_detail) {
-        m_detail = new DiningDetailViewController(m_context, this);
+        m_detail = new DiningDetailViewController(m_context, m_requests.lane(), this);
         connect(m_detail, &DiningDetailViewController::closeRequested, this, [this] {
             updateEntries();
             hideDetails();

@@ -11,14 +11,17 @@
 
 namespace hallwise {
 
-ScreenRequests::ScreenRequests(ScreenContext& context)
-    : m_context(context) {}
+ScreenRequests::ScreenRequests(ScreenContext& context, std::shared_ptr<RequestLane> lane)
+    : m_context(context)
+    , m_lane(lane ? std::move(lane) : RequestLane::create(context.dispatcher)) {}
 
 ScreenRequests::~ScreenRequests() {
     close();
 }
 
 void ScreenRequests::close() {
+    m_open->store(false);
+    m_open = std::make_shared<std::atomic<bool>>(true);
     m_lifetime.dropPending();
     if (m_busyRequests > 0 || m_busyShown)
         m_context.busyView.hide();
@@ -58,21 +61,23 @@ void ScreenRequests::post(Post request, AnswerHandler onAnswer) {
 void ScreenRequests::postInBackground(Post request, AnswerHandler onAnswer) {
     const ServerConnection& connection = m_context.connection;
     std::optional<Busy> busy = request.busy;
+    const bool sentAfterClose = request.sentAfterClose;
     inBackground<std::string>(
         [&connection, request = std::move(request)] {
             return connection.post(request.endpoint, request.fields, request.pathSegment, request.style);
         },
-        busy, std::move(onAnswer));
+        busy, sentAfterClose, std::move(onAnswer));
 }
 
 void ScreenRequests::fetchInBackground(Post request, BytesHandler onAnswer) {
     const ServerConnection& connection = m_context.connection;
     std::optional<Busy> busy = request.busy;
+    const bool sentAfterClose = request.sentAfterClose;
     inBackground<Bytes>(
         [&connection, request = std::move(request)] {
             return connection.postForBytes(request.endpoint, request.fields, request.pathSegment);
         },
-        busy, std::move(onAnswer));
+        busy, sentAfterClose, std::move(onAnswer));
 }
 
 void ScreenRequests::getInBackground(Get request, AnswerHandler onAnswer) {
@@ -82,12 +87,12 @@ void ScreenRequests::getInBackground(Get request, AnswerHandler onAnswer) {
         [&connection, request = std::move(request)] {
             return connection.get(request.endpoint, request.values);
         },
-        busy, std::move(onAnswer));
+        busy, false, std::move(onAnswer));
 }
 
 template <class Answer>
 void ScreenRequests::inBackground(Exchange<Answer> exchange, const std::optional<Busy>& busy,
-                                  Handler<Answer> onAnswer) {
+                                  bool sentAfterClose, Handler<Answer> onAnswer) {
     if (busy) {
         m_context.busyView.show(busy->message);
         ++m_busyRequests;
@@ -103,7 +108,10 @@ void ScreenRequests::inBackground(Exchange<Answer> exchange, const std::optional
             onAnswer(answer);
         }));
     Dispatcher& dispatcher = m_context.dispatcher;
-    dispatcher.runInBackground([&dispatcher, exchange = std::move(exchange), deliver] {
+    m_lane->add([&dispatcher, open = m_open, sentAfterClose, exchange = std::move(exchange), deliver] {
+        // Its screen closed before its turn: not sent, unless it is what the close sends.
+        if (!sentAfterClose && !open->load())
+            return;
         auto answer = std::make_shared<NetResult<Answer>>(exchange());
         dispatcher.runOnMain([deliver, answer] { (*deliver)(*answer); });
     });

@@ -6,11 +6,14 @@
 #include "net/Endpoint.h"
 #include "net/NetResult.h"
 #include "runtime/Lifetime.h"
+#include "screens/RequestLane.h"
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +26,8 @@ struct ScreenContext;
 /// is shown (and given time to be drawn when the request blocks the main thread), the form is posted or the
 /// page is read, the busy view goes, and the answer is handed back; alerts are shown with their answer
 /// handed back. Nothing is handed back once the screen has
-/// closed (close()) or this object is gone. An HTTP error status counts as a failed exchange.
+/// closed (close()) or this object is gone. An HTTP error status counts as a failed exchange. The exchanges
+/// in the background go out one after another, in the order asked, on the screen's `RequestLane`.
 class ScreenRequests {
 public:
     using AnswerHandler = std::function<void(const NetResult<std::string>& answer)>;
@@ -43,6 +47,9 @@ public:
         std::string pathSegment = {};
         std::optional<Busy> busy = std::nullopt;
         FormStyle style = FormStyle::Standard;
+        /// Goes out even when the screen closes before its turn (a mark's withdrawal, which is what a
+        /// close sends); its answer is still dropped then. Background posts only.
+        bool sentAfterClose = false;
     };
 
     /// A plain GET whose answer is a short text.
@@ -53,7 +60,8 @@ public:
         std::optional<Busy> busy = std::nullopt;
     };
 
-    explicit ScreenRequests(ScreenContext& context);
+    /// Without a lane, the screen's exchanges take a lane of their own; a detail is given its board's.
+    explicit ScreenRequests(ScreenContext& context, std::shared_ptr<RequestLane> lane = nullptr);
     ~ScreenRequests();
     ScreenRequests(const ScreenRequests&) = delete;
     ScreenRequests& operator=(const ScreenRequests&) = delete;
@@ -61,13 +69,13 @@ public:
     /// Posts on the main thread (after the busy view's draw delay when there is one) and hands the answer
     /// to `onAnswer`.
     void post(Post request, AnswerHandler onAnswer);
-    /// Posts on a background thread of its own and hands the answer to `onAnswer` on the main thread; the
-    /// busy view (if any) stays up until then.
+    /// Posts on the lane, after the exchanges asked for before, and hands the answer to `onAnswer` on the
+    /// main thread; the busy view (if any) stays up until then.
     void postInBackground(Post request, AnswerHandler onAnswer);
-    /// Posts on a background thread of its own for an answer of bytes (a picture), handed to `onAnswer` on
-    /// the main thread as they came.
+    /// Posts on the lane for an answer of bytes (a picture), handed to `onAnswer` on the main thread as
+    /// they came.
     void fetchInBackground(Post request, BytesHandler onAnswer);
-    /// Reads the page on a background thread of its own, as postInBackground().
+    /// Reads the page on the lane, as postInBackground().
     void getInBackground(Get request, AnswerHandler onAnswer);
     /// Shows the busy view for work whose answers come by another road (the service-order bridge) until
     /// hideBusy() or close().
@@ -80,20 +88,27 @@ public:
     /// A one-button alert; `onDismissed` (optional) runs when it is answered.
     void alert(const QString& title, const QString& message, const QString& button = QStringLiteral("OK"),
                std::function<void()> onDismissed = {});
-    /// The screen has closed: requests not yet sent are dropped with their busy view, the busy view of
-    /// showBusy() goes, and answers and alert answers still to come are dropped.
+    /// The screen has closed: requests not yet sent are dropped with their busy view (but for those sent
+    /// after a close), the busy view of showBusy() goes, and answers and alert answers still to come are
+    /// dropped.
     void close();
+    /// The lane the background exchanges take, for a screen that is to share it.
+    const std::shared_ptr<RequestLane>& lane() const { return m_lane; }
 
 private:
     template <class Answer> using Exchange = std::function<NetResult<Answer>()>;
     template <class Answer> using Handler = std::function<void(const NetResult<Answer>& answer)>;
 
     NetResult<std::string> send(const Post& request) const;
-    /// Runs the exchange on a background thread; the answer comes back on the main thread.
+    /// Runs the exchange on the lane; the answer comes back on the main thread.
     template <class Answer>
-    void inBackground(Exchange<Answer> exchange, const std::optional<Busy>& busy, Handler<Answer> onAnswer);
+    void inBackground(Exchange<Answer> exchange, const std::optional<Busy>& busy, bool sentAfterClose,
+                      Handler<Answer> onAnswer);
 
     ScreenContext& m_context;
+    std::shared_ptr<RequestLane> m_lane;
+    /// Cleared by close(): the lane's thread reads it to drop what this opening asked for and has not sent.
+    std::shared_ptr<std::atomic<bool>> m_open = std::make_shared<std::atomic<bool>>(true);
     Lifetime m_lifetime;
     int m_busyRequests = 0;   // requests whose busy view is up and whose answer has not been handed back
     bool m_busyShown = false; // shown by showBusy()

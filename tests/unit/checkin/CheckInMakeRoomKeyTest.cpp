@@ -165,6 +165,7 @@ TEST_F(CheckInMakeRoomKeyTest, OneOperationAtATimeAndNoResultAfterThePanelIsGone
 
     transport.queueAnswer(200, "02AB06");
     panel->eraseCard();
+    dispatcher.runPendingBackground(); // the erase is out when the panel goes
     panel.reset();
     EXPECT_NO_FATAL_FAILURE(dispatcher.drain());
     EXPECT_EQ(transport.requestCount(), 2u);

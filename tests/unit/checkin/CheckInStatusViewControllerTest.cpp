@@ -336,6 +336,25 @@ TEST_F(CheckInStatusViewControllerTest, AnOpenedCheckInStopsPollingUntilItsDetai
     EXPECT_EQ(transport.requestCount() - before, 5u) << "and again 5 s later";
 }
 
+// However the threads' pool orders its jobs, the cancel-edit reaches the server before the refresh the close
+// asks for; the photo and the mark that had not gone out when it closed are dropped.
+TEST_F(CheckInStatusViewControllerTest, TheCancelEditGoesOutBeforeTheBoardsRefresh) {
+    store(list({{.age = 600, .changed = 60}}));
+    transport.queueAnswer(200, "[]");
+    board.populateTable();
+    const std::size_t before = transport.requestCount();
+    dispatcher.setInline(false);
+    board.showDetailsAt(0);
+    scheduler.advance(CheckInStatusViewController::inProgressDelay);
+    board.detail()->closeBtnClick();
+    while (dispatcher.runPendingBackgroundNewestFirst() + dispatcher.runPendingMain() > 0) {
+    }
+    const std::vector<TransportRequest> sent = transport.requests();
+    ASSERT_EQ(sent.size() - before, 2u);
+    EXPECT_TRUE(sent[before].url.ends_with("/grandhotel/ipad_canceledit.php"));
+    EXPECT_TRUE(sent[before + 1].url.ends_with("/preview/list_json.php"));
+}
+
 TEST_F(CheckInStatusViewControllerTest, ADetailClosedWithinHalfASecondIsNotMarkedInProgressAfterItsCancel) {
     store(list({{.age = 600, .changed = 60}}));
     transport.queueAnswer(200, "[]");
@@ -379,8 +398,9 @@ TEST_F(CheckInStatusViewControllerTest, TheGroupBoardsDetailMarksOnlyANewCheckIn
 TEST_F(CheckInStatusViewControllerTest, BackStopsPollingDropsLateAnswersAndClosesTheBoard) {
     dispatcher.setInline(false);
     board.populateTable();
-    board.backBtnClick();
     transport.queueAnswer(200, list({{}}));
+    dispatcher.runPendingBackground(); // the poll is out when Back is pressed
+    board.backBtnClick();
     dispatcher.drain();
     EXPECT_EQ(board.model()->count(), 0) << "the answer came after Back";
     scheduler.advance(1min);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace hallwise {
 namespace {
 
@@ -195,6 +197,53 @@ TEST_F(DiningDetailViewControllerTest, ClosingWithdrawsTheMarkOnlyWhenThereAreLi
     EXPECT_EQ(pagesFrom(before), QStringList{"ipadorders_canceledit.php"});
     EXPECT_EQ(transport.lastRequest().body, form(orderFields()));
     EXPECT_EQ(closes, 2);
+}
+
+// The mark set on opening is withdrawn, once, by whatever closes the screen, even when the lines it was
+// opened with have gone since.
+TEST_F(DiningDetailViewControllerTest, EveryCloseWithdrawsTheMarkOfTheOrderOpenedOnce) {
+    const auto nothing = [] {};
+    const auto removeEveryLine = [this] {
+        while (!detail.arrayOrder().empty()) {
+            detail.deleteLine(0);
+            alerts.answerPending(0);
+        }
+    };
+    const auto placeTheLines = [this] {
+        detail.setTextFieldRoom("1204");
+        transport.queueAnswer(200, R"([{"restaurantID":7}])");
+        transport.queueAnswer(200, R"([{"orderID":"503"}])");
+        for (int i = 0; i < 3; ++i)
+            transport.queueAnswer(200, "1");
+        detail.btnSubmitClick();
+        scheduler.advance(100ms);
+        EXPECT_TRUE(detail.arrayOrder().empty()) << "placed";
+    };
+    const auto closeButton = [this] { detail.btnCloseClick(); };
+    const auto boardClosed = [this] { detail.close(); };
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"lines left, Close", nothing, closeButton},
+        {"every line removed, Close", removeEveryLine, closeButton},
+        {"lines left, the board closed", nothing, boardClosed},
+        {"the lines placed, Close", placeTheLines, closeButton},
+        {"the lines placed, the board closed", placeTheLines, boardClosed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(threeItems);
+        c.meanwhile();
+        const std::size_t before = transport.requestCount();
+        c.close();
+        EXPECT_EQ(pagesFrom(before), QStringList{"ipadorders_canceledit.php"});
+        EXPECT_EQ(transport.lastRequest().body, form(orderFields()));
+        c.close();
+        EXPECT_EQ(transport.requestCount(), before + 1) << "withdrawn once";
+    }
 }
 
 TEST_F(DiningDetailViewControllerTest, ALineIsRemovedFromTheScreenOnlyAfterYes) {

@@ -331,6 +331,25 @@ TEST_F(DiningStatusViewControllerTest, AnOpenedOrderStopsPollingUntilItsDetailCl
     EXPECT_EQ(board.detail()->lblDestination(), "Room #: 1204");
 }
 
+// However the threads' pool orders its jobs, the detail's mark and its withdrawal reach the server before
+// the poll its close asks for: the detail sends on the board's lane.
+TEST_F(DiningStatusViewControllerTest, TheDetailsExchangesGoOutBeforeTheBoardsNextPoll) {
+    store(list({order(600, "A1", "1", 60)}), list({item("11", "A1", "2"), item("12", "A1", "4")}));
+    board.populateTable();
+    const std::size_t before = transport.requestCount();
+    dispatcher.setInline(false);
+    board.showDetailsAt(0);
+    board.detail()->btnCloseClick();
+    while (dispatcher.runPendingBackgroundNewestFirst() + dispatcher.runPendingMain() > 0) {
+    }
+    QStringList pages;
+    const std::vector<TransportRequest> sent = transport.requests();
+    for (std::size_t i = before; i < sent.size(); ++i)
+        pages << QString::fromStdString(sent[i].url.substr(sent[i].url.rfind('/') + 1));
+    EXPECT_EQ(pages, QStringList({"ipadorders_inprogress.php", "ipadorders_canceledit.php",
+                                  "ipadorders_orders_list.php", "ipadorders_details_list.php"}));
+}
+
 // An order opened before its items have reached the board asks for them, and its lines show when they come.
 TEST_F(DiningStatusViewControllerTest, AnOrderOpenedBeforeItsItemsShowsThemWhenTheyCome) {
     store(list({order(600, "101", "1", 60), order(30, "102", "0", 30)}), list({item("11", "101", "2")}));

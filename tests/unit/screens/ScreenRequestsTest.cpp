@@ -154,6 +154,76 @@ TEST_F(ScreenRequestsTest, BusyViewAndAnswersOfOtherRoadsEndWithTheScreen) {
     }
 }
 
+/// The last path segment of every request sent so far.
+std::vector<std::string> pagesOf(const test::RecordingTransport& transport) {
+    std::vector<std::string> pages;
+    for (const TransportRequest& request : transport.requests()) {
+        const std::string path = request.url.substr(0, request.url.find('?'));
+        pages.push_back(path.substr(path.rfind('/') + 1));
+    }
+    return pages;
+}
+
+// However the threads' pool orders its jobs, one screen's background exchanges (posts, picture fetches,
+// reads) go out one after another in the order asked, and their answers come back in that order.
+TEST_F(ScreenRequestsTest, AScreensBackgroundExchangesGoOutInTheOrderAsked) {
+    std::vector<std::string> answered;
+    const auto note = [&answered](std::string name) {
+        return [&answered, name](const auto&) { answered.push_back(name); };
+    };
+    requests->postInBackground({Endpoints::diningInProgress, {}}, note("mark"));
+    requests->fetchInBackground({Endpoints::checkInImage, {}, "demo"}, note("picture"));
+    requests->getInBackground({Endpoints::remotePrintLookup, {"1", "a@example.com"}}, note("lookup"));
+    requests->postInBackground({Endpoints::diningCancelEdit, {}}, note("withdrawal"));
+    while (dispatcher.runPendingBackgroundNewestFirst() + dispatcher.runPendingMain() > 0) {
+    }
+    EXPECT_EQ(pagesOf(transport),
+              (std::vector<std::string>{"ipadorders_inprogress.php", "ipad_list_image.php",
+                                        "zova_email_retrieve.asp", "ipadorders_canceledit.php"}));
+    EXPECT_EQ(answered, (std::vector<std::string>{"mark", "picture", "lookup", "withdrawal"}));
+}
+
+// Two screens handed the same lane (a board and its detail) share one order: a poll asked for after the
+// detail's exchanges goes out after them.
+TEST_F(ScreenRequestsTest, ScreensOnOneLaneShareItsOrder) {
+    ScreenRequests detail(context, requests->lane());
+    detail.postInBackground({Endpoints::diningInProgress, {}}, [](const auto&) {});
+    detail.postInBackground({Endpoints::diningCancelEdit, {}}, [](const auto&) {});
+    requests->postInBackground({Endpoints::diningOrderList, {}}, [](const auto&) {});
+    while (dispatcher.runPendingBackgroundNewestFirst() + dispatcher.runPendingMain() > 0) {
+    }
+    EXPECT_EQ(pagesOf(transport),
+              (std::vector<std::string>{"ipadorders_inprogress.php", "ipadorders_canceledit.php",
+                                        "ipadorders_orders_list.php"}));
+}
+
+// A close (or the screen's end) drops what has not gone out yet, but for what is sent after a close (a
+// mark's withdrawal); no answer is handed back, and a screen on the same lane keeps its own.
+TEST_F(ScreenRequestsTest, ClosingDropsWhatHasNotGoneOutButWhatIsSentAfterAClose) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "closed");
+        const std::size_t before = transport.requestCount();
+        ScreenRequests board(context, requests->lane());
+        int answers = 0;
+        const auto count = [&answers](const auto&) { ++answers; };
+        requests->postInBackground({Endpoints::diningInProgress, {}}, count);
+        requests->postInBackground(
+            {Endpoints::diningCancelEdit, {}, {}, std::nullopt, FormStyle::Standard, true}, count);
+        requests->fetchInBackground({Endpoints::checkInImage, {}, "demo"}, count);
+        board.postInBackground({Endpoints::diningOrderList, {}}, count);
+        if (destroy)
+            requests.reset();
+        else
+            requests->close();
+        dispatcher.drain();
+        const std::vector<std::string> pages = pagesOf(transport);
+        EXPECT_EQ(std::vector<std::string>(pages.begin() + std::ptrdiff_t(before), pages.end()),
+                  (std::vector<std::string>{"ipadorders_canceledit.php", "ipadorders_orders_list.php"}));
+        EXPECT_EQ(answers, 1) << "only the board's answer";
+        requests = std::make_unique<ScreenRequests>(context);
+    }
+}
+
 TEST_F(ScreenRequestsTest, AlertAnswersReachOnlyAnOpenScreen) {
     int dismissed = 0;
     requests->alert(QStringLiteral("Bell Desk"), QStringLiteral("Please type in your name"),
