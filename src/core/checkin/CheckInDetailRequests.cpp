@@ -1,11 +1,11 @@
 #include "checkin/CheckInDetailRequests.h"
 
 #include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "net/Endpoint.h"
 #include "net/IdentityFields.h"
+#include "net/PathSegment.h"
 #include "screens/ScreenContext.h"
 
 #include <QLoggingCategory>
@@ -93,8 +93,8 @@ void CheckInDetailRequests::close() {
 std::optional<std::string> CheckInDetailRequests::siteDirectory() const {
     const std::string directory =
         m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or("");
-    if (!ContentStore::isValidFileName(QString::fromStdString(directory))) {
-        qCWarning(lcCheckInDetail) << "the site directory is no single path segment; nothing sent";
+    if (!PathSegment::isPlain(directory)) {
+        qCWarning(lcCheckInDetail) << "the site directory is no plain path segment; nothing sent";
         return std::nullopt;
     }
     return directory;

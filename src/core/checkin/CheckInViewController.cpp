@@ -2,13 +2,13 @@
 
 #include "checkin/CheckInMakeRoomKey.h"
 #include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
 #include "foundation/MemoryPictures.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "menu/FeatureScreen.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
+#include "net/PathSegment.h"
 #include "net/TransportFailure.h"
 #include "runtime/Camera.h"
 #include "screens/ScreenContext.h"
@@ -127,7 +127,7 @@ void CheckInViewController::hideCreateRoomKey() {
 std::optional<std::string> CheckInViewController::siteDirectory() const {
     const std::string directory =
         m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or("");
-    if (!ContentStore::isValidFileName(QString::fromStdString(directory)))
+    if (!PathSegment::isPlain(directory))
         return std::nullopt;
     return directory;
 }
@@ -149,7 +149,7 @@ void CheckInViewController::submitBtnClick() {
         return;
     const std::optional<std::string> directory = siteDirectory();
     if (!directory) {
-        qCWarning(lcCheckIn) << "send: the site directory is no single path segment; not sent";
+        qCWarning(lcCheckIn) << "send: the site directory is no plain path segment; not sent";
         m_requests.alert(QString::fromLatin1(alertTitle), failedMessage);
         return;
     }

@@ -1,10 +1,9 @@
 #include "checkout/CheckOutRecord.h"
 
 #include "checkout/ReceiptCharges.h"
+#include "dining/MoneyText.h"
 #include "foundation/JsonConvenience.h"
 #include "foundation/TextConversion.h"
-
-#include <cstdlib>
 
 namespace hallwise {
 
@@ -74,21 +73,15 @@ std::string CheckOutRecord::resultCode(const Value& record) {
 QString CheckOutRecord::balanceDue(const Value& record) {
     if (textLength(record, "XB") < shortestJson)
         return QString::fromLatin1(noAmount);
-    return dollars(TextConversion::longLongOf(firstBalance(record)["BA"]));
+    return dollars(ReceiptCharges::centsOf(firstBalance(record)["BA"]));
 }
 
 QString CheckOutRecord::sumDue(const Value& record) {
     if (textLength(record, "XI") < shortestJson)
         return QString::fromLatin1(noAmount);
-    std::int64_t cents = 0;
-    bool counted = false;
-    for (const Value& item : listAt(record, "XI").value_or(Array())) {
-        if (text(item, "FD") != "Y")
-            continue;
-        cents += TextConversion::longLongOf(item["BI"]);
-        counted = true;
-    }
-    return dollars(cents) + (counted ? QStringLiteral("*") : QString());
+    // The receipt's own rows and total, so that the board and the receipt never differ.
+    const ReceiptCharges charges(record);
+    return dollars(charges.totalCents()) + (charges.rows().empty() ? QString() : QStringLiteral("*"));
 }
 
 QString CheckOutRecord::resultMessage(const std::string& code, bool roomBill) {
@@ -143,11 +136,7 @@ CheckOutRecord::Name CheckOutRecord::splitName(const std::string& lastName) {
 }
 
 QString CheckOutRecord::dollars(std::int64_t cents) {
-    const std::uint64_t magnitude = cents < 0 ? 0 - std::uint64_t(cents) : std::uint64_t(cents);
-    return QStringLiteral("$%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / 100)
-        .arg(int(magnitude % 100), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("$") + MoneyText::text(cents);
 }
 
 QString CheckOutRecord::folioSubject(const QString& lastName, const QString& confirmation) {

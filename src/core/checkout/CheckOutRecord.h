@@ -44,11 +44,12 @@ public:
     /// The result code of the request's kind (`CheckoutStatus` or `RoomBillStatus`).
     static std::string resultCode(const Value& record);
 
+    /// Both amounts due are read as the receipt reads amounts (`ReceiptCharges::centsOf`).
     /// "BA Due": the first balance record's `BA` in dollars ("$123.45"); "---" when `XB` is shorter than 3
     /// characters.
     static QString balanceDue(const Value& record);
-    /// "SUM Due": the charges marked `FD` "Y" in dollars, followed by "*" when any counted; "---" when `XI`
-    /// is shorter than 3 characters.
+    /// "SUM Due": the receipt's total (`ReceiptCharges`) of the charges marked `FD` "Y" in dollars,
+    /// followed by "*" when any counted; "---" when `XI` is shorter than 3 characters.
     static QString sumDue(const Value& record);
     /// The message shown for a result code that is not "OK", for a check-out or a room bill request.
     static QString resultMessage(const std::string& code, bool roomBill);

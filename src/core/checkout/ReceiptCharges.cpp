@@ -6,9 +6,7 @@
 
 #include <QDateTime>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,17 +88,7 @@ QString ReceiptCharges::dateCell(const QString& yyMMdd) {
 }
 
 std::int64_t ReceiptCharges::centsOf(const Value& amount) {
-    std::int64_t cents = 0;
-    if (amount.isString()) {
-        cents = TextConversion::longLongValue(amount.toString());
-    } else if (amount.isNumber()) {
-        // A number is read by its value, so that 2e3 is 2000 cents; a fraction of a cent is dropped.
-        const Decimal& number = amount.toNumber();
-        const double value = number.toDouble();
-        cents = number.toInteger().value_or(
-            std::isfinite(value) ? std::int64_t(std::clamp(std::trunc(value), -1e18, 1e18)) : 0);
-    }
-    return std::clamp(cents, -MoneyText::limit, MoneyText::limit);
+    return MoneyText::wholeCentsOf(amount);
 }
 
 QString ReceiptCharges::amountText(std::int64_t cents) {

@@ -40,9 +40,10 @@ public:
     static QString departureDate(const Value& record);
     /// A "yyMMdd" date as "MM/dd/yy"; a text shorter than six characters is shown as it is.
     static QString dateCell(const QString& yyMMdd);
-    /// An amount in cents: the integer a text starts with ("1999", "12.7" gives 12) or a number's value
-    /// without its fraction;
-    /// 0 for anything else, so a charge that is not a number prints 0.00 and adds nothing.
+    /// An amount in cents, as every screen reads a check-out record's charges and balance: a text or a
+    /// number by its full value ("1999", "2e3" is 2000), without the fraction of a cent ("12.7" gives 12),
+    /// held within the money limit; 0 for anything else, so a charge that is not a number prints 0.00 and
+    /// adds nothing.
     static std::int64_t centsOf(const Value& amount);
     /// Cents as "%.2f" of the amount in units ("19.99", "-2.50", "0.00").
     static QString amountText(std::int64_t cents);

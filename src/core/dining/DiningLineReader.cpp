@@ -28,13 +28,13 @@ int DiningLineReader::quantity(const Value& line) {
 }
 
 std::int64_t DiningLineReader::amountCents(const Value& line) {
-    return priceCents(line) * quantity(line);
+    return MoneyText::times(priceCents(line), quantity(line));
 }
 
 std::int64_t DiningLineReader::totalCents(const Array& lines) {
     std::int64_t total = 0;
     for (const Value& line : lines)
-        total += amountCents(line);
+        total = MoneyText::plus(total, amountCents(line));
     return total;
 }
 

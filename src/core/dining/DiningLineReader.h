@@ -19,9 +19,9 @@ public:
     static std::int64_t priceCents(const Value& line);
     /// The integer quantity; 1 when the line has none.
     static int quantity(const Value& line);
-    /// Price times quantity, in cents.
+    /// Price times quantity, in cents, held within the money limit.
     static std::int64_t amountCents(const Value& line);
-    /// The sum of the lines' amounts, in cents.
+    /// The sum of the lines' amounts, in cents, held within the money limit.
     static std::int64_t totalCents(const Array& lines);
 
 private:

@@ -1,10 +1,9 @@
 #include "dining/MoneyText.h"
 
-#include <cmath>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace hallwise {
 
@@ -18,48 +17,113 @@ std::int64_t clamp(std::int64_t value) {
     return std::clamp(value, -MoneyText::limit, MoneyText::limit);
 }
 
-} // namespace
+enum class Rounding { HalfAwayFromZero, TowardZero };
 
-std::int64_t MoneyText::centsOfText(std::string_view text) {
+// The decimal number at the start of a text, exactly: its significant digits and the power of ten of the
+// last one (value = digits x 10^exponent).
+struct LeadingNumber {
+    bool negative = false;
+    std::string digits;
+    std::int64_t exponent = 0;
+};
+
+// An exponent further out than this makes any amount 0 or over the limit; reading stops growing there.
+constexpr std::int64_t farExponent = 100'000;
+
+// "e", an optional sign and at least one digit; nothing is read otherwise ("2e" is 2).
+std::int64_t readExponent(std::string_view text, std::size_t& at) {
+    std::size_t next = at + 1;
+    if (next >= text.size() || (text[at] != 'e' && text[at] != 'E'))
+        return 0;
+    const bool negative = text[next] == '-';
+    if (text[next] == '-' || text[next] == '+')
+        ++next;
+    if (next >= text.size() || !isDigit(text[next]))
+        return 0;
+    std::int64_t exponent = 0;
+    for (; next < text.size() && isDigit(text[next]); ++next)
+        exponent = std::min(exponent * 10 + (text[next] - '0'), farExponent);
+    at = next;
+    return negative ? -exponent : exponent;
+}
+
+std::optional<LeadingNumber> readLeadingNumber(std::string_view text) {
+    LeadingNumber number;
     std::size_t at = 0;
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
         ++at;
-    bool negative = false;
     if (at < text.size() && (text[at] == '-' || text[at] == '+'))
-        negative = text[at++] == '-';
-    std::int64_t whole = 0;
-    bool digits = false;
-    for (; at < text.size() && isDigit(text[at]); ++at) {
-        digits = true;
-        whole = std::min(whole * 10 + (text[at] - '0'), limit / 100);
-    }
-    // Two decimals are kept, the third rounds; the rest cannot change the cent.
-    int fraction[3] = {0, 0, 0};
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        for (int place = 0; at < text.size() && isDigit(text[at]); ++at, ++place) {
-            digits = true;
-            if (place < 3)
-                fraction[place] = text[at] - '0';
+        number.negative = text[at++] == '-';
+    bool anyDigit = false;
+    bool afterPoint = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '.' && !afterPoint) {
+            afterPoint = true;
+            continue;
         }
+        if (!isDigit(c))
+            break;
+        anyDigit = true;
+        if (afterPoint)
+            --number.exponent;
+        // Leading zeros carry no digit; after the point they still move the exponent.
+        if (c != '0' || !number.digits.empty())
+            number.digits.push_back(c);
     }
-    if (!digits)
-        return 0;
-    const std::int64_t cents = whole * 100 + fraction[0] * 10 + fraction[1] + (fraction[2] >= 5 ? 1 : 0);
-    return clamp(negative ? -cents : cents);
+    if (!anyDigit)
+        return std::nullopt;
+    number.exponent += readExponent(text, at);
+    return number;
+}
+
+// The number times 10^shift as whole units, rounded as asked and held within the limit.
+std::int64_t scaled(const LeadingNumber& number, int shift, Rounding rounding) {
+    const std::int64_t power = number.exponent + shift;
+    const auto length = std::int64_t(number.digits.size());
+    // Digits left of the units place; more than the limit's 16 digits (and any zeros added) is over it.
+    const std::int64_t wholeDigits = length + power;
+    if (number.digits.empty() || wholeDigits <= 0) {
+        const bool roundsUp = rounding == Rounding::HalfAwayFromZero && wholeDigits == 0 &&
+                              !number.digits.empty() && number.digits.front() >= '5';
+        return roundsUp ? (number.negative ? -1 : 1) : 0;
+    }
+    if (wholeDigits > 16)
+        return number.negative ? -MoneyText::limit : MoneyText::limit;
+    std::int64_t units = 0;
+    for (std::int64_t place = 0; place < wholeDigits; ++place)
+        units = units * 10 + (place < length ? number.digits[std::size_t(place)] - '0' : 0);
+    if (rounding == Rounding::HalfAwayFromZero && wholeDigits < length &&
+        number.digits[std::size_t(wholeDigits)] >= '5')
+        ++units;
+    return clamp(number.negative ? -units : units);
+}
+
+std::int64_t scaledText(std::string_view text, int shift, Rounding rounding) {
+    const std::optional<LeadingNumber> number = readLeadingNumber(text);
+    return number ? scaled(*number, shift, rounding) : 0;
+}
+
+std::int64_t scaledValue(const Value& value, int shift, Rounding rounding) {
+    if (const std::string* text = value.asString())
+        return scaledText(*text, shift, rounding);
+    if (value.isNumber())
+        return scaledText(value.toNumber().text(), shift, rounding);
+    return 0;
+}
+
+} // namespace
+
+std::int64_t MoneyText::centsOfText(std::string_view text) {
+    return scaledText(text, 2, Rounding::HalfAwayFromZero);
 }
 
 std::int64_t MoneyText::centsOf(const Value& price) {
-    if (const std::string* text = price.asString())
-        return centsOfText(*text);
-    if (!price.isNumber())
-        return 0;
-    const std::string& text = price.toNumber().text();
-    if (text.find_first_of("eE") == std::string::npos)
-        return centsOfText(text);
-    // A number in exponent form ("1.2e1") is read by its value.
-    const double value = price.toNumber().toDouble() * 100.0;
-    return std::isfinite(value) ? clamp(std::llround(std::clamp(value, -double(limit), double(limit)))) : 0;
+    return scaledValue(price, 2, Rounding::HalfAwayFromZero);
+}
+
+std::int64_t MoneyText::wholeCentsOf(const Value& amount) {
+    return scaledValue(amount, 0, Rounding::TowardZero);
 }
 
 std::int64_t MoneyText::times(std::int64_t cents, std::int64_t count) {
@@ -70,13 +134,14 @@ std::int64_t MoneyText::times(std::int64_t cents, std::int64_t count) {
 }
 
 std::int64_t MoneyText::plus(std::int64_t a, std::int64_t b) {
-    // Both are within the limit, so the sum cannot overflow.
+    // Both are held within the limit first, so the sum cannot overflow.
     return clamp(clamp(a) + clamp(b));
 }
 
 QString MoneyText::text(std::int64_t cents) {
-    const std::int64_t magnitude = std::llabs(cents);
-    const QString sign = cents < 0 ? QStringLiteral("-") : QString();
+    const std::int64_t held = clamp(cents);
+    const std::int64_t magnitude = held < 0 ? -held : held;
+    const QString sign = held < 0 ? QStringLiteral("-") : QString();
     return sign + QString::number(magnitude / 100) + QLatin1Char('.') +
            QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }

@@ -1,5 +1,6 @@
 #include "ServerConnection.h"
 
+#include "PathSegment.h"
 #include "foundation/Loggable.h"
 #include "foundation/Utf8.h"
 
@@ -39,6 +40,18 @@ NetResult<std::string> resolve(const HostDirectory& hosts, HostRole role, std::s
     if (!url)
         logFailure(method, path, url.failure());
     return url;
+}
+
+// The endpoint's path with its "{}" filled by the segment. A segment that is no plain path segment is
+// refused, logged and returned as the failure: nothing is sent, and the caller takes its failure path.
+NetResult<std::string> filledPath(const Endpoint& endpoint, std::string_view segment) {
+    if (endpoint.path.find("{}") != std::string_view::npos && !PathSegment::isPlain(segment)) {
+        qCWarning(lcConnection).noquote()
+            << QString::fromStdString(Loggable::text(endpoint.path) + " refused: \"" +
+                                      Loggable::text(segment) + "\" is no plain path segment");
+        return TransportFailure{TransportErrorKind::BadUrl, "no plain path segment"};
+    }
+    return endpoint.pathWith(segment);
 }
 
 } // namespace
@@ -84,13 +97,19 @@ NetResult<std::string> ServerConnection::post(const Endpoint& endpoint, const st
     FormPostOptions options;
     options.answerLimit = endpoint.answerLimit;
     options.style = style;
-    return postForm(endpoint.role, endpoint.pathWith(segment), fields, options);
+    NetResult<std::string> path = filledPath(endpoint, segment);
+    if (!path)
+        return path;
+    return postForm(endpoint.role, path.value(), fields, options);
 }
 
 NetResult<Bytes> ServerConnection::postForBytes(const Endpoint& endpoint,
                                                 const std::vector<FormField>& fields,
                                                 std::string_view segment) const {
-    NetResult<std::string> url = resolve(m_hosts, endpoint.role, endpoint.pathWith(segment), endpoint.method);
+    NetResult<std::string> path = filledPath(endpoint, segment);
+    if (!path)
+        return path.failure();
+    NetResult<std::string> url = resolve(m_hosts, endpoint.role, path.value(), endpoint.method);
     if (!url)
         return url.failure();
     FormPostOptions options;

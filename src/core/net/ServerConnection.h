@@ -41,7 +41,8 @@ public:
                                       const FormPostOptions& options = {}) const;
 
     /// The endpoint's exchange: its host role, its path (a "{}" in it filled with `segment`) and its answer
-    /// limit.
+    /// limit. A segment that is no plain path segment (`PathSegment`) fails the exchange as a bad address
+    /// without sending anything; the same holds for the exchange below.
     NetResult<std::string> post(const Endpoint& endpoint, const std::vector<FormField>& fields,
                                 std::string_view segment = {}, FormStyle style = FormStyle::Standard) const;
     /// The endpoint's exchange whose answer is bytes (a picture), handed back as they came.

@@ -6,8 +6,9 @@
 
 namespace hallwise {
 
-DateViewController::DateViewController(const Scheduler& scheduler, QObject* parent)
+DateViewController::DateViewController(const Scheduler& scheduler, Zone zone, QObject* parent)
     : QObject(parent)
+    , m_zone(zone)
     , m_date(scheduler.currentDateTime()) {}
 
 void DateViewController::setDatePickerMode(Mode mode) {
@@ -35,7 +36,11 @@ void DateViewController::setDateParts(int year, int month, int day, int hour, in
     const QTime time(hour, minute);
     if (!date.isValid() || !time.isValid())
         return;
-    setDate(QDateTime(date, time, QTimeZone::utc()));
+    const QDateTime picked =
+        m_zone == Zone::Gmt ? QDateTime(date, time, QTimeZone::utc()) : QDateTime(date, time);
+    // A local time that a clock change skips does not exist: it is not taken as another time.
+    if (picked.isValid() && picked.date() == date && picked.time() == time)
+        setDate(picked);
 }
 
 void DateViewController::dismiss() {

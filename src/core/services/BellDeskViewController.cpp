@@ -27,8 +27,7 @@ GuestRequestViewController::Screen bellDeskScreen() {
             QStringLiteral("BellDesk"),
             SettingsKeys::BellDeskEmail,
             QSizeF(774, 593),
-            -280,
-            GuestRequestViewController::PickedDateZone::Device};
+            -280};
 }
 
 FormField textField(const char* name, const QString& value) {

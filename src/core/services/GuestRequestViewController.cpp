@@ -9,8 +9,6 @@
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
 
-#include <QTimeZone>
-
 #include <algorithm>
 
 namespace hallwise {
@@ -28,7 +26,8 @@ GuestRequestViewController::GuestRequestViewController(ScreenContext& context, S
     , m_screen(std::move(screen))
     , m_requests(context)
     , m_serviceList(m_screen.arrayServices, m_screen.choice)
-    , m_dateButtonTitle(dateTitle(context.scheduler.currentDateTime(), PickedDateZone::Device)) {
+    , m_chosenDate(context.scheduler.currentDateTime())
+    , m_dateButtonTitle(dateTitle(m_chosenDate)) {
     const std::optional<std::string> email = context.settings.readSettingsData(m_screen.emailKey);
     m_strEmailTo =
         email && !email->empty() ? QString::fromStdString(*email) : defaultAddress(m_screen.emailKey);
@@ -83,7 +82,8 @@ void GuestRequestViewController::homeBtnClick() {
 void GuestRequestViewController::dateBtnClick() {
     emit endEditingRequested();
     if (!m_popoverDate) {
-        m_popoverDate = std::make_unique<DateViewController>(m_context.scheduler);
+        m_popoverDate =
+            std::make_unique<DateViewController>(m_context.scheduler, DateViewController::Zone::Device);
         m_popoverDate->setDatePickerMode(DateViewController::Mode::DateAndTime);
         connect(m_popoverDate.get(), &DateViewController::dismissed, this,
                 &GuestRequestViewController::popoverControllerDidDismissPopover);
@@ -108,14 +108,12 @@ void GuestRequestViewController::textViewDidBeginEditing() {
 
 void GuestRequestViewController::popoverControllerDidDismissPopover() {
     const QDateTime picked = m_popoverDate->date();
-    setDateButtonTitle(dateTitle(picked, m_screen.pickedDateZone));
+    setChosenDate(picked);
     datePicked(picked);
 }
 
-QString GuestRequestViewController::dateTitle(const QDateTime& date, PickedDateZone zone) {
-    const QDateTime shown =
-        zone == PickedDateZone::Gmt ? date.toTimeZone(QTimeZone::utc()) : date.toLocalTime();
-    return shown.toString(QLatin1String(dateTitleFormat));
+QString GuestRequestViewController::dateTitle(const QDateTime& date) {
+    return date.toLocalTime().toString(QLatin1String(dateTitleFormat));
 }
 
 QString GuestRequestViewController::defaultAddress(std::string_view emailKey) {
@@ -151,7 +149,7 @@ void GuestRequestViewController::resetForm() {
     m_serviceList.untickAll();
     m_strServiceSelection.clear();
     const QDateTime now = m_context.scheduler.currentDateTime();
-    setDateButtonTitle(dateTitle(now, PickedDateZone::Device));
+    setChosenDate(now);
     if (m_popoverDate)
         m_popoverDate->setDate(now);
     resetDetail();
@@ -162,7 +160,9 @@ void GuestRequestViewController::closeScreen() {
     m_context.navigator.hideScreen(m_screen.name);
 }
 
-void GuestRequestViewController::setDateButtonTitle(const QString& title) {
+void GuestRequestViewController::setChosenDate(const QDateTime& date) {
+    m_chosenDate = date;
+    const QString title = dateTitle(date);
     if (title == m_dateButtonTitle)
         return;
     m_dateButtonTitle = title;

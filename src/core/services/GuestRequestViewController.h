@@ -31,7 +31,8 @@ class GuestRequestViewController : public QObject {
                    textFieldRoomNumberChanged)
     Q_PROPERTY(
         QString textViewMessage READ textViewMessage WRITE setTextViewMessage NOTIFY textViewMessageChanged)
-    /// The date button's title: the chosen date and time, "yyyy-MM-dd HH:mm".
+    /// The date button's title: the chosen date and time, "yyyy-MM-dd HH:mm" in the device's time zone
+    /// (the zone the date pop-over's wheels turn in too).
     Q_PROPERTY(QString dateButtonTitle READ dateButtonTitle NOTIFY dateButtonTitleChanged)
     /// The date pop-over; null until the date button is first tapped.
     Q_PROPERTY(DateViewController* popoverDate READ popoverDate NOTIFY popoverDateChanged)
@@ -48,9 +49,6 @@ public:
     /// Where the date pop-over points, in the screen's view.
     static constexpr QRectF popoverAnchor{563, 185, 10, 10};
 
-    /// The time zone a picked date is shown in on the date button.
-    enum class PickedDateZone { Device, Gmt };
-
     /// What sets one request screen apart.
     struct Screen {
         /// Its registration name (FeatureScreen::Names).
@@ -66,7 +64,6 @@ public:
         QSizeF scrollContentSize;
         /// y of the view while the message is edited.
         int messageLiftY;
-        PickedDateZone pickedDateZone;
     };
 
     ~GuestRequestViewController() override;
@@ -80,6 +77,9 @@ public:
     const QString& textViewMessage() const { return m_textViewMessage; }
     void setTextViewMessage(const QString& text);
     const QString& dateButtonTitle() const { return m_dateButtonTitle; }
+    /// The moment the date button stands for: the time the form was opened or emptied, until a date is
+    /// picked.
+    const QDateTime& chosenDate() const { return m_chosenDate; }
     DateViewController* popoverDate() const { return m_popoverDate.get(); }
     QSizeF scrollContentSize() const { return m_screen.scrollContentSize; }
     int viewY() const { return m_viewY; }
@@ -107,8 +107,8 @@ public:
     /// The date pop-over was dismissed: the picked date becomes the date button's title.
     void popoverControllerDidDismissPopover();
 
-    /// A date as the date button shows it, in the device's time zone or in GMT.
-    static QString dateTitle(const QDateTime& date, PickedDateZone zone);
+    /// A date as the date button shows it, in the device's time zone.
+    static QString dateTitle(const QDateTime& date);
     /// The maker's fixed address the setting defaults to: the recipient when the setting holds none.
     static QString defaultAddress(std::string_view emailKey);
 
@@ -151,7 +151,7 @@ private:
     /// The form as the screen opens with it: no texts, no ticks, the date button at the current time.
     void resetForm();
     void closeScreen();
-    void setDateButtonTitle(const QString& title);
+    void setChosenDate(const QDateTime& date);
     void setViewY(int y);
 
     ScreenContext& m_context;
@@ -161,6 +161,7 @@ private:
     QString m_textFieldName;
     QString m_textFieldRoomNumber;
     QString m_textViewMessage;
+    QDateTime m_chosenDate;
     QString m_dateButtonTitle;
     QString m_strServiceSelection;
     QString m_strEmailTo;

@@ -31,8 +31,7 @@ GuestRequestViewController::Screen houseCleanScreen() {
             QStringLiteral("HouseKeeping"),
             SettingsKeys::HouseKeepingEmail,
             QSizeF(764, 543),
-            -250,
-            GuestRequestViewController::PickedDateZone::Gmt};
+            -250};
 }
 
 } // namespace
@@ -49,8 +48,8 @@ HouseCleanViewController::HouseCleanViewController(ScreenContext& context, const
     , m_webService(webService)
     , m_tally(arrayServices) {}
 
-QString HouseCleanViewController::actionTime(const QString& dateButtonTitle) {
-    return QString(dateButtonTitle).replace(QLatin1Char(' '), QLatin1Char('T')) + QStringLiteral(":00Z");
+QString HouseCleanViewController::actionTime(const QDateTime& date) {
+    return date.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm':00Z'"));
 }
 
 QString HouseCleanViewController::missingDetail() const {
@@ -71,7 +70,7 @@ void HouseCleanViewController::sendOrder(int row) {
     order.roomId = TextConversion::intValue(textFieldRoomNumber().toStdString());
     order.comment = textViewMessage();
     order.priority = -1;
-    order.actionTime = actionTime(dateButtonTitle());
+    order.actionTime = actionTime(chosenDate());
     order.assignedId = -1;
     order.assignedLogin = -1;
     m_webService.createServiceOrder(

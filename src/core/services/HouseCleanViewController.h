@@ -31,8 +31,9 @@ public:
     /// The bridge's answer to one service order of the current send.
     void webServiceResponse(const Dictionary& answer);
 
-    /// The bridge's action time for a date button title: "2013-05-02 14:30" gives "2013-05-02T14:30:00Z".
-    static QString actionTime(const QString& dateButtonTitle);
+    /// The bridge's action time, in GMT to the minute: the moment the date button shows as
+    /// "2013-05-02 20:15" in a device 5:45 ahead of GMT is "2013-05-02T14:30:00Z".
+    static QString actionTime(const QDateTime& date);
 
 signals:
     void selectedDateChanged();

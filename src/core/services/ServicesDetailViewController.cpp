@@ -1,12 +1,12 @@
 #include "services/ServicesDetailViewController.h"
 
 #include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
+#include "net/PathSegment.h"
 #include "runtime/Scheduler.h"
 #include "screens/ScreenContext.h"
 
@@ -82,8 +82,8 @@ void ServicesDetailViewController::reloadReceipt() {
 void ServicesDetailViewController::setInProgress() {
     const QString directory = QString::fromStdString(
         m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""));
-    if (!ContentStore::isValidFileName(directory)) {
-        qCWarning(lcServicesDetail) << "in progress: the site directory is no single path segment; not sent";
+    if (!PathSegment::isPlain(directory.toStdString())) {
+        qCWarning(lcServicesDetail) << "in progress: the site directory is no plain path segment; not sent";
         return;
     }
     m_requests.post({Endpoints::serviceInProgress,

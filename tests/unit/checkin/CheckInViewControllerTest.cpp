@@ -161,8 +161,9 @@ TEST_F(CheckInViewControllerTest, EveryBadAnswerEndsWithOneAlertAndAFailureKeeps
         EXPECT_TRUE(seen.contains(name)) << name << " is no longer in the table";
 }
 
-TEST_F(CheckInViewControllerTest, ASiteDirectoryThatIsNoSinglePathSegmentIsNotSent) {
-    for (const char* directory : {"", "..", "a/b", "grand/../admin"}) {
+TEST_F(CheckInViewControllerTest, ASiteDirectoryThatIsNoPlainPathSegmentIsNotSent) {
+    for (const char* directory : {"", "..", ".", "a/b", "grand/../admin", "grand?page=", "grand#x", "%2e%2e",
+                                  "gr%2Fand", "grand hotel"}) {
         SCOPED_TRACE(directory);
         settings.setObject(Value(directory), SettingsKeys::CheckoutHotelName);
         fillForm();

@@ -1,6 +1,7 @@
 #include "net/ServerConnection.h"
 #include "RecordingTransport.h"
 #include "foundation/FormPostHTTP.h"
+#include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,28 @@ TEST_F(ServerConnectionTest, RoleWithoutUrlFailsWithoutSending) {
         EXPECT_EQ(picture.failure().kind, TransportErrorKind::BadUrl);
     }
     EXPECT_EQ(transport.requestCount(), 0u);
+}
+
+// A site directory fills its page's path as it is, so anything but one plain segment is refused before a
+// byte is sent, for answers as text and as bytes alike; a plain one is sent.
+TEST_F(ServerConnectionTest, ASegmentThatIsNoPlainPathSegmentFailsWithoutSending) {
+    for (const char* segment : {"", "..", "a/b", "demo?x=", "demo#top", "%2e%2e"}) {
+        SCOPED_TRACE(segment);
+        const TransportFailure refused{TransportErrorKind::BadUrl, "no plain path segment"};
+        const NetResult<std::string> answer = connection.post(Endpoints::serviceInProgress, {}, segment);
+        ASSERT_FALSE(answer.ok());
+        EXPECT_EQ(answer.failure(), refused);
+        const NetResult<Bytes> picture = connection.postForBytes(Endpoints::checkInImage, {}, segment);
+        ASSERT_FALSE(picture.ok());
+        EXPECT_EQ(picture.failure(), refused);
+    }
+    EXPECT_EQ(transport.requestCount(), 0u);
+
+    transport.queueAnswer(200, "1");
+    ASSERT_TRUE(connection.post(Endpoints::serviceInProgress, {}, "grand-hotel_2").ok());
+    EXPECT_EQ(transport.lastRequest().url, "https://service.example/grand-hotel_2/ipad_inprogress.php");
+    transport.queueAnswer(200, "[]");
+    EXPECT_TRUE(connection.post(Endpoints::checkOutList, {}).ok()) << "a path without a segment needs none";
 }
 
 TEST_F(ServerConnectionTest, AnswersAreDecodedAsUtf8) {

@@ -1,6 +1,7 @@
 #include "screens/DateViewController.h"
 
 #include "ManualScheduler.h"
+#include "TestValues.h"
 
 #include <QTimeZone>
 
@@ -19,8 +20,9 @@ struct DateViewControllerTest : ::testing::Test {
     test::ManualScheduler scheduler;
     int dismissals = 0;
 
-    std::unique_ptr<DateViewController> makePopover() {
-        auto popover = std::make_unique<DateViewController>(scheduler);
+    std::unique_ptr<DateViewController>
+    makePopover(DateViewController::Zone zone = DateViewController::Zone::Gmt) {
+        auto popover = std::make_unique<DateViewController>(scheduler, zone);
         QObject::connect(popover.get(), &DateViewController::dismissed, [this] { ++dismissals; });
         return popover;
     }
@@ -77,6 +79,33 @@ TEST_F(DateViewControllerTest, TheWheelsSetTheDateInGmtAndImpossibleDatesAreIgno
         EXPECT_EQ(popover->date(), gmt(2013, 5, 2, 14, 30));
     }
     EXPECT_EQ(changes, 1);
+}
+
+// In the device's time zone (here Central European, an hour ahead of GMT in winter and two in summer) the
+// wheels show and take the device's time; a time the spring change skips does not exist and is ignored.
+TEST_F(DateViewControllerTest, InTheDevicesZoneTheWheelsShowAndTakeTheDevicesTime) {
+    test::setDeviceTimeZone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const auto popover = makePopover(DateViewController::Zone::Device);
+    EXPECT_EQ(popover->zone(), DateViewController::Zone::Device);
+    EXPECT_EQ(popover->date(), gmt(2024, 1, 1, 0, 0)) << "the clock's moment, whatever the zone";
+    EXPECT_EQ(popover->hour(), 1);
+
+    popover->setDateParts(2024, 7, 1, 14, 30);
+    EXPECT_EQ(popover->date(), gmt(2024, 7, 1, 12, 30));
+    EXPECT_EQ(popover->hour(), 14);
+    EXPECT_EQ(popover->minute(), 30);
+
+    popover->setDateParts(2024, 3, 31, 2, 30);
+    EXPECT_EQ(popover->date(), gmt(2024, 7, 1, 12, 30)) << "02:30 on the night the clocks go forward";
+    popover->setDateParts(2024, 3, 31, 3, 0);
+    EXPECT_EQ(popover->date(), gmt(2024, 3, 31, 1, 0));
+    EXPECT_EQ(popover->day(), 31);
+    EXPECT_EQ(popover->hour(), 3);
+
+    const auto inGmt = makePopover();
+    inGmt->setDateParts(2024, 7, 1, 14, 30);
+    EXPECT_EQ(inGmt->date(), gmt(2024, 7, 1, 14, 30)) << "a GMT picker is not moved by the device's zone";
+    EXPECT_EQ(inGmt->hour(), 14);
 }
 
 } // namespace

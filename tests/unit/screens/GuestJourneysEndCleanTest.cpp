@@ -157,10 +157,10 @@ public:
         note(left, "message", m_screen->textViewMessage());
         note(left, "ticked", m_screen->services().selectionText());
         const QDateTime now = m_f.scheduler.currentDateTime();
-        const QString openingTitle =
-            GuestRequestViewController::dateTitle(now, GuestRequestViewController::PickedDateZone::Device);
-        if (m_screen->dateButtonTitle() != openingTitle)
+        if (m_screen->dateButtonTitle() != GuestRequestViewController::dateTitle(now))
             note(left, "date", m_screen->dateButtonTitle());
+        if (m_screen->chosenDate() != now)
+            note(left, "chosen date", m_screen->chosenDate().toString(Qt::ISODate));
         if (m_screen->popoverDate() && m_screen->popoverDate()->date() != now)
             note(left, "picker", m_screen->popoverDate()->date().toString(Qt::ISODate));
         if (auto* bell = qobject_cast<BellDeskViewController*>(m_screen.get()))

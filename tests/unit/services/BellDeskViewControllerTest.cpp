@@ -92,6 +92,21 @@ TEST_F(BellDeskViewControllerTest, WithoutServicesTheSelectionIsEmptyAndTypedPer
                                     "\nMESSAGE: \n\n\n%1 bags, 100%");
 }
 
+// The desk reads the time the guest picked on the wheels, in the device's time zone, as the button shows it.
+TEST_F(BellDeskViewControllerTest, APickedTimeIsSentAsTheWheelsShowedIt) {
+    fillForm();
+    screen->dateBtnClick();
+    EXPECT_EQ(screen->popoverDate()->hour(), 5) << "the wheels open at the button's time";
+    screen->popoverDate()->setDateParts(2013, 5, 2, 20, 15);
+    screen->popoverDate()->dismiss();
+    transport.queueAnswer(200, "anything");
+    screen->okBtnClick();
+    const std::string body = transport.lastRequest().body.value_or("");
+    EXPECT_NE(body.find(field("subject", "Bell Desk Request - 2013-05-02 20:15 - room: 12A")),
+              std::string::npos);
+    EXPECT_NE(body.find("DATE: 2013-05-02 20:15 \n"), std::string::npos);
+}
+
 TEST_F(BellDeskViewControllerTest, LocationAndRecipientFallBackToTheirDefaults) {
     const struct {
         const char* name;

@@ -31,8 +31,6 @@ struct ScreenKind {
     const char* registration;
     const char* statusCall;
     int messageLiftY;
-    /// The title after picking 2013-05-02 14:30 GMT.
-    const char* pickedTitle;
     std::function<std::unique_ptr<GuestRequestViewController>(ScreenContext&, const HotsosWebService&)> make;
 };
 
@@ -41,7 +39,6 @@ const ScreenKind houseClean{"housekeeping",
                             "houseClean",
                             "show serviceStatus \"HouseKeeping\"",
                             -250,
-                            "2013-05-02 14:30",
                             [](ScreenContext& context, const HotsosWebService& bridge) {
                                 return std::make_unique<HouseCleanViewController>(context, bridge);
                             }};
@@ -50,7 +47,6 @@ const ScreenKind bellDesk{"bell desk",
                           "bellDesk",
                           "show serviceStatus \"BellDesk\"",
                           -280,
-                          "2013-05-02 20:15",
                           [](ScreenContext& context, const HotsosWebService&) {
                               return std::make_unique<BellDeskViewController>(context);
                           }};
@@ -191,8 +187,8 @@ TEST_F(GuestRequestViewControllerTest, HomeClosesTheScreenAndStatusOpensTheBoard
     }
 }
 
-// The untouched date button shows the time of opening in the device's time zone; a picked date shows in
-// GMT on the housekeeping screen and in the device's time zone at the bell desk.
+// The date button shows one time, the device's: the time of opening, and a picked date as the wheels
+// showed it (they turn in the device's time zone too).
 TEST_F(GuestRequestViewControllerTest, DateButtonTitles) {
     for (const ScreenKind* kind : screens) {
         SCOPED_TRACE(kind->name);
@@ -211,9 +207,13 @@ TEST_F(GuestRequestViewControllerTest, DateButtonTitles) {
         EXPECT_EQ(screen->dateButtonTitle(), QStringLiteral("2024-01-01 05:45"))
             << "changed only on dismissal";
 
-        popover->setDateParts(2013, 5, 2, 14, 30);
+        EXPECT_EQ(popover->zone(), DateViewController::Zone::Device);
+        EXPECT_EQ(popover->hour(), 5) << "the wheels show the time the button shows";
+        EXPECT_EQ(popover->minute(), 45);
+        popover->setDateParts(2013, 5, 2, 20, 15);
         popover->dismiss();
-        EXPECT_EQ(screen->dateButtonTitle(), QString::fromUtf8(kind->pickedTitle));
+        EXPECT_EQ(screen->dateButtonTitle(), QStringLiteral("2013-05-02 20:15"));
+        EXPECT_EQ(screen->chosenDate(), QDateTime(QDate(2013, 5, 2), QTime(14, 30), QTimeZone::utc()));
 
         screen->dateBtnClick();
         EXPECT_EQ(screen->popoverDate(), popover) << "one pop-over per screen";
@@ -227,7 +227,7 @@ TEST_F(GuestRequestViewControllerTest, AnUntouchedPickerGivesTheTimeItWasFirstOp
     const struct {
         const ScreenKind& screen;
         const char* title;
-    } cases[] = {{houseClean, "2024-01-01 01:30"}, {bellDesk, "2024-01-01 07:15"}};
+    } cases[] = {{houseClean, "2024-01-01 07:15"}, {bellDesk, "2024-01-01 07:15"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen.name);
         const auto screen = open(c.screen);

@@ -14,6 +14,7 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace hallwise {
@@ -76,7 +77,7 @@ TEST_F(HouseCleanViewControllerTest, TheTickedServiceBecomesOneServiceOrderBehin
     EXPECT_EQ(sent.body, bridgeBody({{"issueId", "3"},
                                      {"locationId", "12"},
                                      {"comment", "Two, please"},
-                                     {"actionTime", "2024-01-01T05:45:00Z"}}));
+                                     {"actionTime", "2024-01-01T00:00:00Z"}}));
     EXPECT_TRUE(busyView.isShown()) << "busy until the answer is in";
 
     dispatcher.runPendingMain();
@@ -107,27 +108,51 @@ TEST_F(HouseCleanViewControllerTest, TheRoomIdIsTheRoomNumbersLeadingInteger) {
         dispatcher.drain();
         EXPECT_EQ(transport.lastRequest().body, bridgeBody({{"issueId", "1"},
                                                             {"locationId", c.locationId},
-                                                            {"actionTime", "2024-01-01T05:45:00Z"}}));
+                                                            {"actionTime", "2024-01-01T00:00:00Z"}}));
     }
 }
 
-TEST_F(HouseCleanViewControllerTest, APickedDateIsSentAsTheActionTimeInGmt) {
-    EXPECT_EQ(HouseCleanViewController::actionTime(QStringLiteral("2013-05-02 14:30")),
-              QStringLiteral("2013-05-02T14:30:00Z"));
-    fillForm();
-    screen->dateBtnClick();
-    screen->popoverDate()->setDateParts(2013, 5, 2, 14, 30);
-    screen->popoverDate()->dismiss();
-    const QDateTime picked(QDate(2013, 5, 2), QTime(14, 30), QTimeZone::utc());
-    EXPECT_EQ(screen->selectedDate(), picked);
+// The guest reads and picks the device's time (5:45 ahead of GMT here); the bridge is sent the same moment
+// in GMT, so an untouched date and a picked one both reach it as the time the guest saw.
+TEST_F(HouseCleanViewControllerTest, TheDateShownIsTheMomentSentInGmt) {
+    struct Case {
+        const char* name;
+        int openedAfterSeconds;   // counted from 2024-01-01 00:00 GMT
+        std::optional<QDate> day; // picked on the wheels, with the time below
+        QTime time;
+        const char* title;
+        const char* actionTime;
+    };
+    const Case cases[] = {
+        {"untouched", 0, std::nullopt, {}, "2024-01-01 05:45", "2024-01-01T00:00:00Z"},
+        {"untouched, seconds dropped", 3719, std::nullopt, {}, "2024-01-01 06:46", "2024-01-01T01:01:00Z"},
+        {"picked", 0, QDate(2013, 5, 2), QTime(20, 15), "2013-05-02 20:15", "2013-05-02T14:30:00Z"},
+        {"picked before GMT's midnight", 0, QDate(2013, 5, 3), QTime(5, 0), "2013-05-03 05:00",
+         "2013-05-02T23:15:00Z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scheduler = test::ManualScheduler();
+        scheduler.advance(std::chrono::seconds(c.openedAfterSeconds));
+        reopen();
+        fillForm();
+        if (c.day) {
+            screen->dateBtnClick();
+            screen->popoverDate()->setDateParts(c.day->year(), c.day->month(), c.day->day(), c.time.hour(),
+                                                c.time.minute());
+            screen->popoverDate()->dismiss();
+            EXPECT_EQ(screen->selectedDate(), QDateTime(*c.day, c.time));
+        }
+        EXPECT_EQ(screen->dateButtonTitle(), QString::fromLatin1(c.title));
 
-    transport.queueAnswer(200, "{}");
-    screen->okBtnClick();
-    dispatcher.drain();
-    EXPECT_EQ(transport.lastRequest().body, bridgeBody({{"issueId", "3"},
-                                                        {"locationId", "12"},
-                                                        {"comment", "Two, please"},
-                                                        {"actionTime", "2013-05-02T14:30:00Z"}}));
+        transport.queueAnswer(200, "{}");
+        screen->okBtnClick();
+        dispatcher.drain();
+        EXPECT_EQ(transport.lastRequest().body, bridgeBody({{"issueId", "3"},
+                                                            {"locationId", "12"},
+                                                            {"comment", "Two, please"},
+                                                            {"actionTime", c.actionTime}}));
+    }
 }
 
 // The bridge names a failed exchange by its page: that text is what the alert shows, and the form stays

@@ -106,9 +106,11 @@ TEST_F(ServicesDetailViewControllerTest, InProgressPostsTheDeviceAndTheOrderToTh
     EXPECT_EQ(closes, 0);
 
     const std::size_t before = transport.requestCount();
-    settings.setObject(Value("../admin"), "CheckoutHotelName");
-    detail.setInProgress();
-    EXPECT_EQ(transport.requestCount(), before) << "a directory that is no single segment is not used";
+    for (const char* directory : {"../admin", "grandhotel?x=", "%2e%2e"}) {
+        settings.setObject(Value(directory), "CheckoutHotelName");
+        detail.setInProgress();
+        EXPECT_EQ(transport.requestCount(), before) << directory << ": no plain path segment, not used";
+    }
 }
 
 TEST_F(ServicesDetailViewControllerTest, AnUpdateSendsOnlyWhatTheOrderHas) {
