@@ -18,7 +18,9 @@
 #include "net/ServerConnection.h"
 #include "screens/ScreenContext.h"
 
+#include <QColor>
 #include <QImage>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -236,5 +238,64 @@ TEST_F(CheckInFormGuiTest, ACheckInWithItsPhotoAndAGroupCheckInReachTheSimulator
     EXPECT_EQ(form->field("textFieldFirstName1"), QStringLiteral("Dov"));
     EXPECT_TRUE(form->photo().has_value());
     screenshot("checkin-form-failed");
+    EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join('\n').toStdString();
+}
+
+// A wrong field is named under it and nothing is sent; the message goes once the field is edited. Each
+// input takes no more than the host keeps, and the check-in form's inputs are drawn on their pictures
+// under bold 20-point black labels.
+TEST_F(CheckInFormGuiTest, WrongFieldsAreNamedUnderThemAndInputsTakeNoMoreThanTheHostKeeps) {
+    ASSERT_NE(main, nullptr);
+    waitForOpening();
+    ASSERT_TRUE(main->showScreen(groupForm));
+    auto* group = shownScreen<GroupCheckInViewController>(groupForm);
+    ASSERT_NE(group, nullptr);
+    const std::size_t before = checkIns(Endpoints::groupCheckInList).size();
+    type("textFieldFirstName", "Cyra");
+    type("textFieldRoomNumber", "41 5");
+    group->submitBtnClick();
+    QQuickItem* roomField = waitForItem("textFieldRoomNumber");
+    ASSERT_NE(roomField, nullptr);
+    QQuickItem* roomError = itemNamed(roomField, "fieldError");
+    QQuickItem* nameError = itemNamed(waitForItem("textFieldFirstName"), "fieldError");
+    ASSERT_NE(roomError, nullptr);
+    ASSERT_NE(nameError, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return roomError->isVisible(); }, 5s));
+    EXPECT_EQ(roomError->property("text").toString(),
+              QStringLiteral("Enter a room number of 1 to 6 digits."));
+    EXPECT_FALSE(nameError->isVisible());
+    EXPECT_FALSE(kiosk->alerts().shown());
+    EXPECT_EQ(roomField->property("maximumLength").toInt(), 6);
+    screenshot("group-checkin-room-error");
+    type("textFieldRoomNumber", "415");
+    EXPECT_FALSE(roomError->isVisible());
+    EXPECT_EQ(checkIns(Endpoints::groupCheckInList).size(), before);
+
+    ASSERT_TRUE(main->showScreen(checkInForm));
+    ASSERT_NE(shownScreen<CheckInViewController>(checkInForm), nullptr);
+    const struct {
+        const char* input;
+        const char* picture;
+    } inputs[] = {{"textFieldFirstName1", "vuro-input-w306.png"},
+                  {"textFieldAddress", "vuro-input-w632.png"},
+                  {"textFieldCity", "vuro-input-city.png"},
+                  {"textFieldZipCode", "vuro-input-zipcode.png"},
+                  {"textFieldSpecial1", "vuro-input-w632.png"}};
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.input);
+        QQuickItem* field = waitForItem(QString::fromLatin1(input.input));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->property("maximumLength").toInt(), 341);
+        EXPECT_EQ(field->property("fontPixelSize").toInt(), 20);
+        QQuickItem* box = itemNamed(field, "boxPicture");
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->property("source").toUrl().toString().endsWith(QLatin1String(input.picture)));
+        EXPECT_TRUE(processEventsUntil([&] { return box->property("status").toInt() == 1; }, 5s))
+            << "the picture is in the bundle";
+    }
+    QQuickItem* address = waitForItem("textFieldAddress");
+    EXPECT_EQ(address->property("labelPixelSize").toInt(), 20);
+    EXPECT_EQ(address->property("labelColor").value<QColor>(), QColor(Qt::black));
+    screenshot("checkin-form-inputs");
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join('\n').toStdString();
 }

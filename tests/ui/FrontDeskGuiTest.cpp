@@ -139,6 +139,22 @@ TEST_F(FrontDeskGuiTest, TheGateTheSearchAndBothCheckOutsOnTheSimulator) {
     EXPECT_EQ(requests.front()["LastName"], Value("Smith"));
     EXPECT_EQ(screen->textFieldRoomNumber(), "");
 
+    // A room number that is not 1 to 6 digits is named under its field and nothing is sent; the message
+    // goes once the field is edited.
+    type("textFieldLastName", "Smith");
+    type("textFieldRoomNumber", "12A");
+    click("btnOk");
+    QQuickItem* roomError = itemNamed(waitForItem("textFieldRoomNumber"), "fieldError");
+    ASSERT_NE(roomError, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return roomError->isVisible(); }, 5s));
+    EXPECT_EQ(roomError->property("text").toString(), "Enter a room number of 1 to 6 digits.");
+    EXPECT_FALSE(alerts.shown());
+    EXPECT_EQ(waitForItem("textFieldRoomNumber")->property("maximumLength").toInt(), 6);
+    screenshot("06b-frontdesk-room-error");
+    EXPECT_EQ(checkOutRequests().size(), before + 1);
+    type("textFieldRoomNumber", "707");
+    EXPECT_FALSE(roomError->isVisible());
+
     // Standard check-out (the OK button of the check-out tab) sends the room as typed.
     type("textFieldLastName", "Núñez");
     type("textFieldRoomNumber", "707");
@@ -181,11 +197,16 @@ TEST_F(FrontDeskGuiTest, TheGateTheSearchAndBothCheckOutsOnTheSimulator) {
     QQuickItem* boardPage = waitForItem("boardPage");
     ASSERT_NE(boardPage, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return boardPage->x() == 0; }, 5s)) << boardPage->x();
+    // The board slid in in 0.2 s; it slides back out in 0.4 s.
+    QObject* slide = boardPage->findChild<QObject*>("boardSlide");
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->property("duration").toInt(), 200);
     EXPECT_NE(waitForItem("searchBox"), nullptr);
     EXPECT_EQ(main->featureScreens().controller(), screen) << "the front desk stays under its board";
     screenshot("10-frontdesk-check-in-board");
     board->backBtnClick();
     EXPECT_EQ(screen->boards()->shownController(), nullptr);
+    EXPECT_EQ(slide->property("duration").toInt(), 400);
     EXPECT_EQ(checkIn->fields().value("textFieldFirstName1").toString(), "Ada");
 
     main->btnCheckInOutPressed(9483);

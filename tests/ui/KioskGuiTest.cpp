@@ -4,6 +4,7 @@
 #include "CurlTransport.h"
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
+#include "QmlAlerts.h"
 #include "foundation/JsonConvenience.h"
 #include "menu/PopViewController.h"
 
@@ -50,6 +51,19 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     main->navBtnClick(107);
     ASSERT_TRUE(main->topMenuBarIsVisible());
     screenshot("03-top-menu");
+
+    // The phone button, shown with the top menu, lists the numbers to dial from the room.
+    QQuickItem* phone = waitForItem("btnPhone");
+    ASSERT_NE(phone, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return phone->opacity() > 0.7 && phone->isEnabled(); }, 5s));
+    click("btnPhone");
+    ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 5s));
+    EXPECT_EQ(alerts.title(), "Phone");
+    EXPECT_TRUE(alerts.message().contains("English: *43")) << alerts.message().toStdString();
+    screenshot("03b-phone-numbers", 300ms);
+    alerts.choose(0);
+    ASSERT_TRUE(processEventsUntil([&] { return !alerts.shown(); }, 5s));
+
     main->navBtnClick(200);
     EXPECT_EQ(main->showIndex(), 0);
     ASSERT_FALSE(main->subMenuTitles().isEmpty());

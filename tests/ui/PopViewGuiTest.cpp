@@ -268,7 +268,8 @@ TEST_F(PopViewGuiTest, PrintButtonsAreRewrittenAndTheirNavigationPrintsThePage) 
 TEST_F(PopViewGuiTest, LongPagePrintsAtItsFullContentHeight) {
     setPage("<html><body style=\"margin:0\"><div style=\"height:2000px; background:#123456\">tall</div>"
             "</body></html>");
-    load();
+    // With a picture, so that the page is the narrow one beside the strip.
+    load({"img-golf.png"});
     ASSERT_TRUE(test::processEventsUntil(
         [this] {
             return pageLoaded() &&
@@ -511,6 +512,27 @@ TEST_F(PopViewGuiTest, PageThatCannotLoadStaysBlankAndWhite) {
     })) << notWhite
         << " pixels are not white";
     screenshot("popview-failed");
+}
+
+// The page is laid out at the width it is shown at: beside the strip when the entry has pictures, across
+// the viewer's width when it has none, so that a page with a floating picture keeps a column for its text.
+TEST_F(PopViewGuiTest, ThePageIsLaidOutAtTheWidthItIsShownAt) {
+    const struct {
+        QStringList images;
+        int width;
+    } cases[] = {{{}, 880}, {{"img-golf.png"}, 584}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        load(c.images);
+        ASSERT_TRUE(test::processEventsUntil([this] { return pageLoaded(); }, 20s));
+        EXPECT_EQ(item("webViewContent")->width(), c.width);
+        EXPECT_TRUE(test::processEventsUntil([&] {
+            return pageScript("window.innerWidth").toInt() == c.width;
+        })) << pageScript("window.innerWidth").toInt();
+        EXPECT_EQ(item("svImages")->isVisible(), !c.images.isEmpty());
+        if (c.images.isEmpty())
+            screenshot("popview-wide-page");
+    }
 }
 
 } // namespace

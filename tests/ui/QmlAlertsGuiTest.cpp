@@ -16,6 +16,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
@@ -257,6 +258,12 @@ TEST_F(AlertHostTest, ShowsEachKindOfAlertAndAnswersThroughTheQueue) {
         EXPECT_EQ(field->parentItem()->position(), c.fieldPosition);
         EXPECT_EQ(field->parentItem()->size(), QSizeF(c.fieldWidth, 25));
         EXPECT_EQ(field->property("echoMode").toInt(), c.echoMode);
+        // The on-screen keyboard's enter key reads the field's EnterKeyAction: "Done" for the password.
+        QQmlExpression enterKey(
+            qmlContext(field), field,
+            "Vkb.EnterKeyAction.actionId === Vkb.EnterKeyAction.Done && Vkb.EnterKeyAction.label === 'Done'");
+        EXPECT_EQ(enterKey.evaluate().toBool(), c.entry == AlertTextEntry::Password);
+        EXPECT_FALSE(enterKey.hasError()) << enterKey.error().toString().toStdString();
         EXPECT_TRUE(test::processEventsUntil([field] { return field->hasFocus(); }, 2s));
         screenshot(QString::fromLatin1(c.view));
 

@@ -72,6 +72,8 @@ TEST_F(ServicesGuiTest, RequestsReachTheBoardAndTheOutboxAndFailuresKeepTheForm)
     waitForOpening();
     QmlAlerts& alerts = kiosk->alerts();
     const QString comment = QStringLiteral("Two firm pillows for room 1204");
+    // The bridge has no name field: the order's comment carries the guest's name on its first line.
+    const QString sentComment = QStringLiteral("Name: Ann Lee\n") + comment;
 
     // Housekeeping: the form, the date pop-over, the send.
     main->housekeepingBtnClick();
@@ -100,7 +102,7 @@ TEST_F(ServicesGuiTest, RequestsReachTheBoardAndTheOutboxAndFailuresKeepTheForm)
     auto* board = shownScreen<ServicesStatusViewController>(FeatureScreen::Names::serviceStatus);
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->typeRequest(), "HouseKeeping");
-    ASSERT_TRUE(processEventsUntil([&] { return rowWithComment(*board, comment) >= 0; }, 15s));
+    ASSERT_TRUE(processEventsUntil([&] { return rowWithComment(*board, sentComment) >= 0; }, 15s));
     EXPECT_GT(board->model()->rowCount(), 10);
     screenshot("14-services-board");
 
@@ -117,7 +119,7 @@ TEST_F(ServicesGuiTest, RequestsReachTheBoardAndTheOutboxAndFailuresKeepTheForm)
     EXPECT_LT(rows.rowCount(), allRows);
     for (int row = 0; row < rows.rowCount(); ++row)
         EXPECT_EQ(rows.data(rows.index(row), rows.roleOf("roomNumber")).toString(), "1204");
-    ASSERT_EQ(rowWithComment(*board, comment), 0) << "the newest order comes first";
+    ASSERT_EQ(rowWithComment(*board, sentComment), 0) << "the newest order comes first";
     screenshot("15-services-search");
 
     // Start the order, then complete it; the board shows each new status.
@@ -129,14 +131,14 @@ TEST_F(ServicesGuiTest, RequestsReachTheBoardAndTheOutboxAndFailuresKeepTheForm)
         tapRow(table, 0);
         ASSERT_TRUE(
             processEventsUntil([&] { return board->detailShown() && !board->detail()->waiting(); }, 10s));
-        EXPECT_EQ(board->detail()->txtStatusComment(), comment);
+        EXPECT_EQ(board->detail()->txtStatusComment(), sentComment);
         if (QString(button) == "btnStart")
             screenshot("16-service-detail");
         click(button);
         ASSERT_TRUE(processEventsUntil([&] { return !board->detailShown(); }, 10s));
         ASSERT_TRUE(processEventsUntil(
             [&] {
-                const int row = rowWithComment(*board, comment);
+                const int row = rowWithComment(*board, sentComment);
                 return row >= 0 && statusOf(*board, row) == status;
             },
             20s));

@@ -243,6 +243,10 @@ std::vector<ArtworkEntry> ArtworkCatalog::entries() {
         {"vuro-icon-camera.png", {48, 34}, CheckInArtwork::cameraButton},
         {"demo-card-photo.png", {1280, 800}, CheckInArtwork::demoCardPhoto},
         {"vuro-icon-add.png", {36, 36}, CheckInArtwork::addButton},
+        {"vuro-input-w306.png", {306, 40}, CheckInArtwork::inputBox},
+        {"vuro-input-w632.png", {632, 40}, CheckInArtwork::inputBox},
+        {"vuro-input-city.png", {234, 40}, CheckInArtwork::inputBox},
+        {"vuro-input-zipcode.png", {132, 40}, CheckInArtwork::inputBox},
         // Check-in boards (their status icons are the services board's)
         {"line-grey.png", {940, 2}, CheckInBoardArtwork::greyRule},
         // The check-out board: a request on its way (the two kinds name its picture differently), checked

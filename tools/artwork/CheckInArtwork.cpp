@@ -94,4 +94,15 @@ void CheckInArtwork::addButton(ArtworkPainter& painter) {
     p.drawLine(QPointF(centre.x(), centre.y() - arm), QPointF(centre.x(), centre.y() + arm));
 }
 
+void CheckInArtwork::inputBox(ArtworkPainter& painter) {
+    const QRectF box = painter.bounds().adjusted(1, 1, -1, -1);
+    const QPainterPath shape = ArtworkPainter::roundedRect(box, 6);
+    QLinearGradient face(box.topLeft(), box.bottomLeft());
+    face.setColorAt(0.0, ArtworkPalette::ivoryShade());
+    face.setColorAt(0.18, Qt::white);
+    face.setColorAt(1.0, Qt::white);
+    painter.fill(shape, face);
+    painter.goldRim(shape, 1.0);
+}
+
 } // namespace hallwise

@@ -4,8 +4,8 @@ namespace hallwise {
 
 class ArtworkPainter;
 
-/// The guest's check-in form: the card picture shown (and sent) until a photo is taken, the camera button
-/// and the button that adds a row.
+/// The guest's check-in form: the card picture shown (and sent) until a photo is taken, the camera button,
+/// the button that adds a row and the pictures the text inputs are drawn on.
 class CheckInArtwork {
 public:
     /// A payment card seen from the front on ivory: gold chip, an espresso stripe of blank digits, no
@@ -18,6 +18,8 @@ public:
     static void cameraButton(ArtworkPainter& painter);
     /// A gold disc with an espresso plus.
     static void addButton(ArtworkPainter& painter);
+    /// A white text box with a slightly sunken top edge and a thin gold rim; drawn at each input's size.
+    static void inputBox(ArtworkPainter& painter);
 };
 
 } // namespace hallwise

@@ -55,6 +55,11 @@ void CheckInMakeRoomKey::start(const char* command, const char* operation) {
     if (m_waiting)
         return;
     setWaiting(true);
+    // The last result goes while the card is written, so that it is never taken for this card's.
+    if (!m_lblStatus.isEmpty()) {
+        m_lblStatus.clear();
+        emit lblStatusChanged();
+    }
     // The request runs on a background thread of its own; the result comes back on the main thread, and
     // not at all once the panel is gone.
     m_requests.postInBackground(

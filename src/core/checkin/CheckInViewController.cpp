@@ -25,6 +25,14 @@ Q_LOGGING_CATEGORY(lcCheckIn, "hallwise.checkin.form")
 const QString failedMessage = QStringLiteral("please check your internet connection\nand try again.");
 const QString sentMessage = QStringLiteral("Successfully sent request.");
 
+// Every text of the form may stay empty; each is as long as the check-in host keeps.
+std::vector<FormValidator::Rule> fieldRules() {
+    std::vector<FormValidator::Rule> rules;
+    for (const CheckInFields::Entry& entry : CheckInFields::entries)
+        rules.push_back({entry.input, FormValidator::Kind::Text});
+    return rules;
+}
+
 } // namespace
 
 CheckInViewController::CheckInViewController(ScreenContext& context, QByteArray placeholderJpeg,
@@ -33,6 +41,7 @@ CheckInViewController::CheckInViewController(ScreenContext& context, QByteArray 
     , m_context(context)
     , m_placeholderJpeg(std::move(placeholderJpeg))
     , m_requests(context)
+    , m_validator(fieldRules())
     , m_btnCCVisible(context.camera.isAvailable()) {}
 
 CheckInViewController::~CheckInViewController() {
@@ -40,8 +49,10 @@ CheckInViewController::~CheckInViewController() {
 }
 
 void CheckInViewController::setField(const QString& input, const QString& text) {
-    if (m_fields.set(input, text))
-        emit fieldsChanged();
+    if (!m_fields.set(input, text))
+        return;
+    m_validator.edited(input);
+    emit fieldsChanged();
 }
 
 void CheckInViewController::setSegmentSmoke(int segment) {
@@ -153,6 +164,8 @@ void CheckInViewController::submitBtnClick() {
         m_requests.alert(QString::fromLatin1(alertTitle), failedMessage);
         return;
     }
+    if (!m_validator.check([this](const QString& input) { return m_fields.text(input); }))
+        return;
     m_sending = true;
     m_requests.postInBackground({Endpoints::checkInSubmit, requestFields(), *directory,
                                  ScreenRequests::Busy{QString::fromLatin1(busyText)}},
@@ -178,6 +191,7 @@ void CheckInViewController::resetForm() {
     closeInputKeypad();
     if (m_fields.clear())
         emit fieldsChanged();
+    m_validator.clear();
     setSegmentSmoke(0);
     // The next guest must not see this guest's card.
     if (m_photo)

@@ -3,6 +3,7 @@
 #include "checkin/CheckInFields.h"
 #include "checkin/CheckInFormRows.h"
 #include "runtime/Lifetime.h"
+#include "screens/FormValidator.h"
 #include "screens/ScreenRequests.h"
 
 #include <QByteArray>
@@ -29,6 +30,8 @@ class CheckInViewController : public QObject {
     Q_OBJECT
     /// The sixteen texts by input name ("textFieldFirstName1", ...); changed through setField().
     Q_PROPERTY(QVariantMap fields READ fields NOTIFY fieldsChanged)
+    /// What each input takes and the message of each that failed the last check.
+    Q_PROPERTY(FormValidator* validator READ validator CONSTANT)
     Q_PROPERTY(int guestCount READ guestCount NOTIFY rowsChanged)
     Q_PROPERTY(int specialRequestCount READ specialRequestCount NOTIFY rowsChanged)
     /// The form's rows, top to bottom; each is described by row().
@@ -65,6 +68,7 @@ public:
     QString field(const QString& input) const { return m_fields.text(input); }
     /// Sets the text of the named input.
     Q_INVOKABLE void setField(const QString& input, const QString& text);
+    FormValidator* validator() { return &m_validator; }
     int guestCount() const { return m_guestCount; }
     int specialRequestCount() const { return m_specialRequestCount; }
     int rowCount() const { return rows().count(); }
@@ -93,8 +97,8 @@ public:
     /// Shows the room key card panel (made on first use).
     Q_INVOKABLE void btnCreateRoomKeyPressed();
     Q_INVOKABLE void hideCreateRoomKey();
-    /// Sends the form with the card photo (or the placeholder); nothing is checked, empty fields are sent
-    /// empty.
+    /// Sends the form with the card photo (or the placeholder) once every text is within its length;
+    /// empty fields are sent empty.
     Q_INVOKABLE void submitBtnClick();
     /// Empties the texts, sets "Non Smoking" and lets go of the card photo; the row counts stay.
     Q_INVOKABLE void resetForm();
@@ -133,6 +137,7 @@ private:
     ScreenContext& m_context;
     QByteArray m_placeholderJpeg;
     ScreenRequests m_requests;
+    FormValidator m_validator;
     Lifetime m_lifetime;
     CheckInFields m_fields;
     int m_guestCount = 1;

@@ -28,29 +28,35 @@ FormField textField(const char* name, const QString& value) {
 GroupCheckInViewController::GroupCheckInViewController(ScreenContext& context, QObject* parent)
     : QObject(parent)
     , m_context(context)
-    , m_requests(context) {}
+    , m_requests(context)
+    , m_validator({{"textFieldFirstName", FormValidator::Kind::Text, "Enter the first name."},
+                   {"textFieldLastName", FormValidator::Kind::Text},
+                   {"textFieldRoomNumber", FormValidator::Kind::RoomNumber}}) {}
 
 GroupCheckInViewController::~GroupCheckInViewController() = default;
 
-void GroupCheckInViewController::setText(QString& field, const QString& text,
-                                         GroupCheckInViewController* self,
+void GroupCheckInViewController::setText(QString& field, const QString& text, const QString& input,
                                          void (GroupCheckInViewController::*changed)()) {
     if (field == text)
         return;
     field = text;
-    emit(self->*changed)();
+    m_validator.edited(input);
+    emit(this->*changed)();
 }
 
 void GroupCheckInViewController::setTextFieldFirstName(const QString& text) {
-    setText(m_textFieldFirstName, text, this, &GroupCheckInViewController::textFieldFirstNameChanged);
+    setText(m_textFieldFirstName, text, QStringLiteral("textFieldFirstName"),
+            &GroupCheckInViewController::textFieldFirstNameChanged);
 }
 
 void GroupCheckInViewController::setTextFieldLastName(const QString& text) {
-    setText(m_textFieldLastName, text, this, &GroupCheckInViewController::textFieldLastNameChanged);
+    setText(m_textFieldLastName, text, QStringLiteral("textFieldLastName"),
+            &GroupCheckInViewController::textFieldLastNameChanged);
 }
 
 void GroupCheckInViewController::setTextFieldRoomNumber(const QString& text) {
-    setText(m_textFieldRoomNumber, text, this, &GroupCheckInViewController::textFieldRoomNumberChanged);
+    setText(m_textFieldRoomNumber, text, QStringLiteral("textFieldRoomNumber"),
+            &GroupCheckInViewController::textFieldRoomNumberChanged);
 }
 
 void GroupCheckInViewController::closeInputKeypad() {
@@ -79,11 +85,13 @@ void GroupCheckInViewController::submitBtnClick() {
     closeInputKeypad();
     if (!m_menuItemsEnabled)
         return;
-    const QString missing = missingInput();
-    if (!missing.isEmpty()) {
+    const bool passed = m_validator.checkProperties(*this);
+    if (const QString missing = missingInput(); !missing.isEmpty()) {
         m_requests.alert(QString::fromLatin1(alertTitle), missing);
         return;
     }
+    if (!passed)
+        return;
     setMenuItemsEnabled(false);
     m_requests.postInBackground({Endpoints::groupCheckInInsert,
                                  requestFields(),

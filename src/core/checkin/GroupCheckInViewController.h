@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/FormField.h"
+#include "screens/FormValidator.h"
 #include "screens/ScreenRequests.h"
 
 #include <QObject>
@@ -23,6 +24,8 @@ class GroupCheckInViewController : public QObject {
                    textFieldLastNameChanged)
     Q_PROPERTY(QString textFieldRoomNumber READ textFieldRoomNumber WRITE setTextFieldRoomNumber NOTIFY
                    textFieldRoomNumberChanged)
+    /// What each input takes and the message of each that failed the last check.
+    Q_PROPERTY(FormValidator* validator READ validator CONSTANT)
     /// Submit and Status take touches (at full opacity); not while a send is out.
     Q_PROPERTY(bool menuItemsEnabled READ menuItemsEnabled NOTIFY menuItemsEnabledChanged)
 
@@ -42,9 +45,10 @@ public:
     const QString& textFieldRoomNumber() const { return m_textFieldRoomNumber; }
     void setTextFieldRoomNumber(const QString& text);
     bool menuItemsEnabled() const { return m_menuItemsEnabled; }
+    FormValidator* validator() { return &m_validator; }
 
-    /// Checks the first name and the room number, then sends the form; only an answer of exactly "1" is
-    /// a check-in taken (the fields are emptied), anything else keeps them.
+    /// Checks the first name, the room number (1 to 6 digits) and the lengths, then sends the form; only an
+    /// answer of exactly "1" is a check-in taken (the fields are emptied), anything else keeps them.
     Q_INVOKABLE void submitBtnClick();
     /// Opens the group check-in board.
     Q_INVOKABLE void statusBtnClick();
@@ -68,11 +72,12 @@ private:
     QString missingInput() const;
     void answered(const NetResult<std::string>& answer);
     void setMenuItemsEnabled(bool enabled);
-    static void setText(QString& field, const QString& text, GroupCheckInViewController* self,
-                        void (GroupCheckInViewController::*changed)());
+    void setText(QString& field, const QString& text, const QString& input,
+                 void (GroupCheckInViewController::*changed)());
 
     ScreenContext& m_context;
     ScreenRequests m_requests;
+    FormValidator m_validator;
     QString m_textFieldFirstName;
     QString m_textFieldLastName;
     QString m_textFieldRoomNumber;

@@ -37,6 +37,9 @@ CheckOutViewController::CheckOutViewController(Environment environment, QObject*
     : QObject(parent)
     , m_context(environment.context)
     , m_requests(environment.context)
+    , m_validator({{"textFieldFirstName", FormValidator::Kind::Text},
+                   {"textFieldLastName", FormValidator::Kind::Text, "Enter the last name."},
+                   {"textFieldRoomNumber", FormValidator::Kind::RoomNumber}})
     , m_gate(environment.context, std::move(environment.quit))
     , m_departures(environment.context)
     , m_boards(environment.context, std::move(environment.boards))
@@ -102,13 +105,16 @@ void CheckOutViewController::checkOut(CheckOutKind kind) {
     if (m_sending)
         return;
     if (const QString missing = missingField(); !missing.isEmpty()) {
+        m_validator.checkProperties(*this);
         alert(missing);
         return;
     }
     // Express check-out sends a room typed with a leading zero without it, and the field shows so.
     if (kind == CheckOutKind::Express && m_textFieldRoomNumber.startsWith(QLatin1Char('0')))
-        setField(m_textFieldRoomNumber, m_textFieldRoomNumber.mid(1),
+        setField(m_textFieldRoomNumber, QStringLiteral("textFieldRoomNumber"), m_textFieldRoomNumber.mid(1),
                  &CheckOutViewController::textFieldRoomNumberChanged);
+    if (!m_validator.checkProperties(*this))
+        return;
     m_sending = true;
     const Endpoint& endpoint =
         kind == CheckOutKind::Express ? Endpoints::expressCheckOut : Endpoints::roomBillRequest;
@@ -149,9 +155,12 @@ void CheckOutViewController::checkOutAnswered(const NetResult<std::string>& answ
 
 // Nothing of the guest who has checked out stays for the next one: the form and the search results.
 void CheckOutViewController::clearForm() {
-    setField(m_textFieldFirstName, {}, &CheckOutViewController::textFieldFirstNameChanged);
-    setField(m_textFieldLastName, {}, &CheckOutViewController::textFieldLastNameChanged);
-    setField(m_textFieldRoomNumber, {}, &CheckOutViewController::textFieldRoomNumberChanged);
+    setField(m_textFieldFirstName, QStringLiteral("textFieldFirstName"), {},
+             &CheckOutViewController::textFieldFirstNameChanged);
+    setField(m_textFieldLastName, QStringLiteral("textFieldLastName"), {},
+             &CheckOutViewController::textFieldLastNameChanged);
+    setField(m_textFieldRoomNumber, QStringLiteral("textFieldRoomNumber"), {},
+             &CheckOutViewController::textFieldRoomNumberChanged);
     setGDListPopoverShown(false);
     if (m_gdlistController)
         m_gdlistController->setArrayGD({});
@@ -186,20 +195,23 @@ void CheckOutViewController::closeInputKeypad() {
 }
 
 void CheckOutViewController::setTextFieldFirstName(const QString& text) {
-    setField(m_textFieldFirstName, text, &CheckOutViewController::textFieldFirstNameChanged);
+    setField(m_textFieldFirstName, QStringLiteral("textFieldFirstName"), text,
+             &CheckOutViewController::textFieldFirstNameChanged);
 }
 
 void CheckOutViewController::setTextFieldLastName(const QString& text) {
     if (text == m_textFieldLastName)
         return;
-    setField(m_textFieldLastName, text, &CheckOutViewController::textFieldLastNameChanged);
+    setField(m_textFieldLastName, QStringLiteral("textFieldLastName"), text,
+             &CheckOutViewController::textFieldLastNameChanged);
     searchAsTyped(text);
 }
 
 void CheckOutViewController::setTextFieldRoomNumber(const QString& text) {
     if (text == m_textFieldRoomNumber)
         return;
-    setField(m_textFieldRoomNumber, text, &CheckOutViewController::textFieldRoomNumberChanged);
+    setField(m_textFieldRoomNumber, QStringLiteral("textFieldRoomNumber"), text,
+             &CheckOutViewController::textFieldRoomNumberChanged);
     searchAsTyped(text);
 }
 
@@ -219,10 +231,10 @@ void CheckOutViewController::searchAsTyped(const QString& text) {
 
 void CheckOutViewController::guestSelected(const Value& record) {
     closeInputKeypad();
-    setField(m_textFieldLastName,
+    setField(m_textFieldLastName, QStringLiteral("textFieldLastName"),
              QString::fromStdString(DepartureRecords::text(record, DepartureRecords::LastName)),
              &CheckOutViewController::textFieldLastNameChanged);
-    setField(m_textFieldRoomNumber,
+    setField(m_textFieldRoomNumber, QStringLiteral("textFieldRoomNumber"),
              QString::fromStdString(DepartureRecords::text(record, DepartureRecords::RoomNumber)),
              &CheckOutViewController::textFieldRoomNumberChanged);
     setGDListPopoverShown(false);
@@ -239,11 +251,12 @@ void CheckOutViewController::setGDListPopoverShown(bool shown) {
     emit gdlistPopoverShownChanged();
 }
 
-void CheckOutViewController::setField(QString& field, const QString& text,
+void CheckOutViewController::setField(QString& field, const QString& input, const QString& text,
                                       void (CheckOutViewController::*changed)()) {
     if (text == field)
         return;
     field = text;
+    m_validator.edited(input);
     emit(this->*changed)();
 }
 

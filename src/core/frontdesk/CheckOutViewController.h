@@ -5,6 +5,7 @@
 #include "frontdesk/GDListController.h"
 #include "frontdesk/StaffPasswordGate.h"
 #include "menu/FeatureScreen.h"
+#include "screens/FormValidator.h"
 #include "screens/InnerNavigator.h"
 #include "screens/ScreenRequests.h"
 
@@ -36,6 +37,10 @@ class CheckOutViewController : public QObject {
     Q_PROPERTY(QObject* groupCheckInController READ groupCheckInController CONSTANT)
     /// The check-in boards the pages open over the front desk.
     Q_PROPERTY(InnerNavigator* boards READ boards CONSTANT)
+    /// A board opened over the front desk slides in from the right in `boardSlideInMs` and back out in
+    /// `boardSlideOutMs`.
+    Q_PROPERTY(int boardSlideInMs READ boardSlideInMs CONSTANT)
+    Q_PROPERTY(int boardSlideOutMs READ boardSlideOutMs CONSTANT)
     Q_PROPERTY(QString textFieldFirstName READ textFieldFirstName WRITE setTextFieldFirstName NOTIFY
                    textFieldFirstNameChanged)
     /// Written by the guest's typing, which searches the departures.
@@ -43,6 +48,8 @@ class CheckOutViewController : public QObject {
                    textFieldLastNameChanged)
     Q_PROPERTY(QString textFieldRoomNumber READ textFieldRoomNumber WRITE setTextFieldRoomNumber NOTIFY
                    textFieldRoomNumberChanged)
+    /// What each input of the check-out form takes and the message of each that failed the last check.
+    Q_PROPERTY(FormValidator* validator READ validator CONSTANT)
     Q_PROPERTY(bool btnAutoSendEmailSelected READ btnAutoSendEmailSelected NOTIFY btnAutoSendEmailChanged)
     /// The check-out board's button: disabled at half opacity when the front desk holds no such board.
     Q_PROPERTY(bool btnStatusEnabled READ btnStatusEnabled CONSTANT)
@@ -72,6 +79,8 @@ public:
 
     static constexpr const char* alertTitle = "Hallwise Message";
     static constexpr std::chrono::milliseconds tabFade{500};
+    static constexpr std::chrono::milliseconds boardSlideIn{200};
+    static constexpr std::chrono::milliseconds boardSlideOut{400};
     static constexpr QRectF popoverAnchor{560, 106, 296, 335};
 
     explicit CheckOutViewController(Environment environment, QObject* parent = nullptr);
@@ -82,6 +91,8 @@ public:
     DepartureList& departures() { return m_departures; }
     int selectedTab() const { return m_selectedTab; }
     static int tabFadeMs() { return int(tabFade.count()); }
+    static int boardSlideInMs() { return int(boardSlideIn.count()); }
+    static int boardSlideOutMs() { return int(boardSlideOut.count()); }
     QObject* checkInController() const { return m_checkIn.get(); }
     QObject* groupCheckInController() const { return m_groupCheckIn.get(); }
     InnerNavigator* boards() { return &m_boards; }
@@ -92,6 +103,7 @@ public:
     const QString& textFieldRoomNumber() const { return m_textFieldRoomNumber; }
     void setTextFieldRoomNumber(const QString& text);
     bool btnAutoSendEmailSelected() const { return m_btnAutoSendEmailSelected; }
+    FormValidator* validator() { return &m_validator; }
     bool btnStatusEnabled() const { return m_boards.holds(FeatureScreen::Names::checkOutStatus); }
     GDListController* gdlistController() const { return m_gdlistController.get(); }
     bool gdlistPopoverShown() const { return m_gdlistPopoverShown; }
@@ -139,12 +151,14 @@ private:
     /// The search as the guest types: the edited field's text as it is after the edit.
     void searchAsTyped(const QString& text);
     void setGDListPopoverShown(bool shown);
-    void setField(QString& field, const QString& text, void (CheckOutViewController::*changed)());
+    void setField(QString& field, const QString& input, const QString& text,
+                  void (CheckOutViewController::*changed)());
     void alert(const QString& message);
     void close();
 
     ScreenContext& m_context;
     ScreenRequests m_requests;
+    FormValidator m_validator;
     StaffPasswordGate m_gate;
     DepartureList m_departures;
     InnerNavigator m_boards;

@@ -12,6 +12,7 @@
 #include "menu/OutsideAddress.h"
 #include "menu/PopViewAddress.h"
 #include "menu/PopViewController.h"
+#include "runtime/Alerts.h"
 #include "runtime/Scheduler.h"
 #include "runtime/UrlOpener.h"
 #include "staff/HallwiseViewController.h"
@@ -396,6 +397,26 @@ Image MainViewController::picture(const Dictionary& record) const {
     if (name.isEmpty())
         return {};
     return m_env.content.returnRequestedImage(name).value_or(Image());
+}
+
+void MainViewController::phoneBtnClick() {
+    const Dictionary* item = menuItem(m_showIndex >= 0 ? m_showIndex : 0);
+    const Value* phones = item ? item->find("Phone") : nullptr;
+    QStringList lines;
+    if (const Array* list = phones ? phones->asArray() : nullptr) {
+        for (const Value& phone : *list) {
+            const Dictionary* record = phone.asDictionary();
+            if (record && !text(*record, "Number").isEmpty())
+                lines << text(*record, "Title") + QStringLiteral(": ") + text(*record, "Number");
+        }
+    }
+    AlertRequest alert;
+    alert.title = tr("Phone");
+    alert.message = lines.isEmpty() ? tr("Please ask at the front desk.")
+                                    : tr("Dial from the phone in your room:") + QLatin1Char('\n') +
+                                          lines.join(QLatin1Char('\n'));
+    alert.buttons = {tr("OK")};
+    m_env.alerts.show(std::move(alert));
 }
 
 // ---- Menu records -----------------------------------------------------------------------------------------

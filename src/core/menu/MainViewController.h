@@ -223,6 +223,9 @@ public:
     Q_INVOKABLE void navBtnClick(int tag);
     Q_INVOKABLE void homeBtnClick();
     Q_INVOKABLE void slideBtnClick();
+    /// The phone button: a kiosk has no dialler, so it shows the numbers of the shown item's phone list
+    /// (the first item's when none is shown), one line per language.
+    Q_INVOKABLE void phoneBtnClick();
     /// A row of the sub-menu table was selected.
     Q_INVOKABLE void tableViewSubMenuDidSelectRow(int row);
     /// The sub-menu table's frame over the top menu entries (their rectangles, as the QML measured them

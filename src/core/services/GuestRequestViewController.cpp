@@ -26,6 +26,9 @@ GuestRequestViewController::GuestRequestViewController(ScreenContext& context, S
     , m_screen(std::move(screen))
     , m_requests(context)
     , m_serviceList(m_screen.arrayServices, m_screen.choice)
+    , m_validator({{"textFieldName", FormValidator::Kind::Text, "Enter your name."},
+                   {"textFieldRoomNumber", FormValidator::Kind::Text, "Enter your room number."},
+                   {"textViewMessage", FormValidator::Kind::Message}})
     , m_chosenDate(context.scheduler.currentDateTime())
     , m_dateButtonTitle(dateTitle(m_chosenDate)) {
     const std::optional<std::string> email = context.settings.readSettingsData(m_screen.emailKey);
@@ -39,6 +42,7 @@ void GuestRequestViewController::setTextFieldName(const QString& text) {
     if (text == m_textFieldName)
         return;
     m_textFieldName = text;
+    m_validator.edited(QStringLiteral("textFieldName"));
     emit textFieldNameChanged();
 }
 
@@ -46,6 +50,7 @@ void GuestRequestViewController::setTextFieldRoomNumber(const QString& text) {
     if (text == m_textFieldRoomNumber)
         return;
     m_textFieldRoomNumber = text;
+    m_validator.edited(QStringLiteral("textFieldRoomNumber"));
     emit textFieldRoomNumberChanged();
 }
 
@@ -53,6 +58,7 @@ void GuestRequestViewController::setTextViewMessage(const QString& text) {
     if (text == m_textViewMessage)
         return;
     m_textViewMessage = text;
+    m_validator.edited(QStringLiteral("textViewMessage"));
     emit textViewMessageChanged();
 }
 
@@ -60,10 +66,13 @@ void GuestRequestViewController::okBtnClick() {
     if (isSending())
         return;
     m_strServiceSelection = m_serviceList.selectionText();
+    const bool passed = m_validator.checkProperties(*this);
     if (const QString missing = missingInput(); !missing.isEmpty()) {
         m_requests.alert(m_screen.alertTitle, missing);
         return;
     }
+    if (!passed)
+        return;
     emit endEditingRequested();
     send();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/DateViewController.h"
+#include "screens/FormValidator.h"
 #include "screens/ScreenRequests.h"
 #include "services/ServiceChoiceList.h"
 
@@ -31,6 +32,8 @@ class GuestRequestViewController : public QObject {
                    textFieldRoomNumberChanged)
     Q_PROPERTY(
         QString textViewMessage READ textViewMessage WRITE setTextViewMessage NOTIFY textViewMessageChanged)
+    /// What the name, room number and message take and the message of each that failed the last check.
+    Q_PROPERTY(FormValidator* validator READ validator CONSTANT)
     /// The date button's title: the chosen date and time, "yyyy-MM-dd HH:mm" in the device's time zone
     /// (the zone the date pop-over's wheels turn in too).
     Q_PROPERTY(QString dateButtonTitle READ dateButtonTitle NOTIFY dateButtonTitleChanged)
@@ -80,6 +83,7 @@ public:
     /// The moment the date button stands for: the time the form was opened or emptied, until a date is
     /// picked.
     const QDateTime& chosenDate() const { return m_chosenDate; }
+    FormValidator* validator() { return &m_validator; }
     DateViewController* popoverDate() const { return m_popoverDate.get(); }
     QSizeF scrollContentSize() const { return m_screen.scrollContentSize; }
     int viewY() const { return m_viewY; }
@@ -158,6 +162,7 @@ private:
     Screen m_screen;
     ScreenRequests m_requests;
     ServiceChoiceList m_serviceList;
+    FormValidator m_validator;
     QString m_textFieldName;
     QString m_textFieldRoomNumber;
     QString m_textViewMessage;

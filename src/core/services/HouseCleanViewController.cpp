@@ -63,12 +63,17 @@ void HouseCleanViewController::send() {
         sendOrder(row);
 }
 
+QString HouseCleanViewController::comment() const {
+    const QString nameLine = QStringLiteral("Name: ") + textFieldName();
+    return textViewMessage().isEmpty() ? nameLine : nameLine + QLatin1Char('\n') + textViewMessage();
+}
+
 void HouseCleanViewController::sendOrder(int row) {
     m_tally.orderSent();
     HotsosWebService::Order order;
     order.issueId = row + 1;
     order.roomId = TextConversion::intValue(textFieldRoomNumber().toStdString());
-    order.comment = textViewMessage();
+    order.comment = comment();
     order.priority = -1;
     order.actionTime = actionTime(chosenDate());
     order.assignedId = -1;

@@ -47,6 +47,9 @@ protected:
 
 private:
     void sendOrder(int row);
+    /// The bridge has no field for the guest's name: the order's comment carries it on its first line
+    /// ("Name: ..."), then the message, so that the hotel sees who asked.
+    QString comment() const;
     void showOutcome();
 
     const HotsosWebService& m_webService;

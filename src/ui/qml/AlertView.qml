@@ -2,6 +2,8 @@
 // and one or two gold buttons. With a text entry it shows a white field inside the card: at (12, 90),
 // 260 wide, for the prompts; at (15, 90), 255 wide, with a "Done" key, for the staff password.
 import QtQuick
+// Qualified: the keyboard's own EnterKey type would hide Qt Quick's EnterKey attached property.
+import QtQuick.VirtualKeyboard as Vkb
 import "kit"
 
 Item {
@@ -125,6 +127,9 @@ Item {
                 echoMode: alertView.textEntry >= 2 ? TextInput.Password : TextInput.Normal
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 EnterKey.type: alertView.passwordField ? Qt.EnterKeyDone : Qt.EnterKeyDefault
+                // The on-screen keyboard labels its enter key from these, not from EnterKey.
+                Vkb.EnterKeyAction.actionId: alertView.passwordField ? Vkb.EnterKeyAction.Done : Vkb.EnterKeyAction.None
+                Vkb.EnterKeyAction.label: alertView.passwordField ? "Done" : ""
                 onAccepted: alertView.chosen(alertView.buttons.length - 1, field.text)
             }
         }

@@ -69,11 +69,13 @@ Item {
         enabled: opacity > 0
         onClicked: controller.homeBtnClick()
     }
-    Image {
-        // The phone button has no screen behind it.
+    ImageButton {
+        objectName: "btnPhone"
         x: 930; y: 50
         source: picture("btn-phone.png")
-        opacity: controller.homePhoneAlpha * 0.5
+        opacity: controller.homePhoneAlpha
+        enabled: opacity > 0
+        onClicked: controller.phoneBtnClick()
     }
 
     // Left bar, top menu entries and the sliding-menu button.

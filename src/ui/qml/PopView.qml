@@ -41,6 +41,7 @@ Item {
     property QtObject controller: null
     readonly property color ink: "#3c2a21"
     readonly property int cornerRadius: 25
+    readonly property bool hasPictures: controller !== null && controller.pageCount > 0
 
     width: 960
     height: 700
@@ -132,15 +133,16 @@ Item {
                 onClicked: view.controller.btnCloseClick()
             }
 
-            // The page at its normal size.
+            // The page at its normal size: beside the strip of pictures, or across the viewer's width
+            // (above the zoom and print buttons) when the entry has none.
             Item {
                 id: normalPage
 
                 clip: true
                 x: 40
                 y: 104
-                width: 584
-                height: 548
+                width: root.hasPictures ? 584 : root.width - 80
+                height: root.hasPictures ? 548 : 440
 
                 GuestWebView {
                     id: webViewContent
@@ -170,6 +172,7 @@ Item {
                 id: svImages
 
                 objectName: "svImages"
+                visible: root.hasPictures
                 x: 648
                 y: 104
                 width: 272

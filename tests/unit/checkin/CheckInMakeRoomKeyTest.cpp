@@ -171,5 +171,20 @@ TEST_F(CheckInMakeRoomKeyTest, OneOperationAtATimeAndNoResultAfterThePanelIsGone
     EXPECT_EQ(transport.requestCount(), 2u);
 }
 
+// The last result goes as soon as another operation starts, so that an old error is never read as the new
+// card's.
+TEST_F(CheckInMakeRoomKeyTest, ANewOperationClearsTheLastResultWhileItIsOut) {
+    for (auto operation : {&CheckInMakeRoomKey::createRoomKey, &CheckInMakeRoomKey::eraseCard}) {
+        ASSERT_EQ(run(&CheckInMakeRoomKey::createRoomKey, HttpAnswer{200, {}, std::string(40, 'A')}),
+                  QStringLiteral("ERROR CREATING ROOM KEY CARD"));
+        transport.queueAnswer(200, "");
+        (panel.get()->*operation)();
+        EXPECT_TRUE(panel->waiting());
+        EXPECT_EQ(panel->lblStatus(), QString());
+        dispatcher.drain();
+        EXPECT_FALSE(panel->lblStatus().isEmpty());
+    }
+}
+
 } // namespace
 } // namespace hallwise

@@ -296,5 +296,29 @@ TEST_F(CheckInViewControllerTest, StatusOpensTheCheckInBoardAndTheKeyPanelShowsA
     EXPECT_FALSE(screen->roomKeyShown());
 }
 
+// Every text is as long as the check-in host keeps; a longer one, wherever it is, is named under its
+// field and nothing goes out. Emptying the form takes the messages away.
+TEST_F(CheckInViewControllerTest, ATextLongerThanTheHostKeepsIsNamedUnderItsFieldAndNotSent) {
+    const QString tooLong(FormValidator::textLength + 1, QLatin1Char('x'));
+    for (const CheckInFields::Entry& entry : CheckInFields::entries) {
+        const QString input = QString::fromLatin1(entry.input.data());
+        SCOPED_TRACE(input.toStdString());
+        EXPECT_EQ(screen->validator()->maxLengths().value(input), FormValidator::textLength);
+        fillForm();
+        screen->setField(input, tooLong);
+        send();
+        EXPECT_EQ(transport.requestCount(), 0u);
+        EXPECT_EQ(screen->validator()->errors().keys(), QStringList{input});
+        screen->setField(input, QString(FormValidator::textLength, QLatin1Char('x')));
+        EXPECT_TRUE(screen->validator()->errors().isEmpty());
+    }
+    EXPECT_TRUE(alerts.alerts().empty());
+
+    screen->setField(QStringLiteral("textFieldCity"), tooLong);
+    send();
+    screen->resetForm();
+    EXPECT_TRUE(screen->validator()->errors().isEmpty());
+}
+
 } // namespace
 } // namespace hallwise

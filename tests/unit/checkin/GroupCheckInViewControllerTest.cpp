@@ -135,5 +135,31 @@ TEST_F(GroupCheckInViewControllerTest, StatusOpensTheGroupBoardAndHomeClosesTheF
     EXPECT_EQ(navigator.calls().last(), QStringLiteral("hide checkInOut"));
 }
 
+// The group page takes only a room of 1 to 6 digits: any other is named under its field and not sent.
+TEST_F(GroupCheckInViewControllerTest, ARoomNumberOfOtherThanOneToSixDigitsIsNamedAndNotSent) {
+    for (const char* room : {"12A", "12 ", "1234567"}) {
+        SCOPED_TRACE(room);
+        fill("Ana", "Lee", room);
+        send();
+        EXPECT_EQ(transport.requestCount(), 0u);
+        EXPECT_TRUE(alerts.alerts().empty());
+        EXPECT_EQ(screen->validator()->error("textFieldRoomNumber"),
+                  QStringLiteral("Enter a room number of 1 to 6 digits."));
+        EXPECT_TRUE(screen->menuItemsEnabled());
+    }
+    fill("", "Lee", "");
+    send();
+    EXPECT_EQ(lastAlert().message, QStringLiteral("The first name is missing."));
+    EXPECT_EQ(screen->validator()->error("textFieldFirstName"), QStringLiteral("Enter the first name."));
+    screen->setTextFieldFirstName(QStringLiteral("Ana"));
+    EXPECT_EQ(screen->validator()->error("textFieldFirstName"), QString());
+    EXPECT_FALSE(screen->validator()->error("textFieldRoomNumber").isEmpty()) << "only the edited one goes";
+
+    fill("Ana", QString(FormValidator::textLength + 1, QLatin1Char('x')), "12");
+    send();
+    EXPECT_EQ(transport.requestCount(), 0u);
+    EXPECT_EQ(screen->validator()->error("textFieldLastName"), QStringLiteral("Use at most 341 characters."));
+}
+
 } // namespace
 } // namespace hallwise

@@ -334,7 +334,7 @@ TEST_F(DiningStatusViewControllerTest, AnOpenedOrderStopsPollingUntilItsDetailCl
 // However the threads' pool orders its jobs, the detail's mark and its withdrawal reach the server before
 // the poll its close asks for: the detail sends on the board's lane.
 TEST_F(DiningStatusViewControllerTest, TheDetailsExchangesGoOutBeforeTheBoardsNextPoll) {
-    store(list({order(600, "A1", "1", 60)}), list({item("11", "A1", "2"), item("12", "A1", "4")}));
+    store(list({order(600, "101", "1", 60)}), list({item("11", "101", "2"), item("12", "101", "4")}));
     board.populateTable();
     const std::size_t before = transport.requestCount();
     dispatcher.setInline(false);

@@ -349,6 +349,51 @@ TEST_F(CheckOutViewControllerTest, TheGateIsDownAtOpeningAndItsPasswordIsAskedFo
     EXPECT_TRUE(screen->gate()->passed());
 }
 
+// A room number that is not 1 to 6 digits is named under its field before anything is sent, as it was
+// typed (blanks are not trimmed away); editing the field takes the message away.
+TEST_F(CheckOutViewControllerTest, ARoomNumberOfOtherThanOneToSixDigitsIsNamedUnderItsFieldAndNotSent) {
+    const QString roomMessage = QStringLiteral("Enter a room number of 1 to 6 digits.");
+    for (auto action :
+         {&CheckOutViewController::expressBtnClick, &CheckOutViewController::standardBtnClick}) {
+        for (const char* room : {"12A", "512 ", " 512", "1234567", "5-12"}) {
+            SCOPED_TRACE(room);
+            fill(room);
+            send(action);
+            EXPECT_EQ(transport.requestCount(), 0u);
+            EXPECT_TRUE(busyView.shownMessages().isEmpty());
+            EXPECT_EQ(screen->validator()->error("textFieldRoomNumber"), roomMessage);
+            EXPECT_EQ(screen->validator()->error("textFieldLastName"), QString());
+            EXPECT_EQ(screen->textFieldRoomNumber(), QString::fromUtf8(room));
+        }
+    }
+    EXPECT_TRUE(alerts.alerts().empty()) << "the field says what is wrong";
+
+    // Express drops the one leading zero first: a lone zero leaves no room number to send.
+    fill("0");
+    send(&CheckOutViewController::expressBtnClick);
+    EXPECT_EQ(transport.requestCount(), 0u);
+    EXPECT_EQ(screen->validator()->error("textFieldRoomNumber"), roomMessage);
+
+    screen->setTextFieldRoomNumber(QStringLiteral("512"));
+    EXPECT_TRUE(screen->validator()->errors().isEmpty());
+    transport.queueAnswer(200, "1");
+    send(&CheckOutViewController::standardBtnClick);
+    EXPECT_EQ(transport.requestCount(), 1u);
+}
+
+TEST_F(CheckOutViewControllerTest, AMissingLastNameIsNamedUnderItsFieldAsWellAsInTheAlert) {
+    screen->setTextFieldRoomNumber(QStringLiteral("12A"));
+    send(&CheckOutViewController::standardBtnClick);
+    EXPECT_EQ(lastMessage(), QStringLiteral("The last name is missing."));
+    EXPECT_EQ(screen->validator()->error("textFieldLastName"), QStringLiteral("Enter the last name."));
+    EXPECT_EQ(screen->validator()->error("textFieldRoomNumber"),
+              QStringLiteral("Enter a room number of 1 to 6 digits."));
+    screen->setTextFieldLastName(QStringLiteral("Lee"));
+    EXPECT_EQ(screen->validator()->error("textFieldLastName"), QString());
+    EXPECT_EQ(transport.requestCount(), 0u);
+    EXPECT_EQ(screen->validator()->maxLengths().value("textFieldRoomNumber"), 6);
+}
+
 } // namespace
 } // namespace hallwise
 

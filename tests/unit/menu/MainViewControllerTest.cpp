@@ -1100,5 +1100,35 @@ TEST_F(MainViewControllerTest, StaffIdleLogoutFollowsItsSetting) {
     }
 }
 
+// A kiosk has no dialler: the phone button shows the numbers of the shown item's phone list, one line
+// per language; a list without numbers sends the guest to the front desk.
+TEST_F(MainViewControllerTest, ThePhoneButtonShowsTheShownItemsNumbers) {
+    MainViewController& main = build();
+    main.viewDidLoad();
+    main.phoneBtnClick();
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_EQ(alerts.alerts().back().title, QStringLiteral("Phone"));
+    EXPECT_EQ(alerts.alerts().back().message,
+              QStringLiteral("Dial from the phone in your room:\nEnglish: *43\nChinese: *43\nJapanese: "
+                             "*43\nSpanish: *43"));
+    EXPECT_EQ(alerts.alerts().back().buttons, QStringList{QStringLiteral("OK")});
+
+    Array menu = navMenu.arrayNavMenu();
+    Dictionary first = *menu[0].asDictionary();
+    first.insert("Phone", Array{Dictionary{{"Title", "Front desk"}, {"Number", "0"}},
+                                Dictionary{{"Title", "No number"}}, Value("not a record")});
+    menu[0] = first;
+    navMenu.setArrayNavMenu(menu);
+    main.phoneBtnClick();
+    EXPECT_EQ(alerts.alerts().back().message,
+              QStringLiteral("Dial from the phone in your room:\nFront desk: 0"));
+
+    first.insert("Phone", Value("no list"));
+    menu[0] = first;
+    navMenu.setArrayNavMenu(menu);
+    main.phoneBtnClick();
+    EXPECT_EQ(alerts.alerts().back().message, QStringLiteral("Please ask at the front desk."));
+}
+
 } // namespace
 } // namespace hallwise

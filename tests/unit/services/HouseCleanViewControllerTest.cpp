@@ -76,7 +76,7 @@ TEST_F(HouseCleanViewControllerTest, TheTickedServiceBecomesOneServiceOrderBehin
     EXPECT_EQ(sent.url, "https://bridgehost.example/site/hotsos/Hallwise/ServiceOrderCreate.php");
     EXPECT_EQ(sent.body, bridgeBody({{"issueId", "3"},
                                      {"locationId", "12"},
-                                     {"comment", "Two, please"},
+                                     {"comment", "Name: Ann Lee\nTwo, please"},
                                      {"actionTime", "2024-01-01T00:00:00Z"}}));
     EXPECT_TRUE(busyView.isShown()) << "busy until the answer is in";
 
@@ -108,6 +108,7 @@ TEST_F(HouseCleanViewControllerTest, TheRoomIdIsTheRoomNumbersLeadingInteger) {
         dispatcher.drain();
         EXPECT_EQ(transport.lastRequest().body, bridgeBody({{"issueId", "1"},
                                                             {"locationId", c.locationId},
+                                                            {"comment", "Name: Ann"},
                                                             {"actionTime", "2024-01-01T00:00:00Z"}}));
     }
 }
@@ -150,7 +151,7 @@ TEST_F(HouseCleanViewControllerTest, TheDateShownIsTheMomentSentInGmt) {
         dispatcher.drain();
         EXPECT_EQ(transport.lastRequest().body, bridgeBody({{"issueId", "3"},
                                                             {"locationId", "12"},
-                                                            {"comment", "Two, please"},
+                                                            {"comment", "Name: Ann Lee\nTwo, please"},
                                                             {"actionTime", c.actionTime}}));
     }
 }
@@ -251,6 +252,50 @@ TEST_F(HouseCleanViewControllerTest, EveryBadBridgeAnswerEndsTheSendWithOneAlert
     }
     for (const std::string& name : failures)
         EXPECT_TRUE(seen.contains(name)) << name << " is no longer in the table";
+}
+
+// The bridge has no field for the guest's name: the comment carries it on its first line, the message
+// (when there is one) after it, so that the hotel sees who asked.
+TEST_F(HouseCleanViewControllerTest, TheGuestsNameIsTheCommentsFirstLine) {
+    const struct {
+        const char* message;
+        const char* comment;
+    } cases[] = {{"", "Name: Ann Lee"},
+                 {"Two, please\nand a blanket", "Name: Ann Lee\nTwo, please\nand a blanket"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comment);
+        reopen();
+        fillForm();
+        screen->setTextViewMessage(QString::fromUtf8(c.message));
+        transport.queueAnswer(200, "{}");
+        screen->okBtnClick();
+        dispatcher.drain();
+        EXPECT_EQ(transport.lastRequest().body, bridgeBody({{"issueId", "3"},
+                                                            {"locationId", "12"},
+                                                            {"comment", c.comment},
+                                                            {"actionTime", "2024-01-01T05:45:00Z"}}));
+    }
+}
+
+// A text beyond what the bridge keeps is named under its field and nothing goes out; editing the field
+// takes the message away.
+TEST_F(HouseCleanViewControllerTest, ATooLongMessageIsNamedUnderItsFieldAndNothingIsSent) {
+    fillForm();
+    screen->setTextViewMessage(QString(FormValidator::messageLength + 1, QLatin1Char('m')));
+    screen->okBtnClick();
+    dispatcher.drain();
+    EXPECT_EQ(transport.requestCount(), 0u);
+    EXPECT_TRUE(alerts.alerts().empty());
+    EXPECT_FALSE(busyView.isShown());
+    EXPECT_EQ(screen->validator()->error("textViewMessage"), QStringLiteral("Use at most 990 characters."));
+    screen->setTextViewMessage(QStringLiteral("Two, please"));
+    EXPECT_TRUE(screen->validator()->errors().isEmpty());
+
+    screen->setTextFieldName({});
+    screen->okBtnClick();
+    EXPECT_EQ(lastAlert().message, QStringLiteral("Please type in your name"));
+    EXPECT_EQ(screen->validator()->error("textFieldName"), QStringLiteral("Enter your name."));
+    EXPECT_EQ(transport.requestCount(), 0u);
 }
 
 } // namespace

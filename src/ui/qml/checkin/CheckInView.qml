@@ -152,24 +152,30 @@ Item {
         panel: root.controller.checkInMakeRoomKey
     }
 
-    // One input of the form: its text from the controller, edits back to it.
+    // One input of the form: its text from the controller, edits back to it; borderless, drawn on its
+    // picture, in the form's 20-point type.
     component Input: FormField {
-        property string input
+        property string picture: "vuro-input-w306.png"
 
         objectName: input
+        validator: root.controller.validator
+        boxPicture: root.picture(picture)
+        labelPixelSize: 20
+        labelColor: "black"
+        fontPixelSize: 20
         height: 40
         text: root.controller.fields[input] ?? ""
         onEdited: text => root.controller.setField(input, text)
         onAccepted: root.controller.closeInputKeypad()
         onEditingChanged: editing ? root.controller.textFieldDidBeginEditing() : root.controller.textFieldDidEndEditing()
     }
-    // A label row's caption, in the style of the form fields' own.
+    // A label row's caption: bold 20-point black, as the inputs' own labels.
     component Caption: Text {
-        y: 14
+        y: 10
         textFormat: Text.PlainText
-        font.pixelSize: 14
+        font.pixelSize: 20
         font.bold: true
-        color: "#5a4330"
+        color: "black"
     }
     component AddButton: ImageButton {
         width: 36
@@ -209,24 +215,24 @@ Item {
             readonly property var row: parent ? parent.row : ({number: 1, addButton: false})
 
             Input {
-                y: 8
-                width: 300
-                height: 62
+                y: 4
+                width: 306
+                height: 68
                 label: "First Name"
                 input: "textFieldFirstName" + parent.row.number
             }
             Input {
-                x: 316
-                y: 8
-                width: 300
-                height: 62
+                x: 326
+                y: 4
+                width: 306
+                height: 68
                 label: "Last Name"
                 input: "textFieldLastName" + parent.row.number
             }
             AddButton {
                 objectName: "btnAddGuest"
-                x: 632
-                y: 30
+                x: 640
+                y: 34
                 visible: parent.row.addButton
                 onClicked: root.controller.addGuestBtnClick()
             }
@@ -237,11 +243,12 @@ Item {
 
         Item {
             Input {
-                y: 8
+                y: 4
                 width: 632
-                height: 62
+                height: 68
                 label: "Address"
                 input: "textFieldAddress"
+                picture: "vuro-input-w632.png"
             }
         }
     }
@@ -258,12 +265,13 @@ Item {
         id: cityInputs
 
         Item {
-            Input { width: 234; input: "textFieldCity" }
-            Input { x: 250; width: 234; input: "textFieldState" }
+            Input { width: 234; input: "textFieldCity"; picture: "vuro-input-city.png" }
+            Input { x: 250; width: 234; input: "textFieldState"; picture: "vuro-input-city.png" }
             Input {
                 x: 500
                 width: 132
                 input: "textFieldZipCode"
+                picture: "vuro-input-zipcode.png"
                 inputMethodHints: Qt.ImhDigitsOnly
             }
         }
@@ -273,7 +281,7 @@ Item {
 
         Item {
             Caption { text: "Phone" }
-            Caption { x: 316; text: "Nights" }
+            Caption { x: 326; text: "Nights" }
         }
     }
     Component {
@@ -281,14 +289,15 @@ Item {
 
         Item {
             Input {
-                width: 300
+                width: 306
                 input: "textFieldPhone"
                 inputMethodHints: Qt.ImhDialableCharactersOnly
             }
             Input {
-                x: 316
-                width: 120
+                x: 326
+                width: 132
                 input: "textFieldNights"
+                picture: "vuro-input-zipcode.png"
                 inputMethodHints: Qt.ImhDialableCharactersOnly
             }
         }
@@ -305,7 +314,7 @@ Item {
 
         Item {
             Input {
-                width: 340
+                width: 306
                 input: "textFieldEmail"
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
             }
@@ -386,6 +395,7 @@ Item {
                 y: 5
                 width: 632
                 input: "textFieldSpecial" + parent.row.number
+                picture: "vuro-input-w632.png"
             }
             AddButton {
                 objectName: "btnAddRequest"

@@ -64,6 +64,7 @@ Item {
         }
         FormField {
             objectName: "textFieldFirstName"
+            validator: root.controller.validator
             x: 40
             y: 80
             width: 270
@@ -74,6 +75,7 @@ Item {
         }
         FormField {
             objectName: "textFieldLastName"
+            validator: root.controller.validator
             x: 330
             y: 80
             width: 270
@@ -84,6 +86,7 @@ Item {
         }
         FormField {
             objectName: "textFieldRoomNumber"
+            validator: root.controller.validator
             x: 40
             y: 166
             width: 180

@@ -40,6 +40,7 @@ Item {
 
             FormField {
                 objectName: "textFieldFirstName"
+                validator: form.controller.validator
                 width: parent.width
                 label: "First name"
                 text: form.controller.textFieldFirstName
@@ -47,6 +48,7 @@ Item {
             }
             FormField {
                 objectName: "textFieldLastName"
+                validator: form.controller.validator
                 width: parent.width
                 label: "Last name"
                 text: form.controller.textFieldLastName
@@ -54,6 +56,7 @@ Item {
             }
             FormField {
                 objectName: "textFieldRoomNumber"
+                validator: form.controller.validator
                 width: parent.width
                 label: "Room number"
                 text: form.controller.textFieldRoomNumber

@@ -166,7 +166,14 @@ Item {
             screenController: root.controller.boards.shownController
 
             Behavior on x {
-                NumberAnimation { duration: 200 }
+                id: slide
+
+                NumberAnimation {
+                    objectName: "boardSlide"
+                    // Known before the move starts: in to 0, out to the right.
+                    duration: slide.targetValue === 0 ? root.controller.boardSlideInMs
+                                                      : root.controller.boardSlideOutMs
+                }
             }
         }
     }

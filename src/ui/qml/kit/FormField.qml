@@ -3,8 +3,12 @@
 // shows `text`; what the guest types goes out through `edited`, and the controller decides what stays. A
 // one-line box reports its return key through `accepted` (the key never adds a line break) and labels the
 // key with `enterKeyType`. A one-line box can hide what is typed (`echoMode`, for passwords) and be
-// emptied with clear(). Without a label the box fills the field.
+// emptied with clear(). Without a label the box fills the field. With a `validator` (a FormValidator) the
+// box takes no more than the input's longest text and shows the input's message in red on its caption
+// line (under the box when it has no caption).
 import QtQuick
+// Qualified: the keyboard's own EnterKey type would hide Qt Quick's EnterKey attached property.
+import QtQuick.VirtualKeyboard as Vkb
 
 Item {
     id: field
@@ -16,6 +20,21 @@ Item {
     property int inputMethodHints: Qt.ImhNone
     property int enterKeyType: Qt.EnterKeyDefault
     property int echoMode: TextInput.Normal
+    /// A picture the box is drawn on instead of the plain white box (a borderless input).
+    property url boxPicture: ""
+    property int labelPixelSize: 14
+    property color labelColor: "#5a4330"
+    property int fontPixelSize: 17
+    /// The controller's FormValidator; `input` names this box in it (its objectName by default).
+    property QtObject validator: null
+    property string input: objectName
+    readonly property int maximumLength: validator ? (validator.maxLengths[input] ?? 32767) : 32767
+    readonly property string error: validator ? (validator.errors[input] ?? "") : ""
+    readonly property int enterKeyAction: ({
+        [Qt.EnterKeyDone]: Vkb.EnterKeyAction.Done, [Qt.EnterKeyGo]: Vkb.EnterKeyAction.Go,
+        [Qt.EnterKeySend]: Vkb.EnterKeyAction.Send, [Qt.EnterKeySearch]: Vkb.EnterKeyAction.Search,
+        [Qt.EnterKeyNext]: Vkb.EnterKeyAction.Next
+    })[enterKeyType] ?? Vkb.EnterKeyAction.None
     readonly property bool editing: lineInput.activeFocus || areaInput.activeFocus
 
     signal edited(string text)
@@ -40,19 +59,43 @@ Item {
         visible: field.label !== ""
         text: field.label
         textFormat: Text.PlainText
-        font.pixelSize: 14
+        font.pixelSize: field.labelPixelSize
         font.bold: true
-        color: "#5a4330"
+        color: field.labelColor
+    }
+
+    Text {
+        objectName: "fieldError"
+        visible: field.error !== ""
+        x: caption.visible ? caption.width + 12 : 0
+        y: caption.visible ? 0 : field.height + 2
+        width: field.width - x
+        text: field.error
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        font.bold: true
+        color: "#b3261e"
+        horizontalAlignment: caption.visible ? Text.AlignRight : Text.AlignLeft
+        elide: Text.ElideRight
     }
 
     Rectangle {
         y: caption.visible ? caption.height + 4 : 0
         width: field.width
         height: field.height - y
+        readonly property bool pictured: field.boxPicture.toString() !== ""
+
         radius: 6
-        color: field.readOnly ? "#f3ecdc" : "white"
+        color: pictured ? "transparent" : field.readOnly ? "#f3ecdc" : "white"
         border.color: field.editing ? "#c9a24a" : "#b9a88a"
-        border.width: field.editing ? 2 : 1
+        border.width: field.editing ? 2 : pictured ? 0 : 1
+
+        Image {
+            objectName: "boxPicture"
+            visible: parent.pictured
+            anchors.fill: parent
+            source: field.boxPicture
+        }
 
         TextInput {
             id: lineInput
@@ -63,13 +106,16 @@ Item {
             anchors.leftMargin: 10
             anchors.rightMargin: 10
             verticalAlignment: TextInput.AlignVCenter
-            font.pixelSize: 17
+            font.pixelSize: field.fontPixelSize
             color: "#3c2a21"
             clip: true
             text: field.text
             inputMethodHints: field.inputMethodHints
             echoMode: field.echoMode
+            maximumLength: field.maximumLength
             EnterKey.type: field.enterKeyType
+            // The on-screen keyboard labels its enter key from its own attached action.
+            Vkb.EnterKeyAction.actionId: field.enterKeyAction
             onTextEdited: field.edited(text)
             onAccepted: field.accepted()
         }
@@ -92,11 +138,17 @@ Item {
                 height: Math.max(areaScroll.height, implicitHeight)
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
-                font.pixelSize: 16
+                font.pixelSize: field.fontPixelSize - 1
                 color: "#3c2a21"
                 text: field.text
                 inputMethodHints: field.inputMethodHints
-                onTextChanged: if (activeFocus) field.edited(text)
+                // A text area has no length limit of its own: what goes beyond it is taken off again.
+                onTextChanged: {
+                    if (length > field.maximumLength)
+                        remove(field.maximumLength, length);
+                    else if (activeFocus)
+                        field.edited(text);
+                }
             }
         }
     }

@@ -89,6 +89,7 @@ Item {
 
         FormField {
             objectName: "textFieldName"
+            validator: root.controller.validator
             x: 24
             y: 58
             width: 290
@@ -125,6 +126,7 @@ Item {
 
         FormField {
             objectName: "textFieldRoomNumber"
+            validator: root.controller.validator
             x: 552
             y: 58
             width: root.panelWidth - x - 22
@@ -188,6 +190,8 @@ Item {
             id: message
 
             objectName: "textViewMessage"
+
+            validator: root.controller.validator
             x: root.rightColumnX
             y: root.ticketNumberShown ? 214 : 140
             width: root.rightColumnWidth
