@@ -58,10 +58,16 @@ protected:
         const auto error = m_simulator.start(std::move(options));
         ASSERT_FALSE(error) << *error;
     }
+    // The body of the page's answer. A refusal ("0", but for the e-mail check's "no folio due") comes with
+    // a client error status, anything else with 200.
     std::string post(const Endpoint& page, const Fields& fields) const {
-        const auto answer = m_simulator.connection().post(page, fields);
-        EXPECT_TRUE(answer.ok()) << page.path;
-        return answer.ok() ? answer.value() : std::string();
+        const auto answer = m_simulator.postRaw(page, fields);
+        if (answer.body == "0" && &page != &Endpoints::folioEmailCheck) {
+            EXPECT_TRUE(answer.status >= 400 && answer.status < 500) << page.path << " " << answer.status;
+        } else {
+            EXPECT_EQ(answer.status, 200) << page.path;
+        }
+        return answer.body;
     }
     Array array(const std::string& text) const {
         const auto parsed = JSONValue(text);
@@ -214,7 +220,11 @@ TEST_F(CheckOutPagesTest, TheListHoldsOnlyWhatChangedAfterTheStamp) {
     EXPECT_EQ(textIn(single(madeStamp)["CheckoutStatus"]), "NG");
 
     for (const char* malformed : {"", "abc", "-1", " 7", "1e3", "99999999999999999999"}) {
-        EXPECT_EQ(list(malformed), Array{}) << malformed;
+        const auto refused = m_simulator.postRaw(
+            Endpoints::checkOutList, {FormField::text("UDID", device), FormField::text("location", hotel),
+                                      FormField::text("UpdateTime", malformed)});
+        EXPECT_EQ(refused.status, 400) << malformed;
+        EXPECT_EQ(refused.body, "[]") << malformed;
     }
     EXPECT_EQ(list("0", "No-Such-Hotel"), Array{});
 }
