@@ -553,3 +553,27 @@ TEST_F(DiningOrderPagesTest, OrdersOutliveARestartAndTheEveningIsSeededOnce) {
     const std::string next = place("arrayBarFoods", "6", {});
     EXPECT_EQ(number(Value(next)), number(Value(orderId)) + 1) << "order numbers go on";
 }
+
+TEST_F(DiningOrderPagesTest, TwoOrdersOfOneSecondKeepThatSecondAndTellApartByTheirNumbers) {
+    const std::string restaurantId = restaurantStep("arrayAllFoods");
+    // Two steps in a row almost always share a second; try again in the rare case they straddle one.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const Dictionary first =
+            firstRecord(Endpoints::diningOrderInput,
+                        {FormField::text("A888", device), FormField::text("restaurantID", restaurantId),
+                         FormField::text("destination", "1204")});
+        const Dictionary second =
+            firstRecord(Endpoints::diningOrderInput,
+                        {FormField::text("A888", device), FormField::text("restaurantID", restaurantId),
+                         FormField::text("destination", "1205")});
+        if (textIn(first["timestamp"]) != textIn(second["timestamp"])) {
+            continue;
+        }
+        EXPECT_NE(textIn(first["orderID"]), textIn(second["orderID"]));
+        EXPECT_EQ(textIn(orderWithId(textIn(first["orderID"]))["timestamp"]), textIn(first["timestamp"]));
+        EXPECT_EQ(textIn(orderWithId(textIn(second["orderID"]))["timestamp"]), textIn(first["timestamp"]))
+            << "the second order keeps the second it was made in";
+        return;
+    }
+    FAIL() << "no two orders were made in one second";
+}

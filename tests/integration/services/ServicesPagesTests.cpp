@@ -1,4 +1,6 @@
 #include "DemoSite.h"
+#include "FormParser.h"
+#include "RequestLog.h"
 #include "RunningSimulator.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
@@ -531,4 +533,33 @@ TEST_F(ServicesPages, EveryEndpointOfTheKioskIsServedAndSurvivesCorruptedBodiesA
     // as content of the sites those values name; the orders, the uploads, the demo site's content, its
     // check-ins, departures, check-out requests with their answers, failure reports and folios stay.
     EXPECT_EQ(keptState(), before);
+}
+
+TEST_F(ServicesPages, AFormOfTooManyPartsIsRefusedBeforeItIsReadAndItsLogLineStaysShort) {
+    const auto formOf = [](std::size_t parts) {
+        std::vector<FormField> fields;
+        for (std::size_t index = 0; index < parts; ++index) {
+            fields.push_back(FormField::text(std::string(300, 'n') + std::to_string(index), ""));
+        }
+        return MultipartForm::encode(fields, FormStyle::Standard);
+    };
+    const struct {
+        std::size_t parts;
+        int status;
+    } cases[] = {{FormParser::mostParts, 400}, {FormParser::mostParts + 1, 413}, {100'000, 413}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parts);
+        const EncodedForm form = formOf(c.parts);
+        // The content input refuses a form without its fields as bad input; one of too many parts is too
+        // large.
+        EXPECT_EQ(m_simulator
+                      .sendRaw(HostRole::CheckOutHost, "POST", "/menu/menuInputAuto.php", form.contentType,
+                               form.body.value_or(""))
+                      .status,
+                  c.status);
+        const auto lines = m_simulator.logLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_LT(lines.back().size(), 2 * RequestLog::mostFieldsListed * RequestLog::longestQuote)
+            << lines.back().substr(0, 200);
+    }
 }
