@@ -21,11 +21,14 @@ PageAnswer BellDeskPages::send(const PageRequest& request) const {
     for (const OutboxMail::Field& field : OutboxMail::fields) {
         mail.*field.member = request.utf8Text(field.name).value_or("");
         if ((mail.*field.member).size() > longestField) {
-            return PageAnswer::text("0");
+            return PageAnswer::refused(Refusal::TooLarge, "bell desk field above the length limit");
         }
     }
-    const bool kept = !mail.email.empty() && m_outbox.add(mail);
-    return PageAnswer::text(kept ? "1" : "0");
+    if (mail.email.empty()) {
+        return PageAnswer::refused(Refusal::BadInput, "bell desk request without an e-mail address");
+    }
+    return m_outbox.add(mail) ? PageAnswer::text("1")
+                              : PageAnswer::refused(Refusal::StoreFailed, "bell desk mail not kept");
 }
 
 PageAnswer BellDeskPages::outbox() const {

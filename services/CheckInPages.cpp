@@ -1,6 +1,7 @@
 #include "CheckInPages.h"
 
 #include "FormValues.h"
+#include "ListAnswer.h"
 #include "PageRouter.h"
 #include "UnixTime.h"
 #include "net/Endpoints.h"
@@ -9,14 +10,7 @@ namespace hallwise::services {
 
 namespace {
 
-constexpr int payloadTooLarge = 413;
-constexpr int insufficientStorage = 507;
-
-PageAnswer outcome(bool done, int status = 200) {
-    PageAnswer answer = PageAnswer::text(done ? "1" : "0");
-    answer.status = status;
-    return answer;
-}
+const PageAnswer accepted = PageAnswer::text("1");
 
 std::optional<std::int64_t> idOf(const PageRequest& request) {
     const auto text = request.text("id");
@@ -49,8 +43,36 @@ std::string guestName(const CheckIn& checkIn, char n) {
     return first.empty() || last.empty() ? first + last : first + " " + last;
 }
 
-PageAnswer refusedAdd(CheckInStore::Added added) {
-    return outcome(false, added == CheckInStore::Added::OverQuota ? insufficientStorage : 200);
+PageAnswer answerOf(CheckInStore::Added added) {
+    switch (added) {
+    case CheckInStore::Added::Added:
+        return accepted;
+    case CheckInStore::Added::OverQuota:
+        return PageAnswer::refused(Refusal::OverQuota, "check-in photos past the quota");
+    case CheckInStore::Added::Failed:
+        break;
+    }
+    return PageAnswer::refused(Refusal::StoreFailed, "check-in not kept");
+}
+
+PageAnswer answerOf(CheckInStore::Changed changed) {
+    switch (changed) {
+    case CheckInStore::Changed::Changed:
+        return accepted;
+    case CheckInStore::Changed::Unknown:
+        return PageAnswer::refused(Refusal::UnknownRecord, "no check-in of that id");
+    case CheckInStore::Changed::Done:
+        return PageAnswer::refused(Refusal::Conflict, "a done check-in is not changed");
+    case CheckInStore::Changed::OverQuota:
+        return PageAnswer::refused(Refusal::OverQuota, "check-in photos past the quota");
+    case CheckInStore::Changed::Failed:
+        break;
+    }
+    return PageAnswer::refused(Refusal::StoreFailed, "check-in change not kept");
+}
+
+PageAnswer photoTooLarge() {
+    return PageAnswer::refused(Refusal::TooLarge, "check-in photo above the limit");
 }
 
 } // namespace
@@ -92,26 +114,27 @@ void CheckInPages::registerOn(PageRouter& router) {
 // length limit); only a form without its card photo, or without a location, is refused.
 PageAnswer CheckInPages::submit(const PageRequest& request) const {
     if (tooLarge(request, "theFile")) {
-        return outcome(false, payloadTooLarge);
+        return photoTooLarge();
     }
     const auto photo = FormValues::picture(request, "theFile");
     const auto location = FormValues::text(request, "location");
-    const auto device = deviceOf(request);
-    if (!photo || !location || location->empty() || !device) {
-        return outcome(false);
+    if (!photo) {
+        return PageAnswer::refused(Refusal::BadInput, "check-in without a JPEG or PNG card photo");
+    }
+    if (!location || location->empty() || !deviceOf(request)) {
+        return PageAnswer::refused(Refusal::BadInput, "check-in without a location or device");
     }
     CheckIn checkIn;
     checkIn.location = *location;
     for (const std::string_view name : formTexts) {
         const auto value = FormValues::optionalText(request, name);
         if (!value) {
-            return outcome(false);
+            return PageAnswer::refused(Refusal::BadInput, "check-in text above the length limit");
         }
         checkIn.fields.emplace(name, *value);
     }
     checkIn.fields.emplace("smoking", request.text("smoking") == "1" ? "1" : "0");
-    const auto added = m_store.add(std::move(checkIn), {{CheckInPhoto::Card, *photo}}, UnixTime::now());
-    return added == CheckInStore::Added::Added ? outcome(true) : refusedAdd(added);
+    return answerOf(m_store.add(std::move(checkIn), {{CheckInPhoto::Card, *photo}}, UnixTime::now()));
 }
 
 // The group form's answer is shown to the guest: a missing first name or a room number that is not 1 to 6
@@ -123,66 +146,73 @@ PageAnswer CheckInPages::groupInsert(const PageRequest& request) const {
     const auto location = FormValues::text(request, "location");
     if (!firstName || firstName->empty() || !lastName || !room || !location || location->empty() ||
         !deviceOf(request)) {
-        return outcome(false);
+        return PageAnswer::refused(Refusal::BadInput, "group check-in without a first name or room");
     }
     CheckIn checkIn;
     checkIn.kind = CheckInKind::Group;
     checkIn.location = *location;
     checkIn.roomNumber = *room;
     checkIn.fields = {{"nameFirst1", *firstName}, {"nameLast1", *lastName}};
-    const auto added = m_store.add(std::move(checkIn), {}, UnixTime::now());
-    return added == CheckInStore::Added::Added ? outcome(true) : refusedAdd(added);
+    return answerOf(m_store.add(std::move(checkIn), {}, UnixTime::now()));
 }
 
 // Without `B888` every check-in of the location; with it those changed after it; a malformed one, none.
 PageAnswer CheckInPages::list(CheckInKind kind, const PageRequest& request) const {
-    Array records;
     const auto since = request.text("B888");
     const auto changedAfter = since ? PageRequest::wholeNumber(*since) : std::nullopt;
-    if (!since || changedAfter) {
-        for (const CheckIn& checkIn :
-             m_store.list(kind, request.text("location").value_or(""), changedAfter)) {
-            records.push_back(record(checkIn));
-        }
+    if (since && !changedAfter) {
+        return PageAnswer::refused(Refusal::BadInput, "check-in list with a malformed B888", "[]");
     }
-    return PageAnswer::json(std::move(records));
+    return ListAnswer::inListOrder(
+        kind == CheckInKind::Group ? "group check-in list" : "check-in list",
+        m_store.list(kind, request.text("location").value_or(""), changedAfter),
+        [](const CheckIn& checkIn) { return checkIn.updateTime; }, &CheckInPages::record);
 }
 
 PageAnswer CheckInPages::image(CheckInKind kind, const PageRequest& request) const {
     const auto id = idOf(request);
     const auto type = request.text("type");
     if (!id || (kind == CheckInKind::Group && type != "cc" && type != "id")) {
-        return PageAnswer::text("");
+        return PageAnswer::refused(Refusal::BadInput, "check-in photo without an id or type", "");
     }
     const CheckInPhoto which = type == "id" ? CheckInPhoto::Identity : CheckInPhoto::Card;
     auto bytes = m_store.photo(kind, *id, which);
-    return bytes ? PageAnswer::picture(std::move(*bytes)) : PageAnswer::text("");
+    return bytes ? PageAnswer::picture(std::move(*bytes))
+                 : PageAnswer::refused(Refusal::UnknownRecord, "no such check-in photo", "");
 }
 
 PageAnswer CheckInPages::inProgress(CheckInKind kind, const PageRequest& request) const {
-    const auto id = idOf(request);
-    const auto device = deviceOf(request);
-    return outcome(id && device && m_store.openCheckIn(kind, *id, *device, UnixTime::now()));
+    return mark(kind, request, &CheckInStore::openCheckIn);
 }
 
 PageAnswer CheckInPages::cancelEdit(CheckInKind kind, const PageRequest& request) const {
+    return mark(kind, request, &CheckInStore::closeCheckIn);
+}
+
+// Opening or closing a check-in on a kiosk.
+PageAnswer CheckInPages::mark(CheckInKind kind, const PageRequest& request, Marking marking) const {
     const auto id = idOf(request);
     const auto device = deviceOf(request);
-    return outcome(id && device && m_store.closeCheckIn(kind, *id, *device, UnixTime::now()));
+    if (!id || !device) {
+        return PageAnswer::refused(Refusal::BadInput, "check-in mark without an id or device");
+    }
+    return (m_store.*marking)(kind, *id, *device, UnixTime::now())
+               ? accepted
+               : PageAnswer::refused(Refusal::UnknownRecord, "no check-in of that id");
 }
 
 PageAnswer CheckInPages::change(CheckInKind kind, std::int64_t status, const PageRequest& request) const {
     if (tooLarge(request, "theFileCC") || tooLarge(request, "theFileID")) {
-        return outcome(false, payloadTooLarge);
+        return photoTooLarge();
     }
     const auto id = idOf(request);
     const auto device = deviceOf(request);
     auto changed = changeOf(kind, request);
     if (!id || !device || !changed) {
-        return outcome(false);
+        return PageAnswer::refused(Refusal::BadInput, "check-in change with a missing or malformed field");
     }
     changed->status = status;
-    return outcome(m_store.change(kind, *id, *changed, *device, UnixTime::now()));
+    return answerOf(m_store.change(kind, *id, *changed, *device, UnixTime::now()));
 }
 
 // A check-in's change: a room number (empty, or 1 to 6 digits) and a note; a group check-in's names and

@@ -19,8 +19,10 @@ class PageRouter;
 /// check-ins, or with `B888` only those changed after that stamp; the detail pages serve the photos
 /// back and open, close, modify (status 3) and complete (status 2) a check-in found by `id` (its
 /// `Date_Time`). The site directory of a detail page's path is not checked: the id alone finds the
-/// check-in. Forms and changes answer "1", or "0" when refused (status 413 for a photo above the limit, 507
-/// past the photo quota); an unknown photo is an empty answer.
+/// check-in. Forms and changes answer "1", or "0" with an error status when refused (400 for a missing or
+/// malformed field, 404 for an unknown check-in, 409 for a done one, 413 for a photo above the limit, 507
+/// past the photo quota); an unknown photo is an empty answer with status 404. Lists stay within
+/// `ListAnswer`'s budget, the oldest changes first.
 class CheckInPages {
 public:
     /// The largest photo kept: no more than the kiosk accepts when it fetches the photo back.
@@ -50,6 +52,8 @@ public:
     static Dictionary record(const CheckIn& checkIn);
 
 private:
+    using Marking = bool (CheckInStore::*)(CheckInKind, std::int64_t, std::string_view, std::int64_t);
+    PageAnswer mark(CheckInKind kind, const PageRequest& request, Marking marking) const;
     std::optional<CheckInChange> changeOf(CheckInKind kind, const PageRequest& request) const;
 
     CheckInStore& m_store;

@@ -189,14 +189,21 @@ bool CheckInStore::closeCheckIn(CheckInKind kind, std::int64_t dateTime, std::st
     return writeStatus(dateTime, StatusState{*state->statusBeforeEdit, std::nullopt}, by, now);
 }
 
-bool CheckInStore::change(CheckInKind kind, std::int64_t dateTime, const CheckInChange& change,
-                          std::string_view by, std::int64_t now) {
+CheckInStore::Changed CheckInStore::change(CheckInKind kind, std::int64_t dateTime,
+                                           const CheckInChange& change, std::string_view by,
+                                           std::int64_t now) {
     std::lock_guard lock(m_mutex);
     const auto state = statusState(kind, dateTime);
-    if (!state || state->status == CheckInStatus::done || !fitsQuota(dateTime, change.photos)) {
-        return false;
+    if (!state) {
+        return Changed::Unknown;
     }
-    return m_connection->inTransaction([&] {
+    if (state->status == CheckInStatus::done) {
+        return Changed::Done;
+    }
+    if (!fitsQuota(dateTime, change.photos)) {
+        return Changed::OverQuota;
+    }
+    const bool written = m_connection->inTransaction([&] {
         SqlStatement update(m_connection->handle(), R"sql(
 UPDATE checkins SET room_number = COALESCE(?1, room_number), status_comment = COALESCE(?2, status_comment)
 WHERE date_time = ?3)sql");
@@ -211,6 +218,7 @@ WHERE date_time = ?3)sql");
                writePhotos(dateTime, change.photos) &&
                writeStatus(dateTime, StatusState{change.status, std::nullopt}, by, now);
     });
+    return written ? Changed::Changed : Changed::Failed;
 }
 
 // Called with the mutex held.

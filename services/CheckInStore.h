@@ -66,6 +66,7 @@ struct CheckInChange {
 class CheckInStore {
 public:
     enum class Added { Added, OverQuota, Failed };
+    enum class Changed { Changed, Unknown, Done, OverQuota, Failed };
 
     static std::unique_ptr<CheckInStore> open(const std::filesystem::path& file, std::int64_t photoQuota,
                                               std::string* error);
@@ -89,9 +90,9 @@ public:
     bool openCheckIn(CheckInKind kind, std::int64_t dateTime, std::string_view by, std::int64_t now);
     /// Gives a check-in that is still open the status it had before; false when there is no such check-in.
     bool closeCheckIn(CheckInKind kind, std::int64_t dateTime, std::string_view by, std::int64_t now);
-    /// Applies a detail's change; false for an unknown or done check-in, or photos beyond the quota.
-    bool change(CheckInKind kind, std::int64_t dateTime, const CheckInChange& change, std::string_view by,
-                std::int64_t now);
+    /// Applies a detail's change, unless the check-in is unknown or done or its photos would pass the quota.
+    Changed change(CheckInKind kind, std::int64_t dateTime, const CheckInChange& change, std::string_view by,
+                   std::int64_t now);
 
 private:
     struct StatusState {

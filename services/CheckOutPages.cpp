@@ -1,6 +1,7 @@
 #include "CheckOutPages.h"
 
 #include "FormValues.h"
+#include "ListAnswer.h"
 #include "PageRouter.h"
 #include "UnixTime.h"
 #include "foundation/JsonConvenience.h"
@@ -23,19 +24,32 @@ PageAnswer done(bool changed) {
     return PageAnswer::text(changed ? "1" : "0");
 }
 
+PageAnswer unknownRequest() {
+    return PageAnswer::refused(Refusal::UnknownRecord, "no check-out request of that ID and location");
+}
+
+// A change of a request whose state does not take it (already answered, reported or checked out).
+PageAnswer changed(bool done) {
+    return done ? PageAnswer::text("1")
+                : PageAnswer::refused(Refusal::Conflict,
+                                      "check-out request in a state that refuses the change");
+}
+
 bool isResultCode(std::string_view code) {
     return std::find(resultCodes.begin(), resultCodes.end(), code) != resultCodes.end();
 }
 
+bool tooLong(const PageRequest& request, std::string_view name) {
+    const FormPart* part = request.field(name);
+    return part && part->content.size() > CheckOutPages::longestCharges;
+}
+
 // A charges or balance field as compact JSON text: empty when absent or empty, nothing when it is not an
-// array or too long.
+// array.
 std::optional<std::string> jsonArrayText(const PageRequest& request, std::string_view name) {
     const auto text = request.text(name);
     if (!text || text->empty()) {
         return std::string();
-    }
-    if (text->size() > CheckOutPages::longestCharges) {
-        return std::nullopt;
     }
     const auto parsed = JSONValue(*text);
     return parsed && parsed->isArray() ? JSONRepresentation(*parsed) : std::nullopt;
@@ -74,19 +88,22 @@ PageAnswer CheckOutPages::list(const PageRequest& request) const {
     const auto stamp = request.text("UpdateTime");
     const auto since = stamp ? PageRequest::wholeNumber(*stamp) : std::optional<std::int64_t>(0);
     const auto location = FormValues::text(request, "location");
-    Array records;
-    if (since && location) {
-        for (const CheckOutRequest& changed : m_store.changedRequests(*location, *since, listCap)) {
-            records.push_back(record(changed));
-        }
+    if (!since || !location) {
+        return PageAnswer::refused(Refusal::BadInput,
+                                   "check-out list without a location or a well-formed stamp", "[]");
     }
-    return PageAnswer::json(std::move(records));
+    return ListAnswer::inListOrder(
+        "check-out list", m_store.changedRequests(*location, *since, listCap),
+        [](const CheckOutRequest& changed) { return changed.updateTime; }, &CheckOutPages::record);
 }
 
 PageAnswer CheckOutPages::answer(const PageRequest& request) const {
     const auto type = requestTypeOf(request.text("RequestType"));
     if (!type) {
-        return done(false);
+        return PageAnswer::refused(Refusal::BadInput, "check-out answer of an unknown RequestType");
+    }
+    if (tooLong(request, "XI") || tooLong(request, "XB")) {
+        return PageAnswer::refused(Refusal::TooLarge, "check-out charges or balance above the limit");
     }
     const auto code =
         request.text(*type == CheckOutRequestType::CheckOut ? "CheckoutStatus" : "RoomBillStatus");
@@ -95,9 +112,16 @@ PageAnswer CheckOutPages::answer(const PageRequest& request) const {
     // A success carries its balance; a failure carries no charges.
     const bool consistent = code && isResultCode(*code) && charges && balance &&
                             (*code == "OK" ? !balance->empty() : charges->empty() || *charges == "[]");
-    const auto found = consistent ? requestAt(request, true) : std::nullopt;
-    return done(found &&
-                m_store.answer(found->id, CheckOutAnswer{*type, *code, *charges, *balance}, UnixTime::now()));
+    if (!consistent) {
+        return PageAnswer::refused(Refusal::BadInput,
+                                   "check-out answer with a malformed or inconsistent result");
+    }
+    const auto found = requestAt(request, true);
+    if (!found) {
+        return unknownRequest();
+    }
+    return changed(
+        m_store.answer(found->id, CheckOutAnswer{*type, *code, *charges, *balance}, UnixTime::now()));
 }
 
 PageAnswer CheckOutPages::emailCheck(const PageRequest& request) const {
@@ -110,9 +134,12 @@ PageAnswer CheckOutPages::emailCheck(const PageRequest& request) const {
 
 PageAnswer CheckOutPages::failureReport(const PageRequest& request) const {
     const auto found = requestAt(request, true);
-    if (!found || found->type != CheckOutRequestType::CheckOut || found->status != 2 ||
-        found->resultCode.empty() || found->resultCode == "OK") {
-        return done(false);
+    if (!found) {
+        return unknownRequest();
+    }
+    if (found->type != CheckOutRequestType::CheckOut || found->status != 2 || found->resultCode.empty() ||
+        found->resultCode == "OK") {
+        return changed(false);
     }
     FailedCheckOutReport report;
     report.requestId = found->id;
@@ -129,14 +156,15 @@ PageAnswer CheckOutPages::failureReport(const PageRequest& request) const {
     for (const auto& [name, member] : texts) {
         auto value = FormValues::optionalText(request, name);
         if (!value) {
-            return done(false);
+            return PageAnswer::refused(Refusal::BadInput,
+                                       "failed check-out report with a text above the limit");
         }
         *member = std::move(*value);
     }
     if (report.lastName.empty()) {
-        return done(false);
+        return PageAnswer::refused(Refusal::BadInput, "failed check-out report without a last name");
     }
-    return done(m_store.addFailureReport(std::move(report), UnixTime::now()));
+    return changed(m_store.addFailureReport(std::move(report), UnixTime::now()));
 }
 
 PageAnswer CheckOutPages::failures() const {
@@ -159,7 +187,7 @@ PageAnswer CheckOutPages::failures() const {
 
 PageAnswer CheckOutPages::roomBillCheckOut(const PageRequest& request) const {
     const auto found = requestAt(request, true);
-    return done(found && m_store.checkOutRoomBill(found->id, UnixTime::now()));
+    return found ? changed(m_store.checkOutRoomBill(found->id, UnixTime::now())) : unknownRequest();
 }
 
 Dictionary CheckOutPages::record(const CheckOutRequest& request) {

@@ -14,13 +14,16 @@ class PageRouter;
 
 /// The check-out board's pages over the front desk's requests. The service host's list (`location`,
 /// `UpdateTime`) answers the location's records changed after the stamp, oldest change first, at most
-/// `listCap` of them (`[]` when none or for a malformed stamp; an absent stamp asks for everything); its
+/// `listCap` of them within `ListAnswer`'s budget (`[]` when none; an absent stamp asks for everything, a
+/// malformed one or a missing location is refused with `[]` and status 400); its
 /// answer page (`ID`, `location`, `RequestType`, `CheckoutStatus` or `RoomBillStatus`, `XI`, `XB`) records
 /// the answer of a request that is not answered yet. The property server's e-mail check (`ID`) answers "1"
 /// while an answered "OK" check-out asks for its folio and has not had it; its failed check-out report
 /// keeps the report of a check-out answered with a failure code, once, and lists the reports at GET
 /// `failuresPath`; its room bill page (`location`, `UDID`, `ID`) checks out the guest of a room bill
-/// answered "OK". Every POST page but the list answers "1", or "0" when it changes nothing.
+/// answered "OK". Every POST page but the list answers "1"; the e-mail check "0" when no folio is due. A
+/// refusal answers "0" with status 400 (a missing or malformed field), 404 (no request of that `ID` and
+/// `location`), 409 (a request whose state refuses the change) or 413 (charges or balance above the limit).
 class CheckOutPages {
 public:
     static constexpr std::string_view failuresPath = "/checkout/failures";

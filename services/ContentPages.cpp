@@ -13,7 +13,6 @@ namespace hallwise::services {
 namespace {
 
 constexpr std::string_view accepted = "1";
-constexpr std::string_view refused = "0";
 constexpr std::size_t longestName = 255;
 
 std::string replacedAll(std::string text, std::string_view from, const std::string& to) {
@@ -84,10 +83,11 @@ PageAnswer ContentPages::input(const PageRequest& request, ContentKind kind) con
     const auto site = request.text("MenuName");
     const auto content = request.text("content");
     if (!site || !isUsableName(*site) || !content || !JSONValue(*content)) {
-        return PageAnswer::text(std::string(refused));
+        return PageAnswer::refused(Refusal::BadInput, "content without a usable site name or JSON content");
     }
     const auto stored = m_database.storeContent(*site, kind, *content, request.text("UDID").value_or(""));
-    return PageAnswer::text(std::string(stored ? accepted : refused));
+    return stored ? PageAnswer::text(std::string(accepted))
+                  : PageAnswer::refused(Refusal::StoreFailed, "content not kept");
 }
 
 PageAnswer ContentPages::picture(const PageRequest& request, PictureArea area) const {
@@ -100,10 +100,11 @@ PageAnswer ContentPages::pictureInput(const PageRequest& request, PictureArea ar
     const auto site = request.text("MenuName");
     const FormPart* image = request.field("image");
     if (!site || !isUsableName(*site) || !image || !image->isFile() || !isUsableName(*image->fileName)) {
-        return PageAnswer::text(std::string(refused));
+        return PageAnswer::refused(Refusal::BadInput, "picture without a usable site or file name");
     }
     const bool stored = m_database.storePicture(*site, area, *image->fileName, image->content);
-    return PageAnswer::text(std::string(stored ? accepted : refused));
+    return stored ? PageAnswer::text(std::string(accepted))
+                  : PageAnswer::refused(Refusal::StoreFailed, "picture not kept");
 }
 
 } // namespace hallwise::services

@@ -262,14 +262,16 @@ bool replay(CheckInStore& store, const DemoCheckIn& demo, std::int64_t now) {
         return true;
     }
     CheckInChange change = modificationOf(demo);
-    if (!store.change(demo.kind, added.dateTime, change, desk, cameIn + 10 * minute)) {
+    if (store.change(demo.kind, added.dateTime, change, desk, cameIn + 10 * minute) !=
+        CheckInStore::Changed::Changed) {
         return false;
     }
     if (demo.status == CheckInStatus::modified) {
         return true;
     }
     change.status = CheckInStatus::done;
-    return store.change(demo.kind, added.dateTime, change, desk, cameIn + 15 * minute);
+    return store.change(demo.kind, added.dateTime, change, desk, cameIn + 15 * minute) ==
+           CheckInStore::Changed::Changed;
 }
 
 } // namespace

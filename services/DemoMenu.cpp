@@ -24,6 +24,8 @@ struct ItemText {
     std::vector<EntryText> entries;
 };
 
+// The kiosk gives two places a role of their own: the third item's entries are the rooms the room upgrade
+// form offers, and the eighth item opens the in-room dining screen.
 const std::vector<ItemText>& items() {
     static const std::vector<ItemText> table{
         {"Dining",
@@ -71,19 +73,21 @@ const std::vector<ItemText>& items() {
            "by the hour."},
           {"Print Your Documents", "E-mail it, print it in the lobby", "remote_print.png", "",
            "hallwise://remoteprint"}}},
-        {"Spa & Wellness",
-         "Spa & Wellness",
-         "spa.png",
-         "spa",
-         "Spa appointments can be booked at the spa reception on level two. Please arrive fifteen minutes "
-         "before your treatment.",
-         {{"Signature Massage", "Ninety minutes of calm", "spa_massage.png",
-           "A full-body massage with warm oils from local herbs, designed to ease the tension of travel."},
-          {"Indoor Pool", "Heated pool and sauna", "spa_pool.jpg",
-           "The heated pool, sauna and steam room are open to hotel guests from 6 am to 10 pm. Towels and "
-           "robes are provided."},
-          {"Fitness Studio", "Open around the clock", "fitness.png",
-           "Modern cardio and strength equipment with personal training sessions on request."}}},
+        {"Virtual Tour /Room Upgrade",
+         "Virtual Tour / Room Upgrade",
+         "room_upgrade.png",
+         "tour",
+         "Upgrades are subject to availability and are confirmed by the front desk.",
+         {{"Superior Room", "$ 140", "room_superior.png",
+           "A quiet room of thirty square metres with a king-size bed and a rain shower."},
+          {"Deluxe Room", "$ 180", "room_deluxe.jpg",
+           "Thirty-eight square metres with a sitting area and a view over the marina."},
+          {"Junior Suite", "$ 260", "room_junior_suite.png",
+           "A separate living area, a deep bathtub and a balcony facing the sea."},
+          {"Harbour Suite", "$ 380", "room_harbour_suite.jpg",
+           "Corner suite with windows on two sides, a dining table for four and butler service."},
+          {"Presidential Suite", "$ 650", "room_presidential.png",
+           "The top floor of the hotel: two bedrooms, a private terrace and a grand piano."}}},
         {"Local Attractions",
          "Local Attractions",
          "attractions.jpg",
@@ -130,21 +134,19 @@ const std::vector<ItemText>& items() {
            "leave."},
           {"Bicycles", "Explore the promenade", "bicycles.jpg",
            "City bicycles and helmets are lent free of charge from the bell desk, from 8 am until dusk."}}},
-        {"Virtual Tour /Room Upgrade",
-         "Virtual Tour / Room Upgrade",
-         "room_upgrade.png",
-         "tour",
-         "Upgrades are subject to availability and are confirmed by the front desk.",
-         {{"Superior Room", "$ 140", "room_superior.png",
-           "A quiet room of thirty square metres with a king-size bed and a rain shower."},
-          {"Deluxe Room", "$ 180", "room_deluxe.jpg",
-           "Thirty-eight square metres with a sitting area and a view over the marina."},
-          {"Junior Suite", "$ 260", "room_junior_suite.png",
-           "A separate living area, a deep bathtub and a balcony facing the sea."},
-          {"Harbour Suite", "$ 380", "room_harbour_suite.jpg",
-           "Corner suite with windows on two sides, a dining table for four and butler service."},
-          {"Presidential Suite", "$ 650", "room_presidential.png",
-           "The top floor of the hotel: two bedrooms, a private terrace and a grand piano."}}},
+        {"Spa & Wellness",
+         "Spa & Wellness",
+         "spa.png",
+         "spa",
+         "Spa appointments can be booked at the spa reception on level two. Please arrive fifteen minutes "
+         "before your treatment.",
+         {{"Signature Massage", "Ninety minutes of calm", "spa_massage.png",
+           "A full-body massage with warm oils from local herbs, designed to ease the tension of travel."},
+          {"Indoor Pool", "Heated pool and sauna", "spa_pool.jpg",
+           "The heated pool, sauna and steam room are open to hotel guests from 6 am to 10 pm. Towels and "
+           "robes are provided."},
+          {"Fitness Studio", "Open around the clock", "fitness.png",
+           "Modern cardio and strength equipment with personal training sessions on request."}}},
         {"Room Service /In Room Dining", "Room Service/In Room Dining", "in_room_dining.png", "", "", {}},
     };
     return table;

@@ -1,6 +1,7 @@
 #include "DiningOrderPages.h"
 
 #include "Cents.h"
+#include "ListAnswer.h"
 #include "PageRouter.h"
 #include "UnixTime.h"
 #include "net/Endpoints.h"
@@ -12,12 +13,16 @@ namespace hallwise::services {
 
 namespace {
 
-PageAnswer outcome(bool done) {
-    return PageAnswer::text(done ? "1" : "0");
+const PageAnswer accepted = PageAnswer::text("1");
+
+PageAnswer badInput(std::string_view reason) {
+    return PageAnswer::refused(Refusal::BadInput, reason);
 }
 
-PageAnswer refused() {
-    return outcome(false);
+// A change the store did not make: the site has no such order or item.
+PageAnswer changed(bool done) {
+    return done ? accepted
+                : PageAnswer::refused(Refusal::UnknownRecord, "no dining order or item of the site");
 }
 
 std::optional<std::int64_t> numberField(const PageRequest& request, std::string_view name) {
@@ -93,7 +98,7 @@ void DiningOrderPages::registerOn(PageRouter& router) {
 PageAnswer DiningOrderPages::restaurantInput(const PageRequest& request) const {
     const auto restaurant = m_store.restaurant(site(request), request.text("strType").value_or(""));
     if (!restaurant) {
-        return refused();
+        return PageAnswer::refused(Refusal::UnknownRecord, "no restaurant of that site and menu type");
     }
     return PageAnswer::json(Array{Dictionary{{"restaurantID", textOf(restaurant->id)},
                                              {"restaurantName", Value(restaurant->name)},
@@ -104,10 +109,11 @@ PageAnswer DiningOrderPages::orderInput(const PageRequest& request) const {
     const auto restaurantId = numberField(request, "restaurantID");
     const auto destination = shortText(request, "destination");
     if (!restaurantId || !destination || destination->empty()) {
-        return refused();
+        return badInput("dining order without a restaurant or destination");
     }
     const auto order = m_store.addOrder(*restaurantId, *destination, UnixTime::now());
-    return order ? PageAnswer::json(Array{orderRecord(*order)}) : refused();
+    return order ? PageAnswer::json(Array{orderRecord(*order)})
+                 : PageAnswer::refused(Refusal::UnknownRecord, "dining order of an unknown restaurant");
 }
 
 PageAnswer DiningOrderPages::itemInput(const PageRequest& request) const {
@@ -119,43 +125,49 @@ PageAnswer DiningOrderPages::itemInput(const PageRequest& request) const {
     const auto total = Cents::parse(request.text("amountTotal").value_or(""));
     if (!restaurantId || !orderId || !description || description->empty() || !quantity || *quantity < 1 ||
         *quantity > largestQuantity || !amount || !total || *total != *amount * *quantity) {
-        return refused();
+        return badInput("dining item with a missing or malformed field");
     }
-    return outcome(m_store.addItem(*orderId, *restaurantId, *description, *amount, *quantity, UnixTime::now())
-                       .has_value());
+    return m_store.addItem(*orderId, *restaurantId, *description, *amount, *quantity, UnixTime::now())
+               ? accepted
+               : PageAnswer::refused(Refusal::UnknownRecord, "dining item of an unknown order");
 }
 
 PageAnswer DiningOrderPages::orderList(const PageRequest& request) const {
-    Array records;
-    if (const ListFilter filter = filterOf(request); filter.wellFormed) {
-        for (const DiningOrder& order : m_store.orders(site(request), filter.updatedSince)) {
-            records.push_back(orderRecord(order));
-        }
+    const ListFilter filter = filterOf(request);
+    if (!filter.wellFormed) {
+        return PageAnswer::refused(Refusal::BadInput, "dining order list with a malformed updateTime", "[]");
     }
-    return PageAnswer::json(std::move(records));
+    return ListAnswer::inListOrder(
+        "dining order list", m_store.orders(site(request), filter.updatedSince),
+        [](const DiningOrder& order) { return order.updatedAt; }, &DiningOrderPages::orderRecord);
 }
 
 PageAnswer DiningOrderPages::detailList(const PageRequest& request) const {
-    Array records;
-    if (const ListFilter filter = filterOf(request); filter.wellFormed) {
-        for (const DiningItem& item : m_store.items(site(request), filter.updatedSince)) {
-            records.push_back(itemRecord(item));
-        }
+    const ListFilter filter = filterOf(request);
+    if (!filter.wellFormed) {
+        return PageAnswer::refused(Refusal::BadInput, "dining item list with a malformed updateTime", "[]");
     }
-    return PageAnswer::json(std::move(records));
+    return ListAnswer::inListOrder(
+        "dining item list", m_store.items(site(request), filter.updatedSince),
+        [](const DiningItem& item) { return item.updatedAt; }, &DiningOrderPages::itemRecord);
 }
 
 PageAnswer DiningOrderPages::inProgress(const PageRequest& request) const {
     const auto orderId = numberField(request, "orderID");
     const auto device = deviceOf(request);
-    return outcome(orderId && device && m_store.openOrder(site(request), *orderId, *device, UnixTime::now()));
+    if (!orderId || !device) {
+        return badInput("dining order mark without an order or device");
+    }
+    return changed(m_store.openOrder(site(request), *orderId, *device, UnixTime::now()));
 }
 
 PageAnswer DiningOrderPages::cancelEdit(const PageRequest& request) const {
     const auto orderId = numberField(request, "orderID");
     const auto device = deviceOf(request);
-    return outcome(orderId && device &&
-                   m_store.closeOrder(site(request), *orderId, *device, UnixTime::now()));
+    if (!orderId || !device) {
+        return badInput("dining order mark without an order or device");
+    }
+    return changed(m_store.closeOrder(site(request), *orderId, *device, UnixTime::now()));
 }
 
 PageAnswer DiningOrderPages::updateItems(const PageRequest& request) const {
@@ -163,8 +175,10 @@ PageAnswer DiningOrderPages::updateItems(const PageRequest& request) const {
     const auto status = numberField(request, "status");
     const auto device = deviceOf(request);
     const bool known = status && isOneOf(*status, {0, DiningStatus::itemDone, DiningStatus::itemNotDone});
-    return outcome(itemId && known && device &&
-                   m_store.setItemStatus(site(request), *itemId, *status, *device, UnixTime::now()));
+    if (!itemId || !known || !device) {
+        return badInput("dining item change without an item, a known status or a device");
+    }
+    return changed(m_store.setItemStatus(site(request), *itemId, *status, *device, UnixTime::now()));
 }
 
 PageAnswer DiningOrderPages::updateOrders(const PageRequest& request) const {
@@ -174,8 +188,10 @@ PageAnswer DiningOrderPages::updateOrders(const PageRequest& request) const {
     const auto device = deviceOf(request);
     const bool known = status && isOneOf(*status, {DiningStatus::newOrder, DiningStatus::open,
                                                    DiningStatus::completed, DiningStatus::processing});
-    return outcome(orderId && known && device &&
-                   m_store.setOrderStatus(site(request), *orderId, *status, *device, UnixTime::now()));
+    if (!orderId || !known || !device) {
+        return badInput("dining order change without an order, a known status or a device");
+    }
+    return changed(m_store.setOrderStatus(site(request), *orderId, *status, *device, UnixTime::now()));
 }
 
 Dictionary DiningOrderPages::orderRecord(const DiningOrder& order) {

@@ -18,8 +18,9 @@ class PageRouter;
 ///
 /// Every value is answered as text, as the hotel's pages write their database rows; a status that no one
 /// has changed has a null `status_by`, and `status_comments` is always null (no page sets one). Steps and
-/// changes answer "1" or "0"; the restaurant and order steps answer a one-element array or "0". An item
-/// is refused unless its `amountTotal` is its `amount` times its `qty` to the cent.
+/// changes answer "1"; the restaurant and order steps a one-element array. A refusal answers "0" with status
+/// 400 (a missing or malformed field) or 404 (no such restaurant, order or item in the site directory). An
+/// item is refused unless its `amountTotal` is its `amount` times its `qty` to the cent.
 class DiningOrderPages {
 public:
     /// The longest text (destination, description, device) a page keeps; a longer one refuses the request.

@@ -26,7 +26,7 @@ CREATE TABLE IF NOT EXISTS dining_orders (
     status INTEGER NOT NULL,
     status_before_edit INTEGER,
     status_by TEXT,
-    created_at INTEGER NOT NULL UNIQUE,
+    created_at INTEGER NOT NULL,
     updated_at INTEGER NOT NULL
 );
 CREATE TABLE IF NOT EXISTS dining_items (
@@ -40,6 +40,25 @@ CREATE TABLE IF NOT EXISTS dining_items (
     created_at INTEGER NOT NULL UNIQUE,
     updated_at INTEGER NOT NULL
 );
+)sql";
+
+// Earlier versions kept one order per creation second; their table is rebuilt without that constraint.
+constexpr std::string_view uniqueOrderSecond = "created_at INTEGER NOT NULL UNIQUE";
+constexpr std::string_view ordersWithoutUniqueSecond = R"sql(
+CREATE TABLE dining_orders_rebuilt (
+    id INTEGER PRIMARY KEY,
+    restaurant_id INTEGER NOT NULL REFERENCES restaurants (id),
+    destination TEXT NOT NULL,
+    status INTEGER NOT NULL,
+    status_before_edit INTEGER,
+    status_by TEXT,
+    created_at INTEGER NOT NULL,
+    updated_at INTEGER NOT NULL
+);
+INSERT INTO dining_orders_rebuilt SELECT id, restaurant_id, destination, status, status_before_edit, status_by,
+    created_at, updated_at FROM dining_orders;
+DROP TABLE dining_orders;
+ALTER TABLE dining_orders_rebuilt RENAME TO dining_orders;
 )sql";
 
 constexpr std::string_view restaurantColumns = "SELECT id, site, menu_type, name FROM restaurants ";
@@ -103,8 +122,25 @@ DiningItem itemFrom(const SqlStatement& row) {
 std::unique_ptr<DiningOrderStore> DiningOrderStore::open(const std::filesystem::path& file,
                                                          std::string* error) {
     auto connection = SqlConnection::open(file, schema, error);
+    if (connection && !dropUniqueOrderSecond(*connection)) {
+        if (error) {
+            *error = "cannot rebuild the dining orders of " + file.string();
+        }
+        return nullptr;
+    }
     return connection ? std::unique_ptr<DiningOrderStore>(new DiningOrderStore(std::move(connection)))
                       : nullptr;
+}
+
+bool DiningOrderStore::dropUniqueOrderSecond(SqlConnection& connection) {
+    bool unique = false;
+    {
+        // Finished before the table may be dropped.
+        SqlStatement table(connection.handle(),
+                           "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'dining_orders'");
+        unique = table.nextRow() && table.textColumn(0).find(uniqueOrderSecond) != std::string::npos;
+    }
+    return !unique || connection.inTransaction([&] { return connection.run(ordersWithoutUniqueSecond); });
 }
 
 DiningOrderStore::DiningOrderStore(std::unique_ptr<SqlConnection> connection)
@@ -138,9 +174,9 @@ std::optional<DiningRestaurant> DiningOrderStore::restaurant(std::string_view si
     return query.nextRow() ? std::optional(restaurantFrom(query)) : std::nullopt;
 }
 
-// Called with the mutex held. `latestQuery` selects the latest creation time of the records of one kind.
-std::int64_t DiningOrderStore::freeSecond(std::string_view latestQuery, std::int64_t now) const {
-    SqlStatement query(m_connection->handle(), latestQuery);
+// Called with the mutex held. The item board keys items on their creation second, so no two share one.
+std::int64_t DiningOrderStore::freeItemSecond(std::int64_t now) const {
+    SqlStatement query(m_connection->handle(), "SELECT MAX(created_at) FROM dining_items");
     if (query.nextRow() && !query.isNullColumn(0)) {
         return std::max(now, query.integerColumn(0) + 1);
     }
@@ -155,7 +191,6 @@ std::optional<DiningOrder> DiningOrderStore::addOrder(std::int64_t restaurantId,
         return std::nullopt;
     }
     const DiningRestaurant restaurant = restaurantFrom(restaurantQuery);
-    const std::int64_t createdAt = freeSecond("SELECT MAX(created_at) FROM dining_orders", now);
     SqlStatement insert(m_connection->handle(), R"sql(
 INSERT INTO dining_orders (id, restaurant_id, destination, status, created_at, updated_at)
 VALUES ((SELECT COALESCE(MAX(id) + 1, ?1) FROM dining_orders), ?2, ?3, ?4, ?5, ?6))sql");
@@ -163,7 +198,7 @@ VALUES ((SELECT COALESCE(MAX(id) + 1, ?1) FROM dining_orders), ?2, ?3, ?4, ?5, ?
         .bind(2, restaurantId)
         .bind(3, destination)
         .bind(4, DiningStatus::newOrder)
-        .bind(5, createdAt)
+        .bind(5, now)
         .bind(6, now);
     if (!insert.execute()) {
         return std::nullopt;
@@ -173,7 +208,7 @@ VALUES ((SELECT COALESCE(MAX(id) + 1, ?1) FROM dining_orders), ?2, ?3, ?4, ?5, ?
     order.restaurantId = restaurantId;
     order.menuType = restaurant.menuType;
     order.destination = std::string(destination);
-    order.createdAt = createdAt;
+    order.createdAt = now;
     order.updatedAt = now;
     return order;
 }
@@ -193,7 +228,7 @@ std::optional<DiningItem> DiningOrderStore::addItem(std::int64_t orderId, std::i
     item.description = std::string(description);
     item.amountCents = amountCents;
     item.quantity = quantity;
-    item.createdAt = freeSecond("SELECT MAX(created_at) FROM dining_items", now);
+    item.createdAt = freeItemSecond(now);
     item.updatedAt = now;
     SqlStatement insert(m_connection->handle(), R"sql(
 INSERT INTO dining_items (order_id, description, amount_cents, quantity, status, created_at, updated_at)
@@ -229,7 +264,7 @@ std::vector<DiningOrder> DiningOrderStore::orders(std::string_view site,
                                                   std::optional<std::int64_t> updatedSince) const {
     std::lock_guard lock(m_mutex);
     SqlStatement query(m_connection->handle(),
-                       sql(orderColumns, "AND o.updated_at >= ?2 ORDER BY o.created_at DESC"));
+                       sql(orderColumns, "AND o.updated_at >= ?2 ORDER BY o.created_at DESC, o.id DESC"));
     query.bind(1, site).bind(2, updatedSince.value_or(always));
     std::vector<DiningOrder> orders;
     while (query.nextRow()) {

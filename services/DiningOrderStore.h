@@ -45,7 +45,7 @@ struct DiningOrder {
     std::int64_t status = DiningStatus::newOrder;
     /// Who changed the status last; nothing while no one has.
     std::optional<std::string> statusBy;
-    /// Seconds since 1970; no two orders share a creation second.
+    /// Seconds since 1970, when it was made (two orders of one second share it; the number tells them apart).
     std::int64_t createdAt = 0;
     std::int64_t updatedAt = 0;
     /// The sum of its items' totals.
@@ -69,9 +69,10 @@ struct DiningItem {
 };
 
 /// The restaurants, dining orders and their items of the simulated service host, in their own SQLite file.
-/// Orders and items are reached through their restaurant's site directory. Creation times are the dining
-/// board's identities, so a record made in a second another record of its kind already has gets the next
-/// free second. One connection behind a mutex, prepared statements only.
+/// Orders and items are reached through their restaurant's site directory. Orders keep the second they were
+/// made in and are told apart by their number; an item's creation second is its identity on the board, so an
+/// item made in a second another item already has gets the next free second. One connection behind a mutex,
+/// prepared statements only.
 class DiningOrderStore {
 public:
     /// The number of the first order.
@@ -121,10 +122,11 @@ private:
     };
 
     explicit DiningOrderStore(std::unique_ptr<SqlConnection> connection);
+    static bool dropUniqueOrderSecond(SqlConnection& connection);
     std::optional<DiningOrder> findOrder(std::string_view site, std::int64_t id) const;
     std::optional<OrderState> orderState(std::string_view site, std::int64_t id) const;
     bool writeOrderState(std::int64_t id, const OrderState& state, std::string_view by, std::int64_t now);
-    std::int64_t freeSecond(std::string_view latestQuery, std::int64_t now) const;
+    std::int64_t freeItemSecond(std::int64_t now) const;
 
     std::unique_ptr<SqlConnection> m_connection;
     mutable std::mutex m_mutex;

@@ -11,14 +11,6 @@ namespace hallwise::services {
 namespace {
 
 constexpr std::size_t longestFileName = 255;
-constexpr int payloadTooLarge = 413;
-constexpr int insufficientStorage = 507;
-
-PageAnswer refused(int status) {
-    PageAnswer answer = PageAnswer::text("0");
-    answer.status = status;
-    return answer;
-}
 
 Value textOf(std::int64_t number) {
     return Value(std::to_string(number));
@@ -49,24 +41,28 @@ PageAnswer FolioPages::send(const PageRequest& request) const {
     const auto toAddress = FormValues::text(request, "toAddress");
     const bool pdf = file && file->isFile() && file->fileName->size() <= longestFileName &&
                      std::string_view(file->content).substr(0, 5) == "%PDF-";
-    if (!pdf || !id || !device || !subject || !toAddress || toAddress->find('@') == std::string::npos ||
-        !m_requests.request(*id)) {
-        return PageAnswer::text("0");
+    if (!pdf || !id || !device || !subject || !toAddress || toAddress->find('@') == std::string::npos) {
+        return PageAnswer::refused(Refusal::BadInput, "folio without a PDF, an ID or an address");
+    }
+    if (!m_requests.request(*id)) {
+        return PageAnswer::refused(Refusal::UnknownRecord, "folio of an unknown check-out request");
     }
     if (static_cast<std::int64_t>(file->content.size()) > m_sizeLimit) {
-        return refused(payloadTooLarge);
+        return PageAnswer::refused(Refusal::TooLarge, "folio above the size limit");
     }
     const FolioMail mail{0, 0, *device, *id, *subject, *toAddress, Utf8::repaired(*file->fileName), 0};
     const std::int64_t now = UnixTime::now();
     switch (m_outbox.add(mail, file->content, now)) {
     case FolioOutbox::Kept::Kept:
-        return PageAnswer::text(m_requests.noteFolioMailed(*id, now) ? "1" : "0");
+        return m_requests.noteFolioMailed(*id, now)
+                   ? PageAnswer::text("1")
+                   : PageAnswer::refused(Refusal::StoreFailed, "folio kept but not noted on its request");
     case FolioOutbox::Kept::OverQuota:
-        return refused(insufficientStorage);
+        return PageAnswer::refused(Refusal::OverQuota, "folio past the outbox quota");
     case FolioOutbox::Kept::Failed:
         break;
     }
-    return PageAnswer::text("0");
+    return PageAnswer::refused(Refusal::StoreFailed, "folio not kept");
 }
 
 PageAnswer FolioPages::list() const {

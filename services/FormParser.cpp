@@ -108,6 +108,18 @@ std::optional<std::vector<FormPart>> FormParser::parse(std::string_view body, st
     }
 }
 
+bool FormParser::hasMorePartsThan(std::string_view body, std::string_view boundary, std::size_t most) {
+    const std::string partEnd = std::string(crlf) + "--" + std::string(boundary);
+    std::size_t count = 0;
+    for (auto found = body.find(partEnd); found != std::string_view::npos;
+         found = body.find(partEnd, found + partEnd.size())) {
+        if (++count > most) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<FormPart> FormParser::parsePartHeaders(std::string_view headers) {
     std::optional<FormPart> part;
     while (!headers.empty()) {

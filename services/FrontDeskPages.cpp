@@ -1,6 +1,7 @@
 #include "FrontDeskPages.h"
 
 #include "FormValues.h"
+#include "ListAnswer.h"
 #include "PageRouter.h"
 #include "UnixTime.h"
 #include "net/Endpoints.h"
@@ -45,9 +46,12 @@ void FrontDeskPages::registerOn(PageRouter& router) {
 
 PageAnswer FrontDeskPages::passwordCheck(const PageRequest& request) const {
     const auto since = changedAfter(request);
+    if (!since) {
+        return PageAnswer::refused(Refusal::BadInput, "password check with a malformed UpdateTime", "[]");
+    }
     const auto kept = m_store.staffPassword();
     Array answer;
-    if (since && kept && kept->updateTime > *since) {
+    if (kept && kept->updateTime > *since) {
         answer.push_back(
             Dictionary{{"PWD", Value(m_staffPassword)}, {"UpdateTime", textOf(kept->updateTime)}});
     }
@@ -55,13 +59,13 @@ PageAnswer FrontDeskPages::passwordCheck(const PageRequest& request) const {
 }
 
 PageAnswer FrontDeskPages::departureList(const PageRequest& request) const {
-    Array records;
-    if (const auto since = changedAfter(request)) {
-        for (const Departure& departure : m_store.departures(request.text("Location").value_or(""), *since)) {
-            records.push_back(departureRecord(departure));
-        }
+    const auto since = changedAfter(request);
+    if (!since) {
+        return PageAnswer::refused(Refusal::BadInput, "departure list with a malformed UpdateTime", "[]");
     }
-    return PageAnswer::json(std::move(records));
+    return ListAnswer::inListOrder(
+        "departure list", m_store.departures(request.text("Location").value_or(""), *since),
+        [](const Departure& departure) { return departure.updateTime; }, &FrontDeskPages::departureRecord);
 }
 
 PageAnswer FrontDeskPages::checkOutRequest(CheckOutRequestType type, const PageRequest& request) const {
@@ -70,7 +74,7 @@ PageAnswer FrontDeskPages::checkOutRequest(CheckOutRequestType type, const PageR
     const auto lastName = FormValues::text(request, "LastName");
     const auto room = FormValues::roomNumber(request, "RoomNumber");
     if (!location || !device || !lastName || lastName->empty() || !room) {
-        return PageAnswer::text("0");
+        return PageAnswer::refused(Refusal::BadInput, "check-out request without a last name or room");
     }
     CheckOutRequest received;
     received.location = *location;
@@ -80,15 +84,16 @@ PageAnswer FrontDeskPages::checkOutRequest(CheckOutRequestType type, const PageR
     received.email = guestAddress(*room);
     received.type = type;
     received.autoEmail = type == CheckOutRequestType::CheckOut && request.text("AutoEmail") == "1";
-    return PageAnswer::text(m_store.addRequest(std::move(received), UnixTime::now()) ? "1" : "0");
+    return m_store.addRequest(std::move(received), UnixTime::now())
+               ? PageAnswer::text("1")
+               : PageAnswer::refused(Refusal::StoreFailed, "check-out request not kept");
 }
 
 PageAnswer FrontDeskPages::requests() const {
-    Array records;
-    for (const CheckOutRequest& request : m_store.requests()) {
-        records.push_back(requestRecord(request));
-    }
-    return PageAnswer::json(std::move(records));
+    return ListAnswer::inListOrder(
+        // A page a person reads: the newest requests that fit.
+        "check-out requests", m_store.requests(),
+        [](const CheckOutRequest& request) { return -request.inputTime; }, &FrontDeskPages::requestRecord);
 }
 
 Dictionary FrontDeskPages::departureRecord(const Departure& departure) {

@@ -16,10 +16,10 @@ class PageRouter;
 /// `[{"PWD":...,"UpdateTime":...}]` when it changed after the form's `UpdateTime`, else `[]` (the store
 /// keeps only its hash and stamp; the text is the one this run was given); the property
 /// server's departure list answers the departures of `Location` changed after `UpdateTime` (`[]` when none);
-/// the service host's express check-out and room bill pages keep each request ("1", or "0" without a last
-/// name or with a room number that is not 1 to 6 digits), with the guest's e-mail address the property
-/// system knows, and list them at GET `requestsPath`. An absent
-/// `UpdateTime` asks for everything, a malformed one gets `[]`.
+/// the service host's express check-out and room bill pages keep each request ("1", or "0" with status 400
+/// without a last name or with a room number that is not 1 to 6 digits), with the guest's e-mail address the
+/// property system knows, and list them at GET `requestsPath`. An absent `UpdateTime` asks for everything, a
+/// malformed one is refused (`[]` with status 400). Lists stay within `ListAnswer`'s budget.
 class FrontDeskPages {
 public:
     static constexpr std::string_view requestsPath = "/checkout/requests";

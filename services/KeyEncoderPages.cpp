@@ -77,7 +77,7 @@ PageAnswer KeyEncoderPages::encode(const PageRequest& request) {
 PageAnswer KeyEncoderPages::changeMode(const PageRequest& request) {
     const auto mode = modeNamed(request.text("mode").value_or(""));
     if (!mode) {
-        return plain("0");
+        return PageAnswer::refused(Refusal::BadInput, "encoder mode of an unknown name");
     }
     m_mode = *mode;
     m_turn = 0;

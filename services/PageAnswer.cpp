@@ -1,5 +1,6 @@
 #include "PageAnswer.h"
 #include "HtmlText.h"
+#include "ServicesLog.h"
 #include "foundation/JsonConvenience.h"
 
 #include <string_view>
@@ -59,6 +60,32 @@ PageAnswer PageAnswer::notFound(const std::string& path) {
 PageAnswer PageAnswer::badRequest() {
     return errorPage(400, "400 Bad Request",
                      "Your browser sent a request that this server could not understand.");
+}
+
+PageAnswer PageAnswer::refused(Refusal why, std::string_view reason, std::string body) {
+    PageAnswer answer = text(std::move(body));
+    answer.status = statusOf(why);
+    qCInfo(lcServicesPages, "refused (%d): %.*s", answer.status, static_cast<int>(reason.size()),
+           reason.data());
+    return answer;
+}
+
+int PageAnswer::statusOf(Refusal why) {
+    switch (why) {
+    case Refusal::BadInput:
+        return 400;
+    case Refusal::UnknownRecord:
+        return 404;
+    case Refusal::Conflict:
+        return 409;
+    case Refusal::TooLarge:
+        return 413;
+    case Refusal::OverQuota:
+        return 507;
+    case Refusal::StoreFailed:
+        return 500;
+    }
+    return 400;
 }
 
 } // namespace hallwise::services

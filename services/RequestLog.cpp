@@ -4,6 +4,8 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace hallwise::services {
@@ -11,6 +13,28 @@ namespace hallwise::services {
 namespace {
 
 Q_LOGGING_CATEGORY(lcRequests, "hallwise.services.requests")
+
+// The text cut to at most `RequestLog::longestQuote` bytes (at a character's start) and marked when cut.
+std::pair<std::string_view, std::string_view> shortened(std::string_view text) {
+    if (text.size() <= RequestLog::longestQuote) {
+        return {text, {}};
+    }
+    std::size_t end = RequestLog::longestQuote;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return {text.substr(0, end), "..."};
+}
+
+std::string quoted(std::string_view text) {
+    const auto [kept, mark] = shortened(text);
+    return Loggable::text(kept) + std::string(mark);
+}
+
+std::string quotedAddress(std::string_view address) {
+    const auto [kept, mark] = shortened(address);
+    return Loggable::address(kept) + std::string(mark);
+}
 
 } // namespace
 
@@ -26,15 +50,20 @@ void RequestLog::record(const Exchange& exchange) const {
 
 std::string RequestLog::lineFor(const Exchange& exchange) {
     // Everything here comes from the network: a request line may even carry an absolute address.
-    std::string line = std::string(hostRoleSettingsKey(exchange.role)) + " " +
-                       Loggable::text(exchange.method) + " " + Loggable::address(exchange.path);
+    std::string line = std::string(hostRoleSettingsKey(exchange.role)) + " " + quoted(exchange.method) + " " +
+                       quotedAddress(exchange.path);
     if (exchange.fields) {
         line += " [";
         const char* separator = "";
-        for (const FormPart& part : *exchange.fields) {
-            line += separator + Loggable::text(part.name) + (part.isFile() ? "(file)" : "") + "=" +
+        const std::size_t listed = std::min(exchange.fields->size(), mostFieldsListed);
+        for (std::size_t index = 0; index < listed; ++index) {
+            const FormPart& part = (*exchange.fields)[index];
+            line += separator + quoted(part.name) + (part.isFile() ? "(file)" : "") + "=" +
                     std::to_string(part.content.size()) + "B";
             separator = " ";
+        }
+        if (listed < exchange.fields->size()) {
+            line += " and " + std::to_string(exchange.fields->size() - listed) + " more";
         }
         line += "]";
     }

@@ -3,6 +3,7 @@
 #include "FormParser.h"
 #include "net/HostRole.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,9 +12,14 @@ namespace hallwise::services {
 
 /// One line per exchange: role, method, path (an absolute address without user name, password and
 /// query), the form's field names with their sizes, status and answer size, control characters escaped.
-/// Field values are never written, so no password or other secret can reach the log.
+/// Field values are never written, so no password or other secret can reach the log. A line stays short
+/// whatever arrives: each quoted text is cut at `longestQuote` bytes and at most `mostFieldsListed` fields
+/// are named.
 class RequestLog {
 public:
+    static constexpr std::size_t longestQuote = 200;
+    static constexpr std::size_t mostFieldsListed = 40;
+
     struct Exchange {
         HostRole role;
         std::string method;

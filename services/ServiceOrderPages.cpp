@@ -1,5 +1,6 @@
 #include "ServiceOrderPages.h"
 
+#include "ListAnswer.h"
 #include "PageRouter.h"
 #include "ServiceIssues.h"
 #include "UnixTime.h"
@@ -13,9 +14,9 @@ namespace {
 
 constexpr std::string_view newStatus = "DIRECTED";
 
-// The answer of a request the system does not take: no body, which the kiosk reports as a failure.
-PageAnswer refused() {
-    return PageAnswer::text("");
+// The answer of a request the system does not take: an error status and no body.
+PageAnswer refused(Refusal why, std::string_view reason) {
+    return PageAnswer::refused(why, reason, "");
 }
 
 // Reads the fields that create and update share; nothing when one of them is malformed.
@@ -86,8 +87,11 @@ PageAnswer ServiceOrderPages::create(const PageRequest& request) const {
     const auto creatorText = request.text("assignedLogin");
     const auto creatorId = creatorText ? PageRequest::wholeNumber(*creatorText) : std::optional(kioskUserId);
     const auto login = request.utf8Text("login").value_or("");
-    if (!issue || !change || !creatorId || login.size() > longestText) {
-        return refused();
+    if (!issueId || !change || !creatorId || login.size() > longestText) {
+        return refused(Refusal::BadInput, "service order without an issue, or a malformed or too long field");
+    }
+    if (!issue) {
+        return refused(Refusal::UnknownRecord, "service order of an unknown issue");
     }
     const std::int64_t now = UnixTime::now();
     ServiceOrder order;
@@ -104,35 +108,51 @@ PageAnswer ServiceOrderPages::create(const PageRequest& request) const {
     change->applyTo(order);
     order.guestName = m_store.guestInRoom(order.locationId).value_or("");
     const auto added = m_store.add(std::move(order));
-    return added ? PageAnswer::json(recordOf(*added)) : refused();
+    return added ? PageAnswer::json(recordOf(*added))
+                 : refused(Refusal::StoreFailed, "service order not kept");
 }
 
+// Without `issueId` every order, the newest that fit (the board replaces its list with the answer and has
+// no stamp to ask on from); with it that one order.
 PageAnswer ServiceOrderPages::status(const PageRequest& request) const {
-    Array records;
     if (!request.field("issueId")) {
-        for (const ServiceOrder& order : m_store.orders()) {
-            records.push_back(recordOf(order));
-        }
-    } else if (const auto id = issueIdOf(request)) {
-        if (const auto order = m_store.order(*id)) {
-            records.push_back(recordOf(*order));
-        }
+        return ListAnswer::inListOrder(
+            "service order list", m_store.orders(), [](const ServiceOrder& order) { return -order.id; },
+            [](const ServiceOrder& order) { return Value(recordOf(order)); });
     }
-    return PageAnswer::json(std::move(records));
+    const auto id = issueIdOf(request);
+    if (!id) {
+        return PageAnswer::refused(Refusal::BadInput, "service order status of a malformed issueId", "[]");
+    }
+    const auto order = m_store.order(*id);
+    return order ? PageAnswer::json(Array{recordOf(*order)})
+                 : PageAnswer::refused(Refusal::UnknownRecord, "service order status of an unknown order",
+                                       "[]");
 }
 
 PageAnswer ServiceOrderPages::update(const PageRequest& request) const {
     const auto id = issueIdOf(request);
     const auto change = changeFrom(request);
-    const auto updated = id && change ? m_store.update(*id, *change, UnixTime::now()) : std::nullopt;
-    return updated ? PageAnswer::json(recordOf(*updated)) : refused();
+    if (!id || !change) {
+        return refused(Refusal::BadInput, "service order update with a malformed or too long field");
+    }
+    if (!m_store.order(*id)) {
+        return refused(Refusal::UnknownRecord, "service order update of an unknown order");
+    }
+    const auto updated = m_store.update(*id, *change, UnixTime::now());
+    return updated ? PageAnswer::json(recordOf(*updated))
+                   : refused(Refusal::StoreFailed, "service order update not kept");
 }
 
 PageAnswer ServiceOrderPages::inProgress(const PageRequest& request) const {
     const auto idText = request.text("id");
     const auto id = idText ? PageRequest::wholeNumber(*idText) : std::nullopt;
-    const bool recorded = id && m_store.markViewed(*id, request.text("A888").value_or(""), UnixTime::now());
-    return PageAnswer::text(recorded ? "1" : "0");
+    if (!id) {
+        return PageAnswer::refused(Refusal::BadInput, "service in-progress mark without an id");
+    }
+    return m_store.markViewed(*id, request.text("A888").value_or(""), UnixTime::now())
+               ? PageAnswer::text("1")
+               : PageAnswer::refused(Refusal::UnknownRecord, "service in-progress mark of an unknown order");
 }
 
 Dictionary ServiceOrderPages::recordOf(const ServiceOrder& order) {

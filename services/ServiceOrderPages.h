@@ -18,8 +18,9 @@ namespace hallwise::services {
 ///
 /// Create and update take `locationId`, `comment`, `priority`, `status` (update only: a new order is
 /// "DIRECTED"), `actionTime`, `assignedID` and `trade`; numbers are whole numbers, an empty text is not
-/// given, a malformed value refuses the request (an empty answer, as for an unknown order or issue); texts
-/// are kept as valid UTF-8, so every order can be answered as JSON.
+/// given, a malformed value refuses the request (an empty answer with status 400; 404 for an unknown order
+/// or issue); texts are kept as valid UTF-8, so every order can be answered as JSON. The list of every order
+/// holds the newest that fit within `ListAnswer`'s budget.
 /// `assignedLogin` and `login` name the user who makes the request: the creator of a new order (the
 /// kiosk's interface user when not given). `password` is never kept.
 class ServiceOrderPages {

@@ -139,25 +139,37 @@ void ServicesServer::serve(HostRole role, const httplib::Request& request,
     for (const auto& [name, value] : request.params) {
         page.query.push_back({name, value});
     }
-    PageAnswer answer;
-    bool formRead = true;
-    if (request.has_header(formTypeHeader)) {
-        // The bridge sends a form without fields as no body at all.
-        const auto boundary = FormParser::boundaryOf(request.get_header_value(formTypeHeader));
-        auto fields = !boundary              ? std::nullopt
-                      : request.body.empty() ? std::optional<std::vector<FormPart>>(std::in_place)
-                                             : FormParser::parse(request.body, *boundary);
-        formRead = fields.has_value();
-        if (fields) {
-            page.fields = std::move(*fields);
-        }
-    }
-    answer = formRead ? m_router.answer(page) : PageAnswer::badRequest();
+    bool fieldsRead = false;
+    const PageAnswer answer = answerTo(request, page, fieldsRead);
     response.status = answer.status;
     response.set_content(answer.body, answer.contentType.c_str());
-    m_log.record({role, request.method, request.path,
-                  formRead && request.has_header(formTypeHeader) ? &page.fields : nullptr, answer.status,
+    m_log.record({role, request.method, request.path, fieldsRead ? &page.fields : nullptr, answer.status,
                   answer.body.size()});
+}
+
+// Reads the form, if the request carries one, into the page's fields, then asks the page. A form with more
+// parts than allowed is refused before any part is read.
+PageAnswer ServicesServer::answerTo(const httplib::Request& request, PageRequest& page,
+                                    bool& fieldsRead) const {
+    if (!request.has_header(formTypeHeader)) {
+        return m_router.answer(page);
+    }
+    const auto boundary = FormParser::boundaryOf(request.get_header_value(formTypeHeader));
+    if (!boundary) {
+        return PageAnswer::badRequest();
+    }
+    if (FormParser::hasMorePartsThan(request.body, *boundary, FormParser::mostParts)) {
+        return PageAnswer::refused(Refusal::TooLarge, "form with more parts than allowed");
+    }
+    // The bridge sends a form without fields as no body at all.
+    auto fields = request.body.empty() ? std::optional<std::vector<FormPart>>(std::in_place)
+                                       : FormParser::parse(request.body, *boundary);
+    if (!fields) {
+        return PageAnswer::badRequest();
+    }
+    page.fields = std::move(*fields);
+    fieldsRead = true;
+    return m_router.answer(page);
 }
 
 } // namespace hallwise::services

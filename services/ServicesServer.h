@@ -54,6 +54,7 @@ private:
 
     std::unique_ptr<httplib::Server> makeServer(HostRole role) const;
     void serve(HostRole role, const httplib::Request& request, httplib::Response& response) const;
+    PageAnswer answerTo(const httplib::Request& request, PageRequest& page, bool& fieldsRead) const;
 
     const PageRouter& m_router;
     const RequestLog& m_log;

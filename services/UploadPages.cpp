@@ -1,21 +1,14 @@
 #include "UploadPages.h"
 
+#include "ListAnswer.h"
 #include "PageRouter.h"
+#include "foundation/Utf8.h"
 
 namespace hallwise::services {
 
 namespace {
 
 constexpr std::size_t longestName = 255;
-constexpr int payloadTooLarge = 413;
-constexpr int insufficientStorage = 507;
-
-// The upload page's "0", with the HTTP status that says why.
-PageAnswer refused(int status) {
-    PageAnswer answer = PageAnswer::text("0");
-    answer.status = status;
-    return answer;
-}
 
 } // namespace
 
@@ -38,33 +31,37 @@ void UploadPages::registerOn(PageRouter& router) {
 
 PageAnswer UploadPages::upload(const PageRequest& request) const {
     const FormPart* file = request.field("myFile");
-    if (!file || !file->isFile() || file->fileName->size() > longestName)
-        return PageAnswer::text("0");
+    if (!file || !file->isFile())
+        return PageAnswer::refused(Refusal::BadInput, "upload without the file myFile");
+    // The name is listed as JSON text, which holds UTF-8 only.
+    if (file->fileName->size() > longestName || !Utf8::isValid(*file->fileName))
+        return PageAnswer::refused(Refusal::BadInput, "upload whose file name is too long or not UTF-8");
     if (static_cast<std::int64_t>(file->content.size()) > m_sizeLimit)
-        return refused(payloadTooLarge);
+        return PageAnswer::refused(Refusal::TooLarge, "upload above the size limit");
     const UploadStore::Stored stored =
         m_store.store(request.text("UID").value_or(""), *file->fileName, file->content);
     switch (stored.outcome) {
     case UploadStore::Stored::Outcome::Stored:
         return PageAnswer::text("1");
     case UploadStore::Stored::Outcome::OverQuota:
-        return refused(insufficientStorage);
+        return PageAnswer::refused(Refusal::OverQuota, "upload past the quota");
     case UploadStore::Stored::Outcome::Failed:
         break;
     }
-    return PageAnswer::text("0");
+    return PageAnswer::refused(Refusal::StoreFailed, "upload not kept");
 }
 
+// A record that cannot be written as JSON (a name kept before names were checked) is left out, not the list.
 PageAnswer UploadPages::list() const {
-    Array uploads;
-    for (const UploadRecord& record : m_store.list()) {
-        uploads.push_back(Dictionary{{"id", Value(record.id)},
-                                     {"name", Value(record.fileName)},
-                                     {"size", Value(record.size)},
-                                     {"UID", Value(record.uid)},
-                                     {"time", Value(record.time)}});
-    }
-    return PageAnswer::json(std::move(uploads));
+    return ListAnswer::inListOrder(
+        "upload list", m_store.list(), [](const UploadRecord& record) { return record.id; },
+        [](const UploadRecord& record) {
+            return Value(Dictionary{{"id", Value(record.id)},
+                                    {"name", Value(record.fileName)},
+                                    {"size", Value(record.size)},
+                                    {"UID", Value(record.uid)},
+                                    {"time", Value(record.time)}});
+        });
 }
 
 PageAnswer UploadPages::file(const PageRequest& request) const {

@@ -12,9 +12,10 @@ namespace hallwise::services {
 
 class PageRouter;
 
-/// A print upload page: it keeps each received file (field `myFile`, "1"; "0" for a form without the file
-/// field, and "0" with status 413 for a file above the size limit or 507 when the store's quota is used
-/// up), and the pages that list the uploads as JSON and hand out their bytes. The service host's viewer
+/// A print upload page: it keeps each received file (field `myFile`, "1"; "0" with status 400 for a form
+/// without the file field or with a file name that is too long or not UTF-8, 413 for a file above the size
+/// limit, 507 when the store's quota is used up), and the pages that list the uploads as JSON (oldest first,
+/// within `ListAnswer`'s budget) and hand out their bytes. The service host's viewer
 /// printing and the print service host's item printing each have one.
 class UploadPages {
 public:

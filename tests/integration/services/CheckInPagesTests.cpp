@@ -125,14 +125,27 @@ protected:
         return {};
     }
     // The answer's bytes as they came (the kiosk's text reading would repair a photo's bytes as UTF-8).
-    std::string byId(const Endpoint& page, const std::string& id, Fields more = {}) const {
+    test::RunningSimulator::RawAnswer rawById(const Endpoint& page, const std::string& id,
+                                              Fields more) const {
         Fields fields{FormField::text("A888", device), FormField::text("id", id)};
         fields.insert(fields.end(), more.begin(), more.end());
-        const EncodedForm form = MultipartForm::encode(fields, FormStyle::Standard);
-        const auto answer = m_simulator.sendRaw(page.role, "POST", page.pathWith(directory), form.contentType,
-                                                form.body.value_or(""));
+        return m_simulator.postRaw(page, fields, directory);
+    }
+    std::string byId(const Endpoint& page, const std::string& id, Fields more = {}) const {
+        const auto answer = rawById(page, id, std::move(more));
         EXPECT_EQ(answer.status, 200) << page.path;
         return answer.body;
+    }
+    // A request the page refuses: its status; the body is "0", or empty on the photo pages.
+    int refusal(const Endpoint& page, const std::string& id, Fields more = {}) const {
+        const auto answer = rawById(page, id, std::move(more));
+        EXPECT_TRUE(answer.body == "0" || answer.body.empty()) << page.path;
+        return answer.status;
+    }
+    int refusal(const Endpoint& page, const Fields& fields) const {
+        const auto answer = m_simulator.postRaw(page, fields, directory);
+        EXPECT_EQ(answer.body, "0") << page.path;
+        return answer.status;
     }
     Fields groupChange(const std::string& first, const std::string& last) const {
         return {FormField::text("firstname", first), FormField::text("lastname", last),
@@ -188,9 +201,10 @@ TEST_F(CheckInPagesTest, TheGuestsFormIsListedWithEveryFieldAndItsCardPhotoComes
 
     const std::string id = textIn(record["Date_Time"]);
     EXPECT_EQ(byId(Endpoints::checkInImage, id), cardPhoto);
-    EXPECT_EQ(byId(Endpoints::checkInImage, "1"), "") << "no check-in, no picture";
-    EXPECT_EQ(byId(Endpoints::groupCheckInImage, id, {FormField::text("type", "cc")}), "")
+    EXPECT_EQ(refusal(Endpoints::checkInImage, "1"), 404) << "no check-in, no picture";
+    EXPECT_EQ(refusal(Endpoints::groupCheckInImage, id, {FormField::text("type", "cc")}), 404)
         << "a guest's check-in is not a group check-in";
+    EXPECT_EQ(refusal(Endpoints::groupCheckInImage, id, {FormField::text("type", "passport")}), 400);
 }
 
 TEST_F(CheckInPagesTest, AFormWithNothingTypedIsKeptButOneWithoutACardPhotoOrLocationIsRefused) {
@@ -218,17 +232,20 @@ TEST_F(CheckInPagesTest, AFormWithNothingTypedIsKeptButOneWithoutACardPhotoOrLoc
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(post(Endpoints::checkInSubmit, guestForm(c.change)), "0");
+        EXPECT_EQ(refusal(Endpoints::checkInSubmit, guestForm(c.change)), 400);
     }
     Fields textInsteadOfFile = guestForm({{"theFile", std::nullopt}});
     textInsteadOfFile.push_back(FormField::text("theFile", cardPhoto));
-    EXPECT_EQ(post(Endpoints::checkInSubmit, textInsteadOfFile), "0");
+    EXPECT_EQ(refusal(Endpoints::checkInSubmit, textInsteadOfFile), 400);
 
     const auto tooLarge =
         send(Endpoints::checkInSubmit,
              guestForm({{"theFile", cardPhoto + std::string(CheckInPages::largestPhoto, 'x')}}));
     ASSERT_FALSE(tooLarge.ok()) << "a photo above the limit is refused with an error status";
     EXPECT_EQ(tooLarge.failure().kind, TransportErrorKind::HttpError);
+    EXPECT_EQ(refusal(Endpoints::checkInSubmit,
+                      guestForm({{"theFile", cardPhoto + std::string(CheckInPages::largestPhoto, 'x')}})),
+              413);
     EXPECT_EQ(list(CheckInKind::Single), kept);
 }
 
@@ -245,9 +262,9 @@ TEST_F(CheckInPagesTest, TheIncrementalStampListsExactlyWhatChangedAfterIt) {
     // A new check-in and a change to an old one, within the same second: both come after the stamp.
     ASSERT_EQ(post(Endpoints::checkInSubmit, guestForm()), "1");
     const std::string oldId = textIn(all.back()["Date_Time"]);
-    ASSERT_EQ(byId(Endpoints::checkInModify, oldId,
-                   {FormField::text("roomNumber", "1204"), FormField::text("notes", "moved")}),
-              "0")
+    ASSERT_EQ(refusal(Endpoints::checkInModify, oldId,
+                      {FormField::text("roomNumber", "1204"), FormField::text("notes", "moved")}),
+              409)
         << "the oldest seeded check-in is done";
     const std::string openId = textIn(all.front()["Date_Time"]);
     ASSERT_EQ(byId(Endpoints::checkInInProgress, openId), "1");
@@ -263,7 +280,11 @@ TEST_F(CheckInPagesTest, TheIncrementalStampListsExactlyWhatChangedAfterIt) {
     EXPECT_EQ(textIn(changed[1]["status"]), "1");
 
     for (const char* malformed : {"", "abc", "-1", " 7", "99999999999999999999"}) {
-        EXPECT_EQ(list(CheckInKind::Single, malformed), Array{}) << malformed;
+        const auto answer = m_simulator.postRaw(
+            Endpoints::checkInList, {FormField::text("A888", device), FormField::text("B888", malformed),
+                                     FormField::text("location", location)});
+        EXPECT_EQ(answer.status, 400) << malformed;
+        EXPECT_EQ(answer.body, "[]") << malformed;
     }
     EXPECT_EQ(list(CheckInKind::Single, std::to_string(UnixTime::now() - 260000)).size(), all.size() + 1)
         << "the board's first poll gets the seeded day and the new one";
@@ -276,50 +297,52 @@ TEST_F(CheckInPagesTest, StaffOpenCloseModifyAndCompleteACheckIn) {
         const char* step;
         const Endpoint* page;
         Fields more;
-        const char* answer;
+        int answer; // the HTTP status; the body is "1" when taken, else "0"
         const char* status;
         const char* room;
         const char* note;
     } steps[] = {
-        {"open", &Endpoints::checkInInProgress, {}, "1", "1", "", ""},
-        {"open again", &Endpoints::checkInInProgress, {}, "1", "1", "", ""},
-        {"close unchanged", &Endpoints::checkInCancelEdit, {}, "1", "0", "", ""},
-        {"close when not open", &Endpoints::checkInCancelEdit, {}, "1", "0", "", ""},
+        {"open", &Endpoints::checkInInProgress, {}, 200, "1", "", ""},
+        {"open again", &Endpoints::checkInInProgress, {}, 200, "1", "", ""},
+        {"close unchanged", &Endpoints::checkInCancelEdit, {}, 200, "0", "", ""},
+        {"close when not open", &Endpoints::checkInCancelEdit, {}, 200, "0", "", ""},
         {"a room that is no number",
          &Endpoints::checkInModify,
          {FormField::text("roomNumber", "12A"), FormField::text("notes", "x")},
-         "0",
+         400,
          "0",
          "",
          ""},
         {"modify",
          &Endpoints::checkInModify,
          {FormField::text("roomNumber", "1204"), FormField::text("notes", "Cot in the room")},
-         "1",
+         200,
          "3",
          "1204",
          "Cot in the room"},
-        {"open the modified one", &Endpoints::checkInInProgress, {}, "1", "1", "1204", "Cot in the room"},
-        {"close it", &Endpoints::checkInCancelEdit, {}, "1", "3", "1204", "Cot in the room"},
+        {"open the modified one", &Endpoints::checkInInProgress, {}, 200, "1", "1204", "Cot in the room"},
+        {"close it", &Endpoints::checkInCancelEdit, {}, 200, "3", "1204", "Cot in the room"},
         {"complete",
          &Endpoints::checkInUpdate,
          {FormField::text("roomNumber", "1204"), FormField::text("notes", "Keys handed over")},
-         "1",
+         200,
          "2",
          "1204",
          "Keys handed over"},
         {"a done one is not changed",
          &Endpoints::checkInModify,
          {FormField::text("roomNumber", "512"), FormField::text("notes", "late")},
-         "0",
+         409,
          "2",
          "1204",
          "Keys handed over"},
-        {"nor reopened", &Endpoints::checkInInProgress, {}, "1", "2", "1204", "Keys handed over"},
+        {"nor reopened", &Endpoints::checkInInProgress, {}, 200, "2", "1204", "Keys handed over"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
-        EXPECT_EQ(byId(*step.page, id, step.more), step.answer);
+        const auto answer = rawById(*step.page, id, step.more);
+        EXPECT_EQ(answer.status, step.answer);
+        EXPECT_EQ(answer.body, step.answer == 200 ? "1" : "0");
         const Dictionary record = withId(CheckInKind::Single, id);
         EXPECT_EQ(textIn(record["status"]), step.status);
         EXPECT_EQ(textIn(record["roomNumber"]), step.room);
@@ -329,9 +352,10 @@ TEST_F(CheckInPagesTest, StaffOpenCloseModifyAndCompleteACheckIn) {
     for (const Endpoint* page : {&Endpoints::checkInInProgress, &Endpoints::checkInCancelEdit,
                                  &Endpoints::checkInModify, &Endpoints::checkInUpdate}) {
         SCOPED_TRACE(page->path);
-        EXPECT_EQ(byId(*page, "1", {FormField::text("roomNumber", ""), FormField::text("notes", "")}), "0");
-        EXPECT_EQ(byId(*page, "x" + id, {FormField::text("roomNumber", ""), FormField::text("notes", "")}),
-                  "0");
+        EXPECT_EQ(refusal(*page, "1", {FormField::text("roomNumber", ""), FormField::text("notes", "")}),
+                  404);
+        EXPECT_EQ(refusal(*page, "x" + id, {FormField::text("roomNumber", ""), FormField::text("notes", "")}),
+                  400);
     }
 }
 
@@ -349,16 +373,17 @@ TEST_F(CheckInPagesTest, AGroupChecksInAndStaffAddTheCardAndIdentityPhotos) {
     const auto photo = [&](const char* type) {
         return byId(Endpoints::groupCheckInImage, id, {FormField::text("type", type)});
     };
-    EXPECT_EQ(photo("cc"), "") << "no photo before staff take one";
+    EXPECT_EQ(refusal(Endpoints::groupCheckInImage, id, {FormField::text("type", "cc")}), 404)
+        << "no photo before staff take one";
     EXPECT_EQ(byId(Endpoints::groupCheckInInProgress, id), "1");
     EXPECT_EQ(textIn(withId(CheckInKind::Group, id)["status"]), "1");
     Fields withoutIdentity = groupChange("Łucja", "Kowalczyk");
     withoutIdentity.pop_back();
-    EXPECT_EQ(byId(Endpoints::groupCheckInModify, id, withoutIdentity), "0");
-    EXPECT_EQ(byId(Endpoints::groupCheckInModify, id, groupChange("", "Kowalczyk")), "0");
-    EXPECT_EQ(byId(Endpoints::checkInModify, id,
-                   {FormField::text("roomNumber", "1502"), FormField::text("notes", "")}),
-              "0")
+    EXPECT_EQ(refusal(Endpoints::groupCheckInModify, id, withoutIdentity), 400);
+    EXPECT_EQ(refusal(Endpoints::groupCheckInModify, id, groupChange("", "Kowalczyk")), 400);
+    EXPECT_EQ(refusal(Endpoints::checkInModify, id,
+                      {FormField::text("roomNumber", "1502"), FormField::text("notes", "")}),
+              404)
         << "the guests' pages do not change a group check-in";
     EXPECT_EQ(byId(Endpoints::groupCheckInModify, id, groupChange("Łucja", "Kowalczyk")), "1");
     const Dictionary modified = withId(CheckInKind::Group, id);
@@ -367,10 +392,10 @@ TEST_F(CheckInPagesTest, AGroupChecksInAndStaffAddTheCardAndIdentityPhotos) {
     EXPECT_EQ(textIn(modified["Guest_Name"]), "Łucja Kowalczyk");
     EXPECT_EQ(photo("cc"), cardPhoto);
     EXPECT_EQ(photo("id"), identityPhoto);
-    EXPECT_EQ(photo("passport"), "");
+    EXPECT_EQ(refusal(Endpoints::groupCheckInImage, id, {FormField::text("type", "passport")}), 400);
     EXPECT_EQ(byId(Endpoints::groupCheckInUpdate, id, groupChange("Łucja", "Kowalczyk")), "1");
     EXPECT_EQ(textIn(withId(CheckInKind::Group, id)["status"]), "2");
-    EXPECT_EQ(byId(Endpoints::groupCheckInUpdate, id, groupChange("Łucja", "Kowalczyk")), "0");
+    EXPECT_EQ(refusal(Endpoints::groupCheckInUpdate, id, groupChange("Łucja", "Kowalczyk")), 409);
 }
 
 TEST_F(CheckInPagesTest, TheGroupFormRefusesAMissingFirstNameOrARoomThatIsNoNumber) {
@@ -382,7 +407,11 @@ TEST_F(CheckInPagesTest, TheGroupFormRefusesAMissingFirstNameOrARoomThatIsNoNumb
                    {"Ana", "15 02"}, {"Ana", "1234567"}, {"Ana", "-1"}};
     for (const auto& c : refused) {
         SCOPED_TRACE(std::string(c.first) + "/" + c.room);
-        EXPECT_EQ(insertGroup(c.first, "Lima", c.room), "0");
+        EXPECT_EQ(refusal(Endpoints::groupCheckInInsert,
+                          {FormField::text("A888", device), FormField::text("firstname", c.first),
+                           FormField::text("lastname", "Lima"), FormField::text("room", c.room),
+                           FormField::text("location", location)}),
+                  400);
     }
     EXPECT_EQ(list(CheckInKind::Group), kept);
 }
@@ -407,12 +436,14 @@ TEST_F(CheckInPagesTest, TheSeededDayHasEveryStatusOnBothBoardsAndPhotosWhereThe
             }
             const Endpoint& image =
                 kind == CheckInKind::Group ? Endpoints::groupCheckInImage : Endpoints::checkInImage;
-            const std::string card = byId(image, id, {FormField::text("type", "cc")});
+            // A check-in without a photo answers an empty refusal.
+            const std::string card = rawById(image, id, {FormField::text("type", "cc")}).body;
             withCard += !card.empty();
             if (kind == CheckInKind::Group) {
                 const bool photosHeld = status == "2" || status == "3";
                 EXPECT_EQ(!card.empty(), photosHeld) << id;
-                EXPECT_EQ(!byId(image, id, {FormField::text("type", "id")}).empty(), photosHeld) << id;
+                EXPECT_EQ(!rawById(image, id, {FormField::text("type", "id")}).body.empty(), photosHeld)
+                    << id;
             }
         }
         EXPECT_EQ(statuses, (std::set<std::string>{"0", "1", "2", "3"}));

@@ -3,15 +3,18 @@
 #include "DemoDepartures.h"
 #include "DemoSite.h"
 #include "FolioPages.h"
+#include "ListAnswer.h"
 #include "RunningSimulator.h"
 #include "UnixTime.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
+#include "net/AnswerLimits.h"
 #include "net/Endpoints.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,10 +61,16 @@ protected:
         const auto error = m_simulator.start(std::move(options));
         ASSERT_FALSE(error) << *error;
     }
+    // The body of the page's answer. A refusal ("0", but for the e-mail check's "no folio due") comes with
+    // a client error status, anything else with 200.
     std::string post(const Endpoint& page, const Fields& fields) const {
-        const auto answer = m_simulator.connection().post(page, fields);
-        EXPECT_TRUE(answer.ok()) << page.path;
-        return answer.ok() ? answer.value() : std::string();
+        const auto answer = m_simulator.postRaw(page, fields);
+        if (answer.body == "0" && &page != &Endpoints::folioEmailCheck) {
+            EXPECT_TRUE(answer.status >= 400 && answer.status < 500) << page.path << " " << answer.status;
+        } else {
+            EXPECT_EQ(answer.status, 200) << page.path;
+        }
+        return answer.body;
     }
     Array array(const std::string& text) const {
         const auto parsed = JSONValue(text);
@@ -214,7 +223,11 @@ TEST_F(CheckOutPagesTest, TheListHoldsOnlyWhatChangedAfterTheStamp) {
     EXPECT_EQ(textIn(single(madeStamp)["CheckoutStatus"]), "NG");
 
     for (const char* malformed : {"", "abc", "-1", " 7", "1e3", "99999999999999999999"}) {
-        EXPECT_EQ(list(malformed), Array{}) << malformed;
+        const auto refused = m_simulator.postRaw(
+            Endpoints::checkOutList, {FormField::text("UDID", device), FormField::text("location", hotel),
+                                      FormField::text("UpdateTime", malformed)});
+        EXPECT_EQ(refused.status, 400) << malformed;
+        EXPECT_EQ(refused.body, "[]") << malformed;
     }
     EXPECT_EQ(list("0", "No-Such-Hotel"), Array{});
 }
@@ -412,4 +425,41 @@ TEST_F(CheckOutPagesTest, AFolioAboveTheSizeLimitIsRefusedWithItsStatus) {
     ASSERT_FALSE(answer.ok());
     EXPECT_EQ(answer.failure().kind, TransportErrorKind::HttpError);
     EXPECT_EQ(download(HostRole::CheckOutHost, FolioPages::listPath), Array{});
+}
+
+TEST_F(CheckOutPagesTest, ListsStayWithinTheirBudgetAndTheNextPollFromTheNewestStampBringsTheRest) {
+    const std::string bulky = "[\"" + std::string(CheckOutPages::longestCharges - 4, 'x') + "\"]";
+    std::vector<Dictionary> made;
+    for (const char* room : {"601", "602", "603", "604", "605"}) {
+        made.push_back(request(Endpoints::expressCheckOut, "Okafor", room));
+    }
+    std::set<std::string> answered;
+    for (const Dictionary& record : made) {
+        ASSERT_EQ(answer(record, "CheckOut", "OK", bulky, balance), "1");
+        answered.insert(textIn(record["ID"]));
+    }
+    // Poll as the board does: from the newest stamp it holds, until nothing new comes.
+    std::map<std::string, std::size_t> chargesById;
+    std::int64_t stamp = 0;
+    int polls = 0;
+    for (; polls < 10; ++polls) {
+        const auto answer = m_simulator.postRaw(
+            Endpoints::checkOutList, {FormField::text("UDID", device), FormField::text("location", hotel),
+                                      FormField::text("UpdateTime", std::to_string(stamp))});
+        ASSERT_EQ(answer.status, 200);
+        EXPECT_LE(answer.body.size(), ListAnswer::largestAnswer);
+        ASSERT_LT(answer.body.size(), AnswerLimits::boardList) << "an answer the kiosk reads";
+        const Array records = array(answer.body);
+        if (records.empty()) {
+            break;
+        }
+        for (const Value& record : records) {
+            chargesById[textIn(record["ID"])] = textIn(record["XI"]).size();
+            stamp = std::max(stamp, record["UpdateTime"].integer().value_or(0));
+        }
+    }
+    EXPECT_GE(polls, 2) << "five answers of 1 MiB charges do not fit one list";
+    for (const std::string& id : answered) {
+        EXPECT_EQ(chargesById[id], bulky.size()) << id;
+    }
 }

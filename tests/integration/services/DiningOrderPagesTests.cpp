@@ -53,6 +53,12 @@ protected:
         EXPECT_TRUE(answer.ok()) << page.path;
         return answer.ok() ? answer.value() : std::string();
     }
+    // A post the page refuses: its status (the body is "0").
+    int refusal(const Endpoint& page, const Fields& fields) const {
+        const auto answer = m_simulator.postRaw(page, fields);
+        EXPECT_EQ(answer.body, "0") << page.path;
+        return answer.status;
+    }
     // The first record of a step's one-element array; empty when the step answered anything else.
     Dictionary firstRecord(const Endpoint& page, const Fields& fields) const {
         const auto answer = JSONValue(post(page, fields));
@@ -302,53 +308,71 @@ TEST_F(DiningOrderPagesTest, StepsTheServerCannotTakeAnswerZeroAndChangeNothing)
     const std::string orderId = orderStep(restaurantId, "1204");
     const std::string ordersBefore = JSONRepresentation(orders()).value_or("");
     const std::string itemsBefore = JSONRepresentation(items()).value_or("");
-    EXPECT_EQ(restaurantStep("arrayAllFoods", "no-such-site"), "");
-    EXPECT_EQ(restaurantStep("arraySpaFoods"), "");
     const struct {
         const char* name;
         const Endpoint* page;
         Fields fields;
+        int status;
     } cases[] = {
         {"restaurant of an unknown site",
          &Endpoints::diningRestaurantInput,
          {FormField::text("A888", device), FormField::text("strType", "arrayAllFoods"),
-          FormField::text("dirLocation", "elsewhere")}},
+          FormField::text("dirLocation", "elsewhere")},
+         404},
+        {"restaurant of an unknown menu type",
+         &Endpoints::diningRestaurantInput,
+         {FormField::text("A888", device), FormField::text("strType", "arraySpaFoods"),
+          FormField::text("dirLocation", site)},
+         404},
         {"restaurant without a menu type",
          &Endpoints::diningRestaurantInput,
-         {FormField::text("A888", device), FormField::text("dirLocation", site)}},
+         {FormField::text("A888", device), FormField::text("dirLocation", site)},
+         404},
         {"order of an unknown restaurant",
          &Endpoints::diningOrderInput,
          {FormField::text("A888", device), FormField::text("restaurantID", "9999"),
-          FormField::text("destination", "1204")}},
+          FormField::text("destination", "1204")},
+         404},
         {"order without a room",
          &Endpoints::diningOrderInput,
          {FormField::text("A888", device), FormField::text("restaurantID", restaurantId),
-          FormField::text("destination", "")}},
+          FormField::text("destination", "")},
+         400},
         {"order with a room text too long",
          &Endpoints::diningOrderInput,
          {FormField::text("A888", device), FormField::text("restaurantID", restaurantId),
-          FormField::text("destination", std::string(300, '1'))}},
+          FormField::text("destination", std::string(300, '1'))},
+         400},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(post(*c.page, c.fields), "0") << c.name;
+        EXPECT_EQ(refusal(*c.page, c.fields), c.status) << c.name;
     }
     const struct {
         const char* name;
         std::string restaurant;
         std::string order;
         Line line;
+        int status;
     } items[] = {
-        {"another restaurant's order", otherRestaurant, orderId, {"Lemon Tart", "1", "8.00", "8.00"}},
-        {"an unknown order", restaurantId, "99999", {"Lemon Tart", "1", "8.00", "8.00"}},
-        {"a total a cent off", restaurantId, orderId, {"Lemon Tart", "3", "13.99", "41.96"}},
-        {"no quantity", restaurantId, orderId, {"Lemon Tart", "0", "8.00", "0.00"}},
-        {"a price of three decimals", restaurantId, orderId, {"Lemon Tart", "1", "8.001", "8.00"}},
-        {"a price that is no number", restaurantId, orderId, {"Lemon Tart", "1", "eight", "8.00"}},
-        {"a negative price", restaurantId, orderId, {"Lemon Tart", "1", "-8.00", "-8.00"}},
-        {"no description", restaurantId, orderId, {"", "1", "8.00", "8.00"}},
+        {"another restaurant's order", otherRestaurant, orderId, {"Lemon Tart", "1", "8.00", "8.00"}, 404},
+        {"an unknown order", restaurantId, "99999", {"Lemon Tart", "1", "8.00", "8.00"}, 404},
+        {"a total a cent off", restaurantId, orderId, {"Lemon Tart", "3", "13.99", "41.96"}, 400},
+        {"no quantity", restaurantId, orderId, {"Lemon Tart", "0", "8.00", "0.00"}, 400},
+        {"a price of three decimals", restaurantId, orderId, {"Lemon Tart", "1", "8.001", "8.00"}, 400},
+        {"a price that is no number", restaurantId, orderId, {"Lemon Tart", "1", "eight", "8.00"}, 400},
+        {"a negative price", restaurantId, orderId, {"Lemon Tart", "1", "-8.00", "-8.00"}, 400},
+        {"no description", restaurantId, orderId, {"", "1", "8.00", "8.00"}, 400},
     };
     for (const auto& item : items) {
-        EXPECT_EQ(itemStep(item.restaurant, item.order, item.line), "0") << item.name;
+        EXPECT_EQ(
+            refusal(Endpoints::diningItemInput,
+                    {FormField::text("A888", device), FormField::text("retaurantID", item.restaurant),
+                     FormField::text("orderID", item.order),
+                     FormField::text("description", item.line.description),
+                     FormField::text("qty", item.line.quantity), FormField::text("amount", item.line.amount),
+                     FormField::text("amountTotal", item.line.total)}),
+            item.status)
+            << item.name;
     }
     EXPECT_EQ(JSONRepresentation(orders()).value_or(""), ordersBefore);
     EXPECT_EQ(JSONRepresentation(this->items()).value_or(""), itemsBefore);
@@ -384,8 +408,13 @@ TEST_F(DiningOrderPagesTest, IncrementalListsHoldWhatChangedAtOrAfterTheirUpdate
     EXPECT_EQ(listed, (std::set<std::string>{orderId, older}));
 
     for (const char* malformed : {"abc", "-1", "1e9", ""}) {
-        EXPECT_TRUE(orders(malformed).empty()) << malformed;
-        EXPECT_TRUE(items(malformed).empty()) << malformed;
+        for (const Endpoint* page : {&Endpoints::diningOrderList, &Endpoints::diningDetailList}) {
+            const auto answer = m_simulator.postRaw(*page, {FormField::text("A888", device),
+                                                            FormField::text("dirLocation", site),
+                                                            FormField::text("updateTime", malformed)});
+            EXPECT_EQ(answer.status, 400) << malformed;
+            EXPECT_EQ(answer.body, "[]") << malformed;
+        }
     }
     EXPECT_TRUE(list(Endpoints::diningOrderList, "elsewhere").empty()) << "another site has no orders";
     EXPECT_TRUE(list(Endpoints::diningDetailList, "elsewhere").empty());
@@ -446,51 +475,68 @@ TEST_F(DiningOrderPagesTest, ChangesToUnknownOrdersOrWithUnknownStatusesAnswerZe
         const Endpoint* page;
         Fields fields;
         std::string site;
+        int status;
     } cases[] = {
         {"open at another site",
          &Endpoints::diningInProgress,
          {FormField::text("orderID", orderId)},
-         "elsewhere"},
+         "elsewhere",
+         404},
         {"close at another site",
          &Endpoints::diningCancelEdit,
          {FormField::text("orderID", orderId)},
-         "elsewhere"},
+         "elsewhere",
+         404},
         {"complete at another site",
          &Endpoints::diningUpdateOrders,
          {FormField::text("orderID", orderId)},
-         "elsewhere"},
+         "elsewhere",
+         404},
         {"item at another site",
          &Endpoints::diningUpdateItems,
          {FormField::text("itemID", itemId), FormField::text("status", "2")},
-         "elsewhere"},
-        {"open an unknown order", &Endpoints::diningInProgress, {FormField::text("orderID", "99999")}, site},
+         "elsewhere",
+         404},
+        {"open an unknown order",
+         &Endpoints::diningInProgress,
+         {FormField::text("orderID", "99999")},
+         site,
+         404},
         {"complete an unknown order",
          &Endpoints::diningUpdateOrders,
          {FormField::text("orderID", "99999")},
-         site},
+         site,
+         404},
         {"an order status no board knows",
          &Endpoints::diningUpdateOrders,
          {FormField::text("orderID", orderId), FormField::text("status", "7")},
-         site},
+         site,
+         400},
         {"an empty order status",
          &Endpoints::diningUpdateOrders,
          {FormField::text("orderID", orderId), FormField::text("status", "")},
-         site},
+         site,
+         400},
         {"an item status no board knows",
          &Endpoints::diningUpdateItems,
          {FormField::text("itemID", itemId), FormField::text("status", "3")},
-         site},
+         site,
+         400},
         {"an unknown item",
          &Endpoints::diningUpdateItems,
          {FormField::text("itemID", "99999"), FormField::text("status", "2")},
-         site},
+         site,
+         404},
         {"an item without a status",
          &Endpoints::diningUpdateItems,
          {FormField::text("itemID", itemId)},
-         site},
+         site,
+         400},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(change(*c.page, c.fields, c.site), "0") << c.name;
+        Fields fields{FormField::text("A888", device), FormField::text("dirLocation", c.site)};
+        fields.insert(fields.end(), c.fields.begin(), c.fields.end());
+        EXPECT_EQ(refusal(*c.page, fields), c.status) << c.name;
     }
     EXPECT_EQ(JSONRepresentation(orders()).value_or(""), ordersBefore);
     EXPECT_EQ(JSONRepresentation(items()).value_or(""), itemsBefore);
@@ -506,4 +552,28 @@ TEST_F(DiningOrderPagesTest, OrdersOutliveARestartAndTheEveningIsSeededOnce) {
     EXPECT_EQ(itemsOf(orderId).size(), barLines.size());
     const std::string next = place("arrayBarFoods", "6", {});
     EXPECT_EQ(number(Value(next)), number(Value(orderId)) + 1) << "order numbers go on";
+}
+
+TEST_F(DiningOrderPagesTest, TwoOrdersOfOneSecondKeepThatSecondAndTellApartByTheirNumbers) {
+    const std::string restaurantId = restaurantStep("arrayAllFoods");
+    // Two steps in a row almost always share a second; try again in the rare case they straddle one.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const Dictionary first =
+            firstRecord(Endpoints::diningOrderInput,
+                        {FormField::text("A888", device), FormField::text("restaurantID", restaurantId),
+                         FormField::text("destination", "1204")});
+        const Dictionary second =
+            firstRecord(Endpoints::diningOrderInput,
+                        {FormField::text("A888", device), FormField::text("restaurantID", restaurantId),
+                         FormField::text("destination", "1205")});
+        if (textIn(first["timestamp"]) != textIn(second["timestamp"])) {
+            continue;
+        }
+        EXPECT_NE(textIn(first["orderID"]), textIn(second["orderID"]));
+        EXPECT_EQ(textIn(orderWithId(textIn(first["orderID"]))["timestamp"]), textIn(first["timestamp"]));
+        EXPECT_EQ(textIn(orderWithId(textIn(second["orderID"]))["timestamp"]), textIn(first["timestamp"]))
+            << "the second order keeps the second it was made in";
+        return;
+    }
+    FAIL() << "no two orders were made in one second";
 }

@@ -8,6 +8,7 @@
 #include "UnixTime.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
+#include "foundation/MultipartForm.h"
 #include "net/Endpoints.h"
 #include "net/KeyEncoderReplies.h"
 
@@ -59,6 +60,12 @@ protected:
         }
         return answer->toArray();
     }
+    // A refused post: its status; the body is `body`.
+    int refusal(const Endpoint& page, const Fields& fields, const std::string& body) const {
+        const auto answer = m_simulator.postRaw(page, fields);
+        EXPECT_EQ(answer.body, body) << page.path;
+        return answer.status;
+    }
     Array password(const std::string& since) const {
         return array(Endpoints::staffPasswordCheck,
                      {FormField::text("UID", device), FormField::text("Location", hotel),
@@ -106,7 +113,12 @@ TEST_F(FrontDeskPagesTest, TheGateGetsThePasswordOnlyWhenItChangedAfterItsStamp)
     const std::string stamp = textIn(first[0]["UpdateTime"]);
     EXPECT_EQ(password(stamp), Array{}) << "no change since the stamp";
     for (const char* malformed : {"", "abc", "-1", "1e3"}) {
-        EXPECT_EQ(password(malformed), Array{}) << malformed;
+        EXPECT_EQ(refusal(Endpoints::staffPasswordCheck,
+                          {FormField::text("UID", device), FormField::text("Location", hotel),
+                           FormField::text("UpdateTime", malformed)},
+                          "[]"),
+                  400)
+            << malformed;
     }
 
     start(); // the same password again keeps its stamp
@@ -195,7 +207,9 @@ TEST_F(FrontDeskPagesTest, DeparturesOfTodayAndTomorrowAreListedWithTheirStamps)
     EXPECT_GE(startingWithSm, 3);
     EXPECT_EQ(departures(std::to_string(newest)), Array{});
     EXPECT_EQ(departures("0", "No-Such-Hotel"), Array{});
-    EXPECT_EQ(departures("x"), Array{});
+    EXPECT_EQ(refusal(Endpoints::departureList,
+                      {FormField::text("Location", hotel), FormField::text("UpdateTime", "x")}, "[]"),
+              400);
 
     // A changed departure comes after the newest stamp, and only it.
     Departure leaving = DemoDepartures::departures(now).front();
@@ -252,11 +266,14 @@ TEST_F(FrontDeskPagesTest, CheckOutAndRoomBillRequestsAreKeptForTheBoard) {
     const struct {
         const char* lastName;
         const char* room;
-    } refused[] = {{"", "512"}, {"Smith", ""}, {"Smith", "5l2"}, {"Smith", "1234567"}, {"Smith", " 512"}};
+    } refused[] = {{"", "512"},       {"Smith", ""},     {"Smith", "5l2"}, {"Smith", "1234567"},
+                   {"Smith", " 512"}, {"Smith", "512 "}, {"Smith", "12A"}};
     for (const Endpoint* page : {&Endpoints::expressCheckOut, &Endpoints::roomBillRequest}) {
         for (const auto& c : refused) {
             SCOPED_TRACE(std::string(page->path) + " " + c.lastName + "/" + c.room);
-            EXPECT_EQ(checkOut(*page, c.lastName, c.room), "0");
+            Fields fields{FormField::text("location", hotel), FormField::text("UDID", device),
+                          FormField::text("LastName", c.lastName), FormField::text("RoomNumber", c.room)};
+            EXPECT_EQ(refusal(*page, fields, "0"), 400);
         }
     }
     EXPECT_EQ(requests().size(), 3u + seeded);
@@ -348,9 +365,16 @@ TEST_F(FrontDeskPagesTest, TheEncoderBridgeAnswersTheKioskAndItsModeChangesWhile
             HostRole::EncoderBridge, std::string(KeyEncoderPages::modePath), {FormField::text("mode", mode)});
         return answer.ok() ? answer.value() : std::string("failed");
     };
+    const auto refusedMode = [&](const char* mode) {
+        const EncodedForm form = MultipartForm::encode({FormField::text("mode", mode)}, FormStyle::Standard);
+        return m_simulator
+            .sendRaw(HostRole::EncoderBridge, "POST", std::string(KeyEncoderPages::modePath),
+                     form.contentType, form.body.value_or(""))
+            .status;
+    };
     EXPECT_EQ(setMode("refused"), "refused");
     EXPECT_EQ(encode("erase"), KeyEncoderReplies::connectionRefused);
-    EXPECT_EQ(setMode("jammed"), "0");
+    EXPECT_EQ(refusedMode("jammed"), 400);
     EXPECT_EQ(m_simulator.app().keyEncoder().mode(), EncoderMode::Refused);
     const auto shown =
         m_simulator.connection().download(HostRole::EncoderBridge, std::string(KeyEncoderPages::modePath));

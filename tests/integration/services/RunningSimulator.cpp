@@ -60,4 +60,12 @@ RunningSimulator::RawAnswer RunningSimulator::sendRaw(HostRole role, const std::
     return result ? RawAnswer{result->status, result->body} : RawAnswer{};
 }
 
+RunningSimulator::RawAnswer RunningSimulator::postRaw(const Endpoint& endpoint,
+                                                      const std::vector<FormField>& fields,
+                                                      std::string_view segment, FormStyle style) const {
+    const EncodedForm form = MultipartForm::encode(fields, style);
+    return sendRaw(endpoint.role, "POST", endpoint.pathWith(segment), form.contentType,
+                   form.body.value_or(""));
+}
+
 } // namespace hallwise::test

@@ -41,6 +41,9 @@ public:
     /// One request as given, outside the kiosk's access point (no body for a GET).
     RawAnswer sendRaw(HostRole role, const std::string& method, const std::string& path,
                       const std::string& contentType, const std::string& body) const;
+    /// The endpoint's form as the kiosk sends it (its path's "{}" filled with `segment`), with the status.
+    RawAnswer postRaw(const Endpoint& endpoint, const std::vector<FormField>& fields,
+                      std::string_view segment = {}, FormStyle style = FormStyle::Standard) const;
 
 private:
     QTemporaryDir m_dir;

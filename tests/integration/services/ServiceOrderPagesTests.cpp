@@ -45,6 +45,12 @@ protected:
         EXPECT_TRUE(answer.ok()) << page.path;
         return answer.ok() ? answer.value() : std::string();
     }
+    // A bridge-style post the page refuses: its status; the body is `body`.
+    int refusal(const Endpoint& page, const Fields& fields, const std::string& body = "") const {
+        const auto answer = m_simulator.postRaw(page, fields, {}, FormStyle::Bridge);
+        EXPECT_EQ(answer.body, body) << page.path;
+        return answer.status;
+    }
     Dictionary bridgeRecord(const Endpoint& page, const Fields& fields) const {
         const auto record = JSONValue(bridge(page, fields));
         if (!record || !record->asDictionary()) {
@@ -262,9 +268,14 @@ TEST_F(ServiceOrderPagesTest, StatusWithoutAnyBodyListsEveryOrder) {
     EXPECT_EQ(list->toArray().size(), seeded);
 }
 
-TEST_F(ServiceOrderPagesTest, StatusOfAnUnknownOrMalformedIdIsAnEmptyArray) {
-    for (const char* id : {"999999", "abc", "", "-3", "12 "}) {
-        EXPECT_EQ(bridge(Endpoints::serviceOrderStatus, {FormField::text("issueId", id)}), "[]") << id;
+TEST_F(ServiceOrderPagesTest, StatusOfAnUnknownOrMalformedIdIsARefusedEmptyArray) {
+    const struct {
+        const char* id;
+        int status;
+    } cases[] = {{"999999", 404}, {"abc", 400}, {"", 400}, {"-3", 400}, {"12 ", 400}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(refusal(Endpoints::serviceOrderStatus, {FormField::text("issueId", c.id)}, "[]"), c.status)
+            << c.id;
     }
 }
 
@@ -275,34 +286,46 @@ TEST_F(ServiceOrderPagesTest, RefusedRequestsAnswerAnEmptyBodyAndChangeNothing) 
         const char* name;
         const Endpoint& page;
         Fields fields;
+        int status;
     } refused[] = {
         {"update of an unknown order",
          Endpoints::serviceOrderUpdate,
-         {FormField::text("issueId", "999999"), FormField::text("status", "STARTED")}},
-        {"update without an order", Endpoints::serviceOrderUpdate, {FormField::text("status", "STARTED")}},
+         {FormField::text("issueId", "999999"), FormField::text("status", "STARTED")},
+         404},
+        {"update without an order",
+         Endpoints::serviceOrderUpdate,
+         {FormField::text("status", "STARTED")},
+         400},
         {"update with a malformed assignee",
          Endpoints::serviceOrderUpdate,
          {FormField::text("issueId", known), FormField::text("status", "STARTED"),
-          FormField::text("assignedID", "-1")}},
+          FormField::text("assignedID", "-1")},
+         400},
         {"update with a room that is no number",
          Endpoints::serviceOrderUpdate,
-         {FormField::text("issueId", known), FormField::text("locationId", "12A")}},
+         {FormField::text("issueId", known), FormField::text("locationId", "12A")},
+         400},
         {"update with an overlong comment",
          Endpoints::serviceOrderUpdate,
          {FormField::text("issueId", known),
-          FormField::text("comment", std::string(ServiceOrderPages::longestText + 1, 'c'))}},
-        {"create of issue 0", Endpoints::serviceOrderCreate, housekeepingOrder(0, 1204, "")},
-        {"create of issue 8", Endpoints::serviceOrderCreate, housekeepingOrder(8, 1204, "")},
-        {"create without an issue", Endpoints::serviceOrderCreate, {FormField::text("locationId", "1204")}},
-        {"create without any field", Endpoints::serviceOrderCreate, {}},
+          FormField::text("comment", std::string(ServiceOrderPages::longestText + 1, 'c'))},
+         400},
+        {"create of issue 0", Endpoints::serviceOrderCreate, housekeepingOrder(0, 1204, ""), 404},
+        {"create of issue 8", Endpoints::serviceOrderCreate, housekeepingOrder(8, 1204, ""), 404},
+        {"create without an issue",
+         Endpoints::serviceOrderCreate,
+         {FormField::text("locationId", "1204")},
+         400},
+        {"create without any field", Endpoints::serviceOrderCreate, {}, 400},
         {"create with a malformed priority",
          Endpoints::serviceOrderCreate,
          {FormField::text("issueId", "2"), FormField::text("locationId", "605"),
-          FormField::text("priority", "high")}},
+          FormField::text("priority", "high")},
+         400},
     };
     for (const auto& request : refused) {
         SCOPED_TRACE(request.name);
-        EXPECT_EQ(bridge(request.page, request.fields), "");
+        EXPECT_EQ(refusal(request.page, request.fields), request.status);
     }
     EXPECT_EQ(status(), before);
 }
@@ -354,8 +377,10 @@ TEST_F(ServiceOrderPagesTest, BellDeskMailsLandInTheOutboxInTheOrderTheyCame) {
     Fields second = mail;
     second[6] = FormField::text("roomNumber", "605");
     EXPECT_EQ(servicePost(Endpoints::bellDeskRequest, second), "1");
-    EXPECT_EQ(servicePost(Endpoints::bellDeskRequest, {FormField::text("A888", "device-7")}), "0")
-        << "no recipient, no mail";
+    const auto noRecipient =
+        m_simulator.postRaw(Endpoints::bellDeskRequest, {FormField::text("A888", "device-7")});
+    EXPECT_EQ(noRecipient.status, 400) << "no recipient, no mail";
+    EXPECT_EQ(noRecipient.body, "0");
 
     const Array mails = outbox();
     ASSERT_EQ(mails.size(), 2u);
@@ -375,16 +400,18 @@ TEST_F(ServiceOrderPagesTest, InProgressRecordsThatStaffOpenedTheOrder) {
     const struct {
         const char* name;
         Fields fields;
-        const char* answer;
+        int status;
     } cases[] = {
-        {"unknown order", {FormField::text("A888", "device-7"), FormField::text("id", "999999")}, "0"},
-        {"no order", {FormField::text("A888", "device-7")}, "0"},
-        {"malformed order", {FormField::text("A888", "device-7"), FormField::text("id", "x1")}, "0"},
-        {"the new order", {FormField::text("A888", "device-7"), FormField::text("id", id)}, "1"},
+        {"unknown order", {FormField::text("A888", "device-7"), FormField::text("id", "999999")}, 404},
+        {"no order", {FormField::text("A888", "device-7")}, 400},
+        {"malformed order", {FormField::text("A888", "device-7"), FormField::text("id", "x1")}, 400},
+        {"the new order", {FormField::text("A888", "device-7"), FormField::text("id", id)}, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(servicePost(Endpoints::serviceInProgress, c.fields, "Zede-Dezur-001"), c.answer);
+        const auto answer = m_simulator.postRaw(Endpoints::serviceInProgress, c.fields, "Zede-Dezur-001");
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(answer.body, c.status == 200 ? "1" : "0");
     }
     const Dictionary viewed = orderWithId(idOf(created));
     EXPECT_TRUE(isRequestTime(viewed["Viewed"]));
@@ -493,14 +520,15 @@ TEST_F(KioskBridge, HousekeepingOrderReachesTheBoardAndTheDetailUpdatesIt) {
     EXPECT_EQ(detail["ReponderData"], Value(Array{updated["ReponderData"]}));
 }
 
-TEST_F(KioskBridge, UnknownOrderAnswersEmptyAndAStoppedSimulatorFails) {
+TEST_F(KioskBridge, AnUnknownOrderAndAStoppedSimulatorFail) {
     HotsosWebService::Order unknown;
     unknown.issueId = 999999;
     unknown.roomId = 815;
     unknown.status = QStringLiteral("STARTED");
-    const Dictionary empty = answerOf([&](auto delegate) { m_bridge.updateServiceOrder(unknown, delegate); });
-    EXPECT_EQ(empty["ReponderCode"].integer(), HotsosWebService::codeEmpty);
-    EXPECT_FALSE(empty.contains("ReponderData"));
+    const Dictionary refused =
+        answerOf([&](auto delegate) { m_bridge.updateServiceOrder(unknown, delegate); });
+    EXPECT_EQ(refused["ReponderCode"].integer(), HotsosWebService::codeFailed) << "the page refuses it";
+    EXPECT_FALSE(refused.contains("ReponderData"));
 
     m_simulator.stop();
     const Dictionary failed = answerOf([&](auto delegate) { m_bridge.getServiceOrderStatus(-1, delegate); });

@@ -1,7 +1,10 @@
 #include "DemoSite.h"
+#include "FormParser.h"
+#include "RequestLog.h"
 #include "RunningSimulator.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
+#include "foundation/MultipartForm.h"
 #include "net/Endpoints.h"
 #include "net/ServerConnection.h"
 
@@ -42,6 +45,15 @@ protected:
         const auto answer = connection().postForm(HostRole::CheckOutHost, path, fields);
         EXPECT_TRUE(answer.ok()) << path;
         return answer.ok() ? answer.value() : std::string();
+    }
+
+    // A refused form: its status, with the page's "0".
+    int refusal(const std::string& path, const std::vector<FormField>& fields) const {
+        const EncodedForm form = MultipartForm::encode(fields, FormStyle::Standard);
+        const auto answer = m_simulator.sendRaw(HostRole::CheckOutHost, "POST", path, form.contentType,
+                                                form.body.value_or(""));
+        EXPECT_EQ(answer.body, "0") << path;
+        return answer.status;
     }
 
     std::string check(const std::string& path, const std::string& menuName) const {
@@ -127,7 +139,8 @@ TEST_F(ServicesPages, MainMenuCheckServesEightItemsWithTheRoomUpgradeItemAndCont
     ASSERT_TRUE(menu.isArray());
     ASSERT_EQ(menu.toArray().size(), 8u);
     EXPECT_FALSE(menu.toArray()[7].toDictionary().contains("SubMenu"));
-    const Array& rooms = menu.toArray()[6]["SubMenu"].toArray();
+    // The third item is the one the kiosk offers room upgrades from.
+    const Array& rooms = menu.toArray()[2]["SubMenu"].toArray();
     ASSERT_FALSE(rooms.empty());
     for (const Value& room : rooms) {
         EXPECT_EQ(room["DetailTitle2"].toString().rfind("$ ", 0), 0u) << room["DetailTitle2"].toString();
@@ -257,7 +270,7 @@ TEST_F(ServicesPages, InputRefusesWhatItCannotStore) {
         {FormField::text("UDID", "d"), FormField::text("content", "[1]"), FormField::text("MenuName", "")},
         {}};
     for (const auto& fields : refused) {
-        EXPECT_EQ(post("/menu/menuInputAuto.php", fields), "0");
+        EXPECT_EQ(refusal("/menu/menuInputAuto.php", fields), 400);
     }
     EXPECT_EQ(record("/menu/menuDLAuto.php"), before);
 }
@@ -271,7 +284,7 @@ TEST_F(ServicesPages, PicturesArePutAndFetchedByNameIncludingPercentEncodedOnes)
                        {FormField::text("MenuName", site), FormField::file("image", name, bytes)}),
                   "1");
         EXPECT_EQ(download(std::string(area) + "images/" + site + "/tea%20time%20%C3%A9.png"), bytes);
-        EXPECT_EQ(post(std::string(area) + "imageInput.php", {FormField::text("MenuName", site)}), "0");
+        EXPECT_EQ(refusal(std::string(area) + "imageInput.php", {FormField::text("MenuName", site)}), 400);
     }
 }
 
@@ -480,7 +493,9 @@ TEST_F(ServicesPages, EveryEndpointOfTheKioskIsServedAndSurvivesCorruptedBodiesA
         const std::string path = demoSitePath(endpoint);
         const auto empty =
             m_simulator.sendRaw(endpoint.role, std::string(endpoint.method), path, "text/plain", "");
-        EXPECT_EQ(empty.status, 200) << "every endpoint of the kiosk has its page";
+        EXPECT_EQ(empty.body.find("Not Found"), std::string::npos)
+            << "every endpoint of the kiosk has its page";
+        EXPECT_LT(empty.status, 500);
         if (endpoint.method != "POST") {
             continue;
         }
@@ -504,11 +519,13 @@ TEST_F(ServicesPages, EveryEndpointOfTheKioskIsServedAndSurvivesCorruptedBodiesA
                 }
             }
             for (const FormStyle style : {FormStyle::Standard, FormStyle::Bridge}) {
-                FormPostOptions options;
-                options.answerLimit = endpoint.answerLimit;
-                options.style = style;
-                const auto answer = connection().postForm(endpoint.role, path, fields, options);
-                EXPECT_TRUE(answer.ok()) << "a well-formed form gets an answer within the kiosk's limit";
+                const EncodedForm form = MultipartForm::encode(fields, style);
+                const auto answer = m_simulator.sendRaw(endpoint.role, "POST", path, form.contentType,
+                                                        form.body.value_or(""));
+                // Taken, or refused as a request the page does not take; never a failure of the simulator.
+                EXPECT_TRUE(answer.status == 200 || (answer.status >= 400 && answer.status < 500))
+                    << answer.status;
+                EXPECT_LE(answer.body.size(), endpoint.answerLimit) << "an answer within the kiosk's limit";
             }
         }
     }
@@ -516,4 +533,33 @@ TEST_F(ServicesPages, EveryEndpointOfTheKioskIsServedAndSurvivesCorruptedBodiesA
     // as content of the sites those values name; the orders, the uploads, the demo site's content, its
     // check-ins, departures, check-out requests with their answers, failure reports and folios stay.
     EXPECT_EQ(keptState(), before);
+}
+
+TEST_F(ServicesPages, AFormOfTooManyPartsIsRefusedBeforeItIsReadAndItsLogLineStaysShort) {
+    const auto formOf = [](std::size_t parts) {
+        std::vector<FormField> fields;
+        for (std::size_t index = 0; index < parts; ++index) {
+            fields.push_back(FormField::text(std::string(300, 'n') + std::to_string(index), ""));
+        }
+        return MultipartForm::encode(fields, FormStyle::Standard);
+    };
+    const struct {
+        std::size_t parts;
+        int status;
+    } cases[] = {{FormParser::mostParts, 400}, {FormParser::mostParts + 1, 413}, {100'000, 413}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parts);
+        const EncodedForm form = formOf(c.parts);
+        // The content input refuses a form without its fields as bad input; one of too many parts is too
+        // large.
+        EXPECT_EQ(m_simulator
+                      .sendRaw(HostRole::CheckOutHost, "POST", "/menu/menuInputAuto.php", form.contentType,
+                               form.body.value_or(""))
+                      .status,
+                  c.status);
+        const auto lines = m_simulator.logLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_LT(lines.back().size(), 2 * RequestLog::mostFieldsListed * RequestLog::longestQuote)
+            << lines.back().substr(0, 200);
+    }
 }

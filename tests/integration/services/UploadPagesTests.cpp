@@ -4,6 +4,7 @@
 #include "QtPdfPageWriter.h"
 #include "RecordingAlerts.h"
 #include "ServicesApp.h"
+#include "UploadStore.h"
 #include "foundation/FormField.h"
 #include "foundation/JsonConvenience.h"
 #include "foundation/MultipartForm.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -174,10 +176,43 @@ TEST_P(EveryUploadPage, RefusesAFormWithoutTheFile) {
         {"only the device", {FormField::text("UID", "device-7")}},
         {"file under another name", {FormField::file("upload", "printOut.pdf", "%PDF")}},
         {"myFile as text", {FormField::text("myFile", "%PDF")}},
+        {"a file name that is not UTF-8", {FormField::file("myFile", "print\xff\xfeOut.pdf", "%PDF")}},
+        {"a file name of a lone continuation byte", {FormField::file("myFile", "\x80.pdf", "%PDF")}},
+        {"a file name too long", {FormField::file("myFile", std::string(256, 'n'), "%PDF")}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(post(c.fields), "0") << c.name;
+    for (const Case& c : cases) {
+        const HttpAnswer answer = postForStatus(c.fields);
+        EXPECT_EQ(answer.status, 400) << c.name;
+        EXPECT_EQ(answer.body, "0") << c.name;
+    }
     EXPECT_TRUE(listing().empty());
+}
+
+TEST_F(UploadPagesTest, AStoredNameThatIsNotUtf8IsLeftOutOfTheListNotTheOthers) {
+    const auto post = [&](const std::string& name) {
+        return m_connection.postFormTo(m_app->server().baseUrl(HostRole::ServiceHost) +
+                                           "/eventPlanner/login.php",
+                                       {FormField::file("myFile", name, "%PDF-1.4")});
+    };
+    ASSERT_TRUE(post("before.pdf").ok());
+    {
+        // A record an earlier version kept, written beside the running simulator.
+        std::string error;
+        auto store = UploadStore::open(std::filesystem::path(m_dir.path().toStdString()) / "uploads.sqlite3",
+                                       1 << 20, &error);
+        ASSERT_TRUE(store) << error;
+        ASSERT_EQ(store->store("device-7", "bad\xff.pdf", "%PDF").outcome,
+                  UploadStore::Stored::Outcome::Stored);
+    }
+    ASSERT_TRUE(post("after.pdf").ok());
+    const auto list =
+        m_connection.downloadFrom(m_app->server().baseUrl(HostRole::ServiceHost) + "/eventPlanner/uploads");
+    ASSERT_TRUE(list.ok());
+    const auto uploads = JSONValue(list.value().data);
+    ASSERT_TRUE(uploads && uploads->isArray()) << list.value().data;
+    ASSERT_EQ(uploads->toArray().size(), 2u);
+    EXPECT_EQ(uploads->toArray()[0]["name"], Value("before.pdf"));
+    EXPECT_EQ(uploads->toArray()[1]["name"], Value("after.pdf"));
 }
 
 TEST_P(EveryUploadPage, UnknownUploadsAreNotFound) {
