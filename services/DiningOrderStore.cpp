@@ -174,7 +174,7 @@ std::optional<DiningRestaurant> DiningOrderStore::restaurant(std::string_view si
     return query.nextRow() ? std::optional(restaurantFrom(query)) : std::nullopt;
 }
 
-// Called with the mutex held. The item board keys items on their creation second, so no two share one.
+// Called with the mutex held. The item table keeps one item per creation second.
 std::int64_t DiningOrderStore::freeItemSecond(std::int64_t now) const {
     SqlStatement query(m_connection->handle(), "SELECT MAX(created_at) FROM dining_items");
     if (query.nextRow() && !query.isNullColumn(0)) {

@@ -181,9 +181,17 @@ std::int64_t PollingBoard::ageCutoff() {
 
 void PollingBoard::receive(std::optional<Array> answer) {
     m_pollOut = false;
-    m_freshness->answered(answer.has_value());
+    std::optional<std::vector<BoardRecord>> received;
     if (answer) {
-        std::vector<BoardRecord> records = combined(recordsOf(std::move(*answer)));
+        const bool hadElements = !answer->empty();
+        received = recordsOf(std::move(*answer));
+        // Elements without a single record among them are a broken answer, not an empty list.
+        if (hadElements && received->empty())
+            received.reset();
+    }
+    m_freshness->answered(received.has_value());
+    if (received) {
+        std::vector<BoardRecord> records = combined(std::move(*received));
         trim(records);
         if (!sameRecords(records, m_records)) {
             m_records = std::move(records);

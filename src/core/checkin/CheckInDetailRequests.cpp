@@ -60,11 +60,13 @@ void CheckInDetailRequests::fetchPicture(const Endpoint& page, std::vector<FormF
     const std::optional<std::string> directory = siteDirectory();
     if (!directory)
         return;
-    m_requests.fetchInBackground({page, fields(std::move(extraFields)), *directory},
-                                 [onFetched = std::move(onFetched)](const NetResult<Bytes>& answer) {
-                                     if (answer)
-                                         onFetched(QByteArray::fromStdString(answer.value().data));
-                                 });
+    // A picture a closed detail would never show is not asked for.
+    m_requests.fetchInBackground(
+        {page, fields(std::move(extraFields)), *directory, std::nullopt, FormStyle::Standard, false},
+        [onFetched = std::move(onFetched)](const NetResult<Bytes>& answer) {
+            if (answer)
+                onFetched(QByteArray::fromStdString(answer.value().data));
+        });
 }
 
 void CheckInDetailRequests::sendChange(const Endpoint& page, std::vector<FormField> extraFields,

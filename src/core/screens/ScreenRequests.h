@@ -47,9 +47,10 @@ public:
         std::string pathSegment = {};
         std::optional<Busy> busy = std::nullopt;
         FormStyle style = FormStyle::Standard;
-        /// Goes out even when the screen closes before its turn (a mark's withdrawal, which is what a
-        /// close sends); its answer is still dropped then. Background posts only.
-        bool sentAfterClose = false;
+        /// Goes out even when the screen closes before its turn: what a guest or staff member asked for
+        /// is not lost, and a mark's withdrawal is what a close sends. A board's poll does not: a closed
+        /// board needs no list. The answer is dropped after a close either way. Background posts only.
+        bool sentAfterClose = true;
     };
 
     /// A plain GET whose answer is a short text.

@@ -281,16 +281,29 @@ TEST_F(PollingBoardTest, TheStoredListShowsAtOnceInOrderWithoutItsUnreadableEntr
     EXPECT_TRUE(sent.empty());
 }
 
-TEST_F(PollingBoardTest, AnAnswerThatIsNoListChangesNothing) {
+TEST_F(PollingBoardTest, AnAnswerThatIsNoListOrHoldsNoRecordChangesNothing) {
     make(replacingBoard());
     board->pollNow();
     answer(Array{order(4), order(3)});
     const std::optional<Value> before = stored("ReplacingList");
+    const struct {
+        const char* name;
+        std::optional<Array> answer;
+    } cases[] = {
+        {"no list", std::nullopt},
+        {"elements, none a record", Array{Value(1), Value(Dictionary{{"Name", Value("x")}})}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scheduler.advance(10s);
+        answer(c.answer);
+        EXPECT_EQ(shownIds(), QStringList({"4", "3"}));
+        EXPECT_EQ(stored("ReplacingList"), before);
+        EXPECT_TRUE(board->isPollWaiting()) << "the next poll comes as usual";
+    }
     scheduler.advance(10s);
-    answer(std::nullopt);
-    EXPECT_EQ(shownIds(), QStringList({"4", "3"}));
-    EXPECT_EQ(stored("ReplacingList"), before);
-    EXPECT_TRUE(board->isPollWaiting()) << "the next poll comes as usual";
+    answer(Array{});
+    EXPECT_TRUE(shownIds().isEmpty()) << "an empty list is a list";
 }
 
 TEST_F(PollingBoardTest, ABadRecordIsSkippedAndTheRestOfItsAnswerApplied) {

@@ -197,8 +197,9 @@ TEST_F(ScreenRequestsTest, ScreensOnOneLaneShareItsOrder) {
                                         "ipadorders_orders_list.php"}));
 }
 
-// A close (or the screen's end) drops what has not gone out yet, but for what is sent after a close (a
-// mark's withdrawal); no answer is handed back, and a screen on the same lane keeps its own.
+// A close (or the screen's end) drops what has not gone out yet and is not to be sent after a close (a
+// poll); what was asked for still goes; no answer is handed back, and a screen on the same lane keeps its
+// own.
 TEST_F(ScreenRequestsTest, ClosingDropsWhatHasNotGoneOutButWhatIsSentAfterAClose) {
     for (const bool destroy : {false, true}) {
         SCOPED_TRACE(destroy ? "destroyed" : "closed");
@@ -206,10 +207,11 @@ TEST_F(ScreenRequestsTest, ClosingDropsWhatHasNotGoneOutButWhatIsSentAfterAClose
         ScreenRequests board(context, requests->lane());
         int answers = 0;
         const auto count = [&answers](const auto&) { ++answers; };
-        requests->postInBackground({Endpoints::diningInProgress, {}}, count);
         requests->postInBackground(
-            {Endpoints::diningCancelEdit, {}, {}, std::nullopt, FormStyle::Standard, true}, count);
-        requests->fetchInBackground({Endpoints::checkInImage, {}, "demo"}, count);
+            {Endpoints::diningInProgress, {}, {}, std::nullopt, FormStyle::Standard, false}, count);
+        requests->postInBackground({Endpoints::diningCancelEdit, {}}, count);
+        requests->fetchInBackground(
+            {Endpoints::checkInImage, {}, "demo", std::nullopt, FormStyle::Standard, false}, count);
         board.postInBackground({Endpoints::diningOrderList, {}}, count);
         if (destroy)
             requests.reset();

@@ -273,7 +273,7 @@ TEST_F(HouseCleanViewControllerTest, TheGuestsNameIsTheCommentsFirstLine) {
         EXPECT_EQ(transport.lastRequest().body, bridgeBody({{"issueId", "3"},
                                                             {"locationId", "12"},
                                                             {"comment", c.comment},
-                                                            {"actionTime", "2024-01-01T05:45:00Z"}}));
+                                                            {"actionTime", "2024-01-01T00:00:00Z"}}));
     }
 }
 

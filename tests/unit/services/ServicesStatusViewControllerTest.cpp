@@ -94,7 +94,7 @@ TEST_F(ServicesStatusViewControllerTest, WithAStoredListAndNoNetworkItKeepsRetry
         EXPECT_EQ(stored(), list);
         EXPECT_TRUE(alerts.alerts().empty());
         EXPECT_TRUE(busyView.shownMessages().isEmpty());
-        EXPECT_EQ(scheduler.pendingCount(), 1) << "one refresh is waiting";
+        EXPECT_TRUE(board.board().isPollWaiting()) << "one refresh is waiting";
         scheduler.advance(10s - 1ms);
         EXPECT_EQ(dispatcher.pendingBackgroundCount(), 0);
         scheduler.advance(1ms);
