@@ -404,6 +404,11 @@ const Endpoint& ContentUpdater::pictureEndpoint(PictureFolder folder) {
 
 std::optional<std::string> ContentUpdater::pictureUrl(PictureFolder folder, const QString& name) const {
     const QString menuName = QString::fromStdString(m_env.identity.getMenuName().value_or(std::string()));
+    // Percent-encoding leaves dot segments as they are, and they would climb out of the site's folder.
+    if (menuName == QLatin1String(".") || menuName == QLatin1String("..")) {
+        qCWarning(lcMenu) << "refused a menu name that is a dot segment";
+        return std::nullopt;
+    }
     const Endpoint& endpoint = pictureEndpoint(folder);
     const std::string path = endpoint.pathWith(QUrl::toPercentEncoding(menuName).toStdString(),
                                                QUrl::toPercentEncoding(name).toStdString());

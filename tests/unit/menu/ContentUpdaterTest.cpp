@@ -539,6 +539,19 @@ TEST(ContentUpdaterTest, HostilePictureNamesAreNeitherFetchedNorWritten) {
     EXPECT_EQ(kiosk.file("ok.jpg"), QByteArray("fine"));
 }
 
+// The site's folder in a picture's address comes from a downloaded setting: a dot segment would climb out.
+TEST(ContentUpdaterTest, AMenuNameThatIsADotSegmentFetchesNoPicture) {
+    for (const char* menuName : {"..", "."}) {
+        SCOPED_TRACE(menuName);
+        Kiosk kiosk;
+        kiosk.settings.setObject(Value(menuName), SettingsKeys::MenuName);
+        kiosk.serve(ContentKind::MainMenu, Value(6), Value(menuWithPictures({Value("ok.jpg")})));
+        kiosk.start();
+        EXPECT_EQ(kiosk.transport.requestedUrls().size(), 3u) << "the three checks only";
+        EXPECT_EQ(kiosk.lastSummary.picturesFetched, 0);
+    }
+}
+
 TEST(ContentUpdaterTest, DroppedUpdaterIgnoresALateCheckAnswer) {
     Kiosk kiosk;
     kiosk.serve(ContentKind::MainMenu, Value(6), Value(menuWithPictures({})));
