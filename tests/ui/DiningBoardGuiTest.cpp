@@ -19,7 +19,19 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using DiningBoardGuiTest = KioskOnSimulator;
+struct DiningBoardGuiTest : KioskOnSimulator {
+    /// Logs staff in and opens the board, filled with the seeded evening's orders.
+    DiningStatusViewController* openBoard() {
+        waitForOpening();
+        logInAsStaff();
+        if (!main->showScreen(FeatureScreen::Names::diningStatus))
+            return nullptr;
+        auto* board = qobject_cast<DiningStatusViewController*>(main->featureScreens().controller());
+        if (!board || !processEventsUntil([&] { return board->model()->rowCount() >= 10; }, 15s))
+            return nullptr;
+        return board;
+    }
+};
 
 QString roleText(RecordListModel& model, int row, const char* role) {
     return model.data(model.index(row), model.roleOf(role)).toString();
@@ -29,14 +41,9 @@ QString roleText(RecordListModel& model, int row, const char* role) {
 
 TEST_F(DiningBoardGuiTest, StaffFollowAnOrderFromTheBoardUntilItIsDone) {
     ASSERT_NE(main, nullptr);
-    waitForOpening();
-
-    logInAsStaff();
-    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::diningStatus));
-    auto* board = qobject_cast<DiningStatusViewController*>(main->featureScreens().controller());
+    DiningStatusViewController* board = openBoard();
     ASSERT_NE(board, nullptr);
     RecordListModel& rows = *board->model();
-    ASSERT_TRUE(processEventsUntil([&] { return rows.rowCount() >= 10; }, 15s));
     screenshot("30-dining-board");
 
     // A processing order (some items done) opens with its lines and its total.
@@ -134,13 +141,9 @@ TEST_F(DiningBoardGuiTest, StaffFollowAnOrderFromTheBoardUntilItIsDone) {
 // while.
 TEST_F(DiningBoardGuiTest, ABoardWhosePollsFailSaysItsListIsOutOfDate) {
     ASSERT_NE(main, nullptr);
-    waitForOpening();
-    logInAsStaff();
-    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::diningStatus));
-    auto* board = qobject_cast<DiningStatusViewController*>(main->featureScreens().controller());
+    DiningStatusViewController* board = openBoard();
     ASSERT_NE(board, nullptr);
     RecordListModel& rows = *board->model();
-    ASSERT_TRUE(processEventsUntil([&] { return rows.rowCount() >= 10; }, 15s));
     QQuickItem* caption = waitForItem(QStringLiteral("boardFreshnessText"));
     ASSERT_NE(caption, nullptr);
     EXPECT_TRUE(caption->property("text").toString().startsWith(QLatin1String("Updated ")));

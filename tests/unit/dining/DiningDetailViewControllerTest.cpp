@@ -50,6 +50,13 @@ struct DiningDetailViewControllerTest : ::testing::Test, test::ScreenFixture {
             pages << QString::fromStdString(sent[i].url.substr(sent[i].url.rfind('/') + 1));
         return pages;
     }
+    /// Queues the placement's answers: the restaurant, the order number, then each item's.
+    void queuePlacement(const char* orderID, std::initializer_list<const char*> itemAnswers) {
+        transport.queueAnswer(200, R"([{"restaurantID":7}])");
+        transport.queueAnswer(200, std::string(R"([{"orderID":")") + orderID + R"("}])");
+        for (const char* answer : itemAnswers)
+            transport.queueAnswer(200, answer);
+    }
     std::vector<FormField> orderFields() const {
         return {IdentityFields::a888(identity.getDeviceID()), F::text("dirLocation", "grandhotel"),
                 F::text("orderID", "431")};
@@ -211,10 +218,7 @@ TEST_F(DiningDetailViewControllerTest, EveryCloseWithdrawsTheMarkOfTheOrderOpene
     };
     const auto placeTheLines = [this] {
         detail.setTextFieldRoom("1204");
-        transport.queueAnswer(200, R"([{"restaurantID":7}])");
-        transport.queueAnswer(200, R"([{"orderID":"503"}])");
-        for (int i = 0; i < 3; ++i)
-            transport.queueAnswer(200, "1");
+        queuePlacement("503", {"1", "1", "1"});
         detail.btnSubmitClick();
         scheduler.advance(100ms);
         EXPECT_TRUE(detail.arrayOrder().empty()) << "placed";
@@ -297,11 +301,7 @@ TEST_F(DiningDetailViewControllerTest, PlacingAsksForLinesAndARoomFirst) {
 TEST_F(DiningDetailViewControllerTest, APlacedOrderEmptiesTheScreenAndAFailedOneKeepsEverything) {
     open(threeItems);
     detail.setTextFieldRoom("1204");
-    transport.queueAnswer(200, R"([{"restaurantID":7}])");
-    transport.queueAnswer(200, R"([{"orderID":"502"}])");
-    transport.queueAnswer(200, "1");
-    transport.queueAnswer(200, "0");
-    transport.queueAnswer(200, "1");
+    queuePlacement("502", {"1", "0", "1"});
     detail.btnSubmitClick();
     scheduler.advance(100ms);
     ASSERT_FALSE(alerts.alerts().empty());
@@ -312,10 +312,7 @@ TEST_F(DiningDetailViewControllerTest, APlacedOrderEmptiesTheScreenAndAFailedOne
     EXPECT_EQ(detail.arrayOrder().size(), 3u) << "one dish was refused: nothing is lost";
     EXPECT_EQ(detail.textFieldRoom(), "1204");
 
-    transport.queueAnswer(200, R"([{"restaurantID":7}])");
-    transport.queueAnswer(200, R"([{"orderID":"503"}])");
-    for (int i = 0; i < 3; ++i)
-        transport.queueAnswer(200, "1");
+    queuePlacement("503", {"1", "1", "1"});
     detail.btnSubmitClick();
     scheduler.advance(100ms);
     EXPECT_EQ(alerts.alerts().back().message, "Confirmation#:503\r\nThank you for your order!");
