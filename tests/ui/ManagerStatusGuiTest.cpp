@@ -55,9 +55,23 @@ TEST_F(ManagerStatusGuiTest, TheTabsSwitchBetweenTheBoardsAndExitCloses) {
                    1500ms);
     }
 
+    // Back to boards made before: each view gets its own board's controller, never the one shown last.
+    for (const int tab : {0, 3, 1}) {
+        SCOPED_TRACE(tab);
+        click(QStringLiteral("managerTab%1").arg(tab));
+        ASSERT_TRUE(processEventsUntil(
+            [&] {
+                auto* item = qvariant_cast<QQuickItem*>(board->property("item"));
+                return item &&
+                       item->property("controller").value<QObject*>() == manager->boards()->shownController();
+            },
+            10s));
+    }
+
     click(QStringLiteral("managerTab%1").arg(titles.size() - 1));
     FeatureScreenHost& host = main->featureScreens();
     ASSERT_TRUE(processEventsUntil([&] { return !host.isShown(FeatureScreen::Names::managerStatus); }, 5s));
+    EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join("\n").toStdString();
 }
 
 TEST_F(ManagerStatusGuiTest, TheEmailSettingsStoreWhatWasTyped) {

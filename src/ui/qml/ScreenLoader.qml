@@ -1,5 +1,7 @@
 // Loads a screen's interface file (qml/<file>.qml) with its controller set from the start, and unloads it
-// when the controller goes away.
+// when the controller goes away. The file and the controller change together but reach the loader one after
+// the other: the view shown goes at once (it never meets a controller not its own, nor one being released),
+// and the new one is made once both have arrived.
 import QtQuick
 
 Loader {
@@ -7,14 +9,31 @@ Loader {
 
     property string file
     property QtObject screenController
+    // The pair the view shown was made with.
+    property string loadedFile
+    property QtObject loadedController: null
 
     function reload() {
+        if (file === loadedFile && screenController === loadedController)
+            return
+        loadedFile = file
+        loadedController = screenController
         if (file !== "" && screenController !== null)
             setSource("qrc:/qml/" + file + ".qml", { "controller": screenController })
         else
             setSource("")
     }
 
-    onFileChanged: reload()
-    onScreenControllerChanged: reload()
+    function changed() {
+        if (file !== loadedFile || screenController !== loadedController) {
+            setSource("")
+            loadedFile = ""
+            loadedController = null
+        }
+        Qt.callLater(reload)
+    }
+
+    Component.onCompleted: reload()
+    onFileChanged: changed()
+    onScreenControllerChanged: changed()
 }
