@@ -81,20 +81,8 @@ test-asan: deps
 
 bench: deps-bench
 	cmake --preset release && cmake --build --preset release --target hallwise-bench-json hallwise-bench-sync hallwise-bench-flowcover hallwise-bench-startup hallwise-bench-bounds hallwise-bench-services hallwise-bench-dining hallwise-bench-dining-carousel hallwise-bench-departures hallwise-bench-photo hallwise-bench-checkin hallwise-bench-checkout-board hallwise-bench-receipt hallwise-bench-soak
-	./build/release/bench/hallwise-bench-json $(HALLWISE_SHARED_DIR)
-	./build/release/bench/hallwise-bench-sync
-	./build/release/bench/hallwise-bench-flowcover
-	./build/release/bench/hallwise-bench-startup
-	./build/release/bench/hallwise-bench-bounds
-	./build/release/bench/hallwise-bench-services
-	./build/release/bench/hallwise-bench-dining
-	./build/release/bench/hallwise-bench-dining-carousel
-	./build/release/bench/hallwise-bench-departures
-	./build/release/bench/hallwise-bench-photo
-	./build/release/bench/hallwise-bench-checkin
-	./build/release/bench/hallwise-bench-checkout-board
-	./build/release/bench/hallwise-bench-receipt
-	./build/release/bench/hallwise-bench-soak
+	tools/run-benches.sh build/release/bench json:$(HALLWISE_SHARED_DIR) sync flowcover startup bounds services \
+		dining dining-carousel departures photo checkin checkout-board receipt soak
 
 FUZZ_SECONDS ?= 600
 fuzz: deps-fuzz
