@@ -608,6 +608,7 @@ void MainViewController::setCheckInOutPanel(bool shown) {
     if (shown)
         m_checkInOutSelectedTag = checkOutTag;
     emit checkInOutPanelChanged();
+    emit staffChanged();
 }
 
 void MainViewController::btnCheckInOutPressed(int tag) {
@@ -802,7 +803,11 @@ void MainViewController::staffIconClick(int index) {
         m_host->show(name);
 }
 
+// The front desk's mode buttons take the staff icons' place in the bottom bar: the icons give way to them,
+// so that a tap meant for a mode never opens a staff screen.
 QVariantList MainViewController::staffIconShown() const {
+    if (m_checkInOutPanelShown)
+        return toVariantList(std::array<bool, StaffIcons::table.size()>{});
     return toVariantList(m_staffIconShown);
 }
 

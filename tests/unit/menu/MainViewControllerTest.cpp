@@ -803,10 +803,13 @@ TEST_F(MainViewControllerTest, ReplacingAndLogoutCloseTheCurrentScreen) {
 
     controller->staffIconClick(0);
     EXPECT_EQ(host.interfaceFile(), "HouseCleanView");
+    EXPECT_NE(flags(controller->staffIconShown()), "000000000");
     controller->staffIconClick(3);
     EXPECT_EQ(host.interfaceFile(), "CheckOutView");
     EXPECT_EQ(houseClean.destroyed(), 1);
     EXPECT_TRUE(controller->checkInOutPanelShown());
+    EXPECT_EQ(flags(controller->staffIconShown()), "000000000")
+        << "the mode buttons take the staff icons' place in the bottom bar";
     EXPECT_EQ(controller->checkInOutSelectedTag(), MainViewController::checkOutTag);
 
     controller->btnCheckInOutPressed(MainViewController::checkInTag);
