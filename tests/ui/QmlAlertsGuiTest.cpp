@@ -287,6 +287,20 @@ TEST_F(AlertHostTest, ShowsEachKindOfAlertAndAnswersThroughTheQueue) {
     busy.show("Sending your request");
     ASSERT_TRUE(test::processEventsUntil([&] { return item("alertView") && item("busyView"); }));
     EXPECT_EQ(item("alertView")->property("message").toString(), "Successfully sent request.");
+    {
+        // A title longer than the card is wide takes a second line inside the title bar, never cut off.
+        alerts.show(plainAlert("Housekeeping has received your request.", answers));
+        alerts.choose(0, {});
+        QQuickItem* title = nullptr;
+        ASSERT_TRUE(test::processEventsUntil([&] {
+            title = item("alertTitle");
+            return title && title->property("text").toString().startsWith("Housekeeping");
+        }));
+        EXPECT_EQ(title->property("lineCount").toInt(), 2);
+        EXPECT_FALSE(title->property("truncated").toBool());
+        EXPECT_LE(title->y() + title->height(), title->parentItem()->height());
+        EXPECT_GE(title->y(), 0);
+    }
     EXPECT_FALSE(findItem(item("alertView"), "field")->parentItem()->isVisible());
     ASSERT_NE(item("busyView"), nullptr);
     EXPECT_TRUE(item("busyView")->isVisible());

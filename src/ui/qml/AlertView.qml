@@ -62,7 +62,8 @@ Item {
             id: titleBar
 
             width: parent.width
-            height: 40
+            // A long title takes a second line rather than being cut off.
+            height: Math.max(40, titleText.implicitHeight + 16)
             radius: card.radius
             color: "#3c2a21"
 
@@ -74,16 +75,19 @@ Item {
             }
 
             Text {
-                anchors.fill: parent
-                anchors.margins: 8
+                id: titleText
+
+                objectName: "alertTitle"
+                x: 8
+                y: (parent.height - height) / 2
+                width: parent.width - 16
                 text: alertView.title
                 textFormat: Text.PlainText
                 color: "#f3e3c0"
                 font.pixelSize: 18
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
         }
 
