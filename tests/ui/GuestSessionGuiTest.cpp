@@ -44,6 +44,18 @@ protected:
         main->returnToStartState();
         FeatureScreenHost& host = main->featureScreens();
         EXPECT_TRUE(processEventsUntil([&] { return host.controller() == nullptr; }, 5s));
+        // Pictures, files and the stored lists are let go of on later turns of the event loop and on
+        // background threads: wait for them before looking.
+        const auto temporaryFiles = [&] {
+            return QDir(kiosk->context().temporaryFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+        };
+        processEventsUntil(
+            [&] {
+                return kiosk->pictures().count() == 0 && !kiosk->alerts().shown() &&
+                       temporaryFiles().isEmpty() && filesHolding(guestName).isEmpty() &&
+                       filesHolding(guestMail).isEmpty();
+            },
+            10s);
         EXPECT_FALSE(host.shown());
         EXPECT_EQ(kiosk->pictures().count(), 0);
         EXPECT_FALSE(kiosk->alerts().shown());
@@ -52,8 +64,7 @@ protected:
         EXPECT_TRUE(main->hallwiseScreenShown());
         EXPECT_EQ(filesHolding(guestName), QStringList());
         EXPECT_EQ(filesHolding(guestMail), QStringList());
-        EXPECT_EQ(QDir(kiosk->context().temporaryFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot),
-                  QStringList());
+        EXPECT_EQ(temporaryFiles(), QStringList());
     }
 
     // The files of the kiosk's data folder that hold the text (as UTF-8).
