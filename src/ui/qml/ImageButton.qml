@@ -4,7 +4,14 @@ import QtQuick
 Image {
     id: button
 
+    /// What a screen reader says for the button.
+    property string accessibleName
+
     signal clicked()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: button.accessibleName
+    Accessible.onPressAction: button.clicked()
 
     MouseArea {
         id: area

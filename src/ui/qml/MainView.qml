@@ -71,6 +71,7 @@ Item {
     }
     ImageButton {
         objectName: "btnPhone"
+        accessibleName: "Phone numbers"
         x: 930; y: 50
         source: picture("btn-phone.png")
         opacity: controller.homePhoneAlpha

@@ -126,6 +126,7 @@ Item {
                 required property var modelData
 
                 objectName: "btnFood" + index
+                accessibleName: modelData.name
                 width: 82; height: 62
                 source: root.picture(modelData.image)
                 onClicked: root.controller.btnFoodTypeClick(100 + index)
