@@ -5,7 +5,7 @@ Rectangle {
     id: button
 
     property string text
-    property int fontSize: 17
+    property int fontSize: Theme.textButton
 
     signal clicked()
 
@@ -14,9 +14,9 @@ Rectangle {
     Accessible.onPressAction: button.clicked()
 
     implicitWidth: Math.max(120, caption.implicitWidth + 32)
-    implicitHeight: 40
-    radius: 8
-    color: !enabled ? "#cbbf9f" : tap.pressed ? "#a8823a" : "#c9a24a"
+    implicitHeight: Theme.buttonHeight
+    radius: Theme.radius
+    color: !enabled ? Theme.accentDisabled : tap.pressed ? Theme.accentPressed : Theme.accent
 
     Text {
         id: caption
@@ -24,7 +24,7 @@ Rectangle {
         anchors.centerIn: parent
         text: button.text
         textFormat: Text.PlainText
-        color: "#3c2a21"
+        color: Theme.ink
         font.pixelSize: button.fontSize
         font.bold: true
     }
