@@ -20,6 +20,7 @@
 #include "remoteprint/ConfirmViewController.h"
 #include "screens/DateViewController.h"
 #include "screens/InnerNavigator.h"
+#include "screens/KeyboardLift.h"
 #include "services/ServiceChoiceList.h"
 #include "services/ServicesDetailViewController.h"
 
@@ -32,6 +33,8 @@ void registerAll() {
     qmlRegisterType<PatternTextItem>("Hallwise", 1, 0, "PatternText");
     qmlRegisterType<SignaturePadItem>("Hallwise", 1, 0, "SignaturePadItem");
     qmlRegisterAnonymousType<FlowCoverHandle>("Hallwise", 1);
+    qmlRegisterSingletonType<KeyboardLift>("Hallwise", 1, 0, "KeyboardLift",
+                                           [](QQmlEngine*, QJSEngine*) { return new KeyboardLift; });
     // Objects the screens' controllers hand to their views.
     qmlRegisterAnonymousType<DateViewController>("Hallwise", 1);
     qmlRegisterAnonymousType<ServiceChoiceList>("Hallwise", 1);

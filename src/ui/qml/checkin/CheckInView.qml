@@ -1,7 +1,7 @@
 // The guest's check-in form, a tab of the front desk: on the left the card photo's camera note and the
 // staff buttons (Status, Create Room Key, Home); on the right the form's rows in a scrollable light panel,
-// which gets shorter while a field is edited so that it stays above the keyboard. The room key card panel
-// covers the screen while it shows. Rules live in the controller.
+// which lifts above the keyboard as far as the field being typed in needs. The room key card panel covers
+// the screen while it shows. Rules live in the controller.
 import QtQuick
 import ".."
 import "../kit"
@@ -24,22 +24,14 @@ Item {
     Connections {
         target: root.controller
 
-        function onEndEditingRequested() {
-            root.forceActiveFocus();
-            Qt.inputMethod.hide();
-        }
         function onScrollToRowRequested(row, top) {
             table.contentY = Math.max(0, Math.min(top, table.contentHeight - table.height));
         }
     }
-    Connections {
-        // The keyboard went away: editing ends and the form takes its full height again.
-        target: Qt.inputMethod
-
-        function onVisibleChanged() {
-            if (!Qt.inputMethod.visible)
-                root.controller.closeInputKeypad();
-        }
+    KeyboardAware {
+        content: root
+        editor: root.controller
+        onKeyboardGone: root.controller.closeInputKeypad()
     }
 
     Image {
@@ -114,7 +106,6 @@ Item {
         y: root.frame.y - root.screenTop
         width: root.frame.width
         height: root.frame.height
-        Behavior on height { NumberAnimation { duration: root.controller.tableFrameMs } }
         contentWidth: width
         contentHeight: rows.height
         boundsBehavior: Flickable.StopAtBounds
@@ -167,7 +158,6 @@ Item {
         text: root.controller.fields[input] ?? ""
         onEdited: text => root.controller.setField(input, text)
         onAccepted: root.controller.closeInputKeypad()
-        onEditingChanged: editing ? root.controller.textFieldDidBeginEditing() : root.controller.textFieldDidEndEditing()
     }
     // A label row's caption: bold 20-point black, as the inputs' own labels.
     component Caption: Text {

@@ -14,21 +14,10 @@ Item {
     width: 1024
     height: 748
 
-    Connections {
-        target: root.controller
-
-        function onEndEditingRequested() {
-            root.forceActiveFocus();
-            Qt.inputMethod.hide();
-        }
-    }
-    Connections {
-        target: Qt.inputMethod
-
-        function onVisibleChanged() {
-            if (!Qt.inputMethod.visible)
-                root.controller.closeInputKeypad();
-        }
+    KeyboardAware {
+        content: root
+        editor: root.controller
+        onKeyboardGone: root.controller.closeInputKeypad()
     }
 
     Image {

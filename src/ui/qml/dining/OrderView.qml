@@ -1,6 +1,6 @@
 // The cart over the menu screen: the lines with price, quantity and amount, removal (confirmed by the
 // controller), the total, the room number, Submit (which places the order for that room), Clear and Close.
-// The card lifts while the room number is typed and comes down when the typing ends.
+// The card lifts above the keyboard as far as the room number needs, and comes down when the typing ends.
 import QtQuick
 import "../kit"
 
@@ -25,10 +25,9 @@ Item {
         id: card
 
         x: 192
-        y: 84 + (root.controller ? root.controller.viewY : 0)
+        y: 84
         width: 640
         height: 560
-        Behavior on y { NumberAnimation { duration: root.controller ? root.controller.viewMoveMs : 0 } }
 
         Image {
             anchors.fill: parent
@@ -164,12 +163,8 @@ Item {
         }
     }
 
-    // Ending the typing takes the focus from the room field, so that the keyboard goes.
-    Connections {
-        target: root.controller
-
-        function onEndEditingRequested() {
-            card.forceActiveFocus();
-        }
+    KeyboardAware {
+        content: card
+        editor: root.controller
     }
 }

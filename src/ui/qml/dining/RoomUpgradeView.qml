@@ -1,5 +1,5 @@
 // The room upgrade form: the chosen room's name and price, the guest's name and room number, the upgrade
-// date from the date pop-over and a message; Submit and Close. The form lifts while the message is typed.
+// date from the date pop-over and a message; Submit and Close. The form lifts above the keyboard as needed.
 import QtQuick
 import "../kit"
 
@@ -13,24 +13,11 @@ Item {
 
     width: 1024
     height: 768
-    y: controller.viewY
-    Behavior on y { NumberAnimation { duration: root.controller.viewMoveMs } }
 
-    Connections {
-        target: root.controller
-
-        function onEndEditingRequested() {
-            root.forceActiveFocus();
-            Qt.inputMethod.hide();
-        }
-    }
-    Connections {
-        target: Qt.inputMethod
-
-        function onVisibleChanged() {
-            if (!Qt.inputMethod.visible)
-                root.controller.closeInputKeypad();
-        }
+    KeyboardAware {
+        content: root
+        editor: root.controller
+        onKeyboardGone: root.controller.closeInputKeypad()
     }
 
     Image {

@@ -15,10 +15,6 @@ Item {
     readonly property real pageTop: header.y + header.height
 
     function picture(name) { return bundleUrl + name }
-    function endEditing() {
-        root.forceActiveFocus();
-        Qt.inputMethod.hide();
-    }
 
     width: 1024
     height: 768
@@ -26,7 +22,6 @@ Item {
     Connections {
         target: root.controller
 
-        function onEndEditingRequested() { root.endEditing() }
         function onSelectedTabChanged() {
             for (const page of [checkOutPage, checkInPage, groupCheckInPage])
                 page.opacity = 0;
@@ -34,19 +29,10 @@ Item {
             pageFade.restart();
         }
     }
-    Connections {
-        target: root.controller.gate
-
-        function onEndEditingRequested() { root.endEditing() }
-    }
-    Connections {
-        // The keyboard went away: editing ends.
-        target: Qt.inputMethod
-
-        function onVisibleChanged() {
-            if (!Qt.inputMethod.visible)
-                root.controller.closeInputKeypad();
-        }
+    KeyboardAware {
+        content: checkOutPage
+        editor: root.controller
+        onKeyboardGone: root.controller.closeInputKeypad()
     }
     NumberAnimation {
         id: pageFade

@@ -39,7 +39,14 @@ Item {
         anchors.fill: parent
     }
 
+    KeyboardAware {
+        content: panel
+        editor: gate.controller
+    }
+
     Item {
+        id: panel
+
         x: (gate.width - width) / 2
         y: 150
         width: 640

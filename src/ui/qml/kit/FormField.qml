@@ -36,6 +36,8 @@ Item {
         [Qt.EnterKeyNext]: Vkb.EnterKeyAction.Next
     })[enterKeyType] ?? Vkb.EnterKeyAction.None
     readonly property bool editing: lineInput.activeFocus || areaInput.activeFocus
+    /// The keyboard lift keeps the whole field (caption, box and message) in view, not only its box.
+    readonly property bool isFormField: true
 
     signal edited(string text)
     signal accepted()

@@ -18,10 +18,6 @@ Item {
     Connections {
         target: root.controller
 
-        function onEndEditingRequested() {
-            root.forceActiveFocus();
-            Qt.inputMethod.hide();
-        }
         function onDocumentFieldFocusRequested() {
             documentField.takeFocus();
         }
@@ -34,6 +30,11 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: root.forceActiveFocus()
+    }
+
+    KeyboardAware {
+        content: panel
+        editor: root.controller
     }
 
     Item {

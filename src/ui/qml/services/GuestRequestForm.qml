@@ -1,6 +1,6 @@
 // The housekeeping and bell-desk form on a light panel: the services to tick on the left, the guest's name,
 // the date and time and the room number on top, the message (and the ticket number) on the right, OK,
-// Status and Home below, and the date pop-over. The whole screen lifts while the message is edited. Rules
+// Status and Home below, and the date pop-over. The screen lifts as far as the field being typed in needs. Rules
 // live in the controller.
 import QtQuick
 import "../kit"
@@ -22,25 +22,11 @@ Item {
 
     width: 1024
     height: 768
-    y: controller.viewY
-    Behavior on y { NumberAnimation { duration: root.controller.keyboardLiftMs } }
 
-    Connections {
-        target: root.controller
-
-        function onEndEditingRequested() {
-            root.forceActiveFocus();
-            Qt.inputMethod.hide();
-        }
-    }
-    Connections {
-        // The keyboard went away: editing ends and the screen moves back down.
-        target: Qt.inputMethod
-
-        function onVisibleChanged() {
-            if (!Qt.inputMethod.visible)
-                root.controller.closeInputKeypad();
-        }
+    KeyboardAware {
+        content: root
+        editor: root.controller
+        onKeyboardGone: root.controller.closeInputKeypad()
     }
 
     Image {

@@ -24,7 +24,13 @@ Item {
         onClicked: root.forceActiveFocus()
     }
 
+    KeyboardAware {
+        content: panel
+    }
+
     Rectangle {
+        id: panel
+
         objectName: "serviceEmailPanel"
         anchors.centerIn: parent
         width: 560
@@ -74,8 +80,7 @@ Item {
             width: 140
             text: "Done"
             onClicked: {
-                root.forceActiveFocus();
-                Qt.inputMethod.hide();
+                Keyboard.endEditing(root);
                 root.controller.goBack();
             }
         }

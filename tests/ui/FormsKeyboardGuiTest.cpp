@@ -1,0 +1,186 @@
+// Every guest and staff form with the on-screen keyboard up: each field in turn takes the focus, and once
+// the keyboard stands whole the field lies inside the window, below the top bar (and the front desk's
+// header on its pages) and above the keyboard's top. No QML warning on the way.
+#include "EventLoopWait.h"
+#include "KioskOnSimulator.h"
+#include "dining/DiningViewController.h"
+#include "foundation/SettingsStore.h"
+#include "frontdesk/CheckOutViewController.h"
+#include "menu/FeatureScreen.h"
+#include "staff/HallwiseViewController.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+using namespace hallwise;
+using namespace hallwise::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The kiosk's own keyboard, as the kiosk's main() chooses it, before the application object exists.
+const bool keyboardChosen = qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
+
+QRectF sceneRect(const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+class FormsKeyboardGuiTest : public KioskOnSimulator {
+protected:
+    // The lowest edge a field must stay below: the top bar's, and the named header's when one shows.
+    qreal clearTop(const QString& header) const {
+        qreal bottom = 0;
+        for (const QString& name : {QStringLiteral("topBar"), header}) {
+            const QQuickItem* bar = name.isEmpty() ? nullptr : itemNamed(name);
+            if (bar && bar->isVisible())
+                bottom = std::max(bottom, sceneRect(*bar).bottom());
+        }
+        return bottom;
+    }
+
+    // Focuses each field of `form` (an item of the window; the whole window when empty) in turn with the
+    // keyboard shown and checks where it stands once the keyboard is fully up.
+    void walkFields(const QString& form, const QStringList& fields, const QString& header = {}) {
+        ASSERT_TRUE(keyboardChosen);
+        QQuickItem* formItem = form.isEmpty() ? rootItem() : waitForItem(form);
+        ASSERT_NE(formItem, nullptr) << form.toStdString();
+        QInputMethod* keyboard = QGuiApplication::inputMethod();
+        const QRectF window(QPointF(0, 0), QSizeF(kiosk->window()->size()));
+        QQuickItem* field = nullptr;
+        for (const QString& name : fields) {
+            SCOPED_TRACE(name.toStdString());
+            processEventsUntil([&] { return (field = itemNamed(formItem, name)) != nullptr; }, 10s);
+            ASSERT_NE(field, nullptr);
+            ASSERT_TRUE(QMetaObject::invokeMethod(field, "takeFocus"));
+            keyboard->show();
+            const auto fieldClear = [&] {
+                const QRectF keys = keyboard->keyboardRectangle();
+                const QRectF box = sceneRect(*field);
+                return keyboard->isVisible() && keys.height() > 0 && keys.bottom() >= window.bottom() &&
+                       box.bottom() <= keys.top() && box.top() >= clearTop(header) && window.contains(box);
+            };
+            processEventsUntil(fieldClear, 5s);
+            const QRectF keys = keyboard->keyboardRectangle();
+            const QRectF box = sceneRect(*field);
+            ASSERT_TRUE(keyboard->isVisible());
+            EXPECT_TRUE(field->property("editing").toBool());
+            EXPECT_LE(box.bottom(), keys.top()) << "keyboard top " << keys.top();
+            EXPECT_GE(box.top(), clearTop(header));
+            EXPECT_TRUE(window.contains(box))
+                << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+            screenshot(QStringLiteral("keyboard-%1-%2").arg(form, name), 300ms);
+        }
+        // The keyboard goes: the last field stands where it stood before, nothing lifted.
+        keyboard->hide();
+        rootItem()->forceActiveFocus();
+        EXPECT_TRUE(processEventsUntil(
+            [&] {
+                return field->mapToScene({0, 0}) == restingPlace(*field);
+            },
+            5s));
+        EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join("\n").toStdString();
+    }
+
+    // Where an item's top-left stands with nothing lifted: every transform of it and its ancestors set aside.
+    static QPointF restingPlace(const QQuickItem& lifted) {
+        QPointF place;
+        for (const QQuickItem* item = &lifted; item; item = item->parentItem())
+            place += item->position();
+        return place;
+    }
+
+    void answerAlert(const QString& title, int button) {
+        QmlAlerts& alerts = kiosk->alerts();
+        ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 10s)) << title.toStdString();
+        EXPECT_EQ(alerts.title(), title);
+        alerts.choose(button);
+    }
+};
+
+} // namespace
+
+TEST_F(FormsKeyboardGuiTest, TheFrontDeskGateAndItsThreePages) {
+    ASSERT_NE(main, nullptr);
+    waitForOpening();
+    main->displaySwipeOption(1000);
+    auto* screen = shownScreen<CheckOutViewController>(FeatureScreen::Names::checkInOut);
+    ASSERT_NE(screen, nullptr);
+    walkFields("viewPassword", {"textFieldAppPassword"});
+
+    // The simulator's password arrives in the background after opening.
+    SettingsStore& settings = kiosk->context().settings();
+    ASSERT_TRUE(processEventsUntil([&] { return settings.objectForKey("localPWD").has_value(); }, 20s));
+    ASSERT_TRUE(QMetaObject::invokeMethod(screen->gate(), "checkPassword", Q_ARG(QString, "desk2468")));
+    QQuickItem* gate = waitForItem("viewPassword");
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return !gate->isVisible(); }, 10s));
+    walkFields("vCheckOut", {"textFieldFirstName", "textFieldLastName", "textFieldRoomNumber"}, "vTop");
+
+    main->btnCheckInOutPressed(MainViewController::checkInTag);
+    ASSERT_EQ(screen->selectedTab(), CheckOutViewController::CheckInTab);
+    walkFields("checkInPage",
+               {"textFieldFirstName1", "textFieldLastName1", "textFieldAddress", "textFieldCity",
+                "textFieldState", "textFieldZipCode", "textFieldPhone", "textFieldNights", "textFieldEmail",
+                "textFieldSpecial1"},
+               "vTop");
+
+    screen->groupCheckInBtnClick();
+    ASSERT_EQ(screen->selectedTab(), CheckOutViewController::GroupCheckInTab);
+    walkFields("groupCheckInPage", {"textFieldFirstName", "textFieldLastName", "textFieldRoomNumber"},
+               "vTop");
+}
+
+TEST_F(FormsKeyboardGuiTest, HousekeepingAndTheBellDesk) {
+    ASSERT_NE(main, nullptr);
+    waitForOpening();
+    main->housekeepingBtnClick();
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return main->featureScreens().isShown(FeatureScreen::Names::houseClean); }, 10s));
+    walkFields({}, {"textFieldName", "textFieldRoomNumber", "textViewMessage"});
+    main->featureScreens().hide(FeatureScreen::Names::houseClean);
+
+    main->belldeskBtnClick();
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return main->featureScreens().isShown(FeatureScreen::Names::bellDesk); }, 10s));
+    walkFields({}, {"textFieldName", "textFieldRoomNumber", "textFieldTicketNumber", "textViewMessage"});
+}
+
+TEST_F(FormsKeyboardGuiTest, TheCartTheRoomUpgradeAndRemotePrint) {
+    ASSERT_NE(main, nullptr);
+    waitForOpening();
+    main->showDiningService();
+    auto* dining = shownScreen<DiningViewController>(FeatureScreen::Names::dining);
+    ASSERT_NE(dining, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return dining->carouselShown(); }, 20s));
+    click("btnAdd2Cart");
+    answerAlert("Add to Cart", 1);
+    ASSERT_TRUE(processEventsUntil([&] { return dining->orderViewShown(); }, 5s));
+    walkFields({}, {"textFieldRoom"});
+
+    const Value room(Dictionary{{"DetailTitle1", "Deluxe Suite"}, {"DetailTitle2", "$299"}});
+    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::roomUpgrade, room));
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return main->featureScreens().isShown(FeatureScreen::Names::roomUpgrade); }, 10s));
+    walkFields({}, {"textFieldName", "textFieldRoomNumber", "textViewMessage"});
+
+    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::remotePrint));
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return main->featureScreens().isShown(FeatureScreen::Names::remotePrint); }, 10s));
+    walkFields({}, {"txtEmailAddress", "txtDocumentID"});
+}
+
+TEST_F(FormsKeyboardGuiTest, TheServiceEmailSettings) {
+    ASSERT_NE(main, nullptr);
+    waitForOpening();
+    logInAsStaff(QStringLiteral("mossgate!"));
+    main->showHallwiseScreen();
+    auto* swipe = qobject_cast<HallwiseViewController*>(main->hallwiseController());
+    ASSERT_NE(swipe, nullptr);
+    swipe->handleSwipeFrom();
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return main->featureScreens().isShown(FeatureScreen::Names::serviceEmail); }, 10s));
+    walkFields("serviceEmailPanel", {"txtBellDeskEmail", "txtHousekeepingEmail"});
+}
