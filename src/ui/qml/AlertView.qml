@@ -36,7 +36,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#99000000"
+        color: Theme.scrim
 
         MouseArea {
             anchors.fill: parent
@@ -53,8 +53,8 @@ Item {
         x: (parent.width - width) / 2
         y: (parent.height - height) / 2 + alertView.verticalShift
         radius: 10
-        color: "#fffbf0"
-        border.color: "#c9a24a"
+        color: Theme.paper
+        border.color: Theme.accent
         border.width: 2
         clip: true
 
@@ -65,7 +65,7 @@ Item {
             // A long title takes a second line rather than being cut off.
             height: Math.max(40, titleText.implicitHeight + 16)
             radius: card.radius
-            color: "#3c2a21"
+            color: Theme.ink
 
             Rectangle {
                 width: parent.width
@@ -83,8 +83,8 @@ Item {
                 width: parent.width - 16
                 text: alertView.title
                 textFormat: Text.PlainText
-                color: "#f3e3c0"
-                font.pixelSize: 18
+                color: Theme.paperWarm
+                font.pixelSize: Theme.textLabel
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -99,8 +99,8 @@ Item {
             width: parent.width - 24
             text: alertView.message
             textFormat: Text.PlainText
-            color: "#3c2a21"
-            font.pixelSize: 16
+            color: Theme.ink
+            font.pixelSize: Theme.textBody
             lineHeightMode: Text.FixedHeight
             lineHeight: 20
             wrapMode: Text.Wrap
@@ -113,8 +113,8 @@ Item {
             width: alertView.passwordField ? 255 : 260
             height: 25
             visible: alertView.textEntry !== 0
-            color: "white"
-            border.color: "#8a7a66"
+            color: Theme.fieldBackground
+            border.color: Theme.inkMuted
 
             TextInput {
                 id: field
@@ -125,7 +125,7 @@ Item {
                 anchors.leftMargin: 6
                 anchors.rightMargin: 6
                 verticalAlignment: TextInput.AlignVCenter
-                font.pixelSize: 15
+                font.pixelSize: Theme.textCaption
                 clip: true
                 enabled: alertView.textEntry !== 0
                 echoMode: alertView.textEntry >= 2 ? TextInput.Password : TextInput.Normal

@@ -1,5 +1,6 @@
 // The modal "Please Wait" view: title, message and a turning spinner; no buttons.
 import QtQuick
+import "kit"
 
 Item {
     id: busyView
@@ -12,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#99000000"
+        color: Theme.scrim
 
         MouseArea {
             anchors.fill: parent
@@ -24,8 +25,8 @@ Item {
         height: messageText.y + messageText.height + 20
         anchors.centerIn: parent
         radius: 10
-        color: "#fffbf0"
-        border.color: "#c9a24a"
+        color: Theme.paper
+        border.color: Theme.accent
         border.width: 2
 
         Text {
@@ -35,8 +36,8 @@ Item {
             width: parent.width
             text: busyView.title
             textFormat: Text.PlainText
-            color: "#3c2a21"
-            font.pixelSize: 18
+            color: Theme.ink
+            font.pixelSize: Theme.textLabel
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
         }
@@ -65,8 +66,8 @@ Item {
             width: parent.width - 24
             text: busyView.message
             textFormat: Text.PlainText
-            color: "#3c2a21"
-            font.pixelSize: 16
+            color: Theme.ink
+            font.pixelSize: Theme.textBody
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }

@@ -1,5 +1,6 @@
 // A button drawn by its picture, at the picture's size; it darkens while pressed.
 import QtQuick
+import "kit"
 
 Image {
     id: button
@@ -21,7 +22,7 @@ Image {
     Rectangle {
         anchors.fill: parent
         radius: Math.min(width, height) / 4
-        color: "black"
+        color: Theme.black
         opacity: area.pressed ? 0.25 : 0
     }
 }

@@ -8,7 +8,7 @@ Item {
     id: portal
 
     property QtObject controller
-    readonly property color backdrop: "#2b1d16"
+    readonly property color backdrop: Theme.portalBackdrop
     readonly property int cornerRadius: 25
     readonly property real barHeight: bottomBar.status === Image.Ready ? bottomBar.implicitHeight : 90
 
@@ -35,14 +35,14 @@ Item {
             width: 110
             height: 36
             radius: 8
-            color: backTap.pressed ? "#a8823a" : "#c9a24a"
+            color: backTap.pressed ? Theme.accentPressed : Theme.accent
 
             Text {
                 anchors.centerIn: parent
                 text: "\u2039 Back"
                 textFormat: Text.PlainText
-                color: "#3c2a21"
-                font.pixelSize: 17
+                color: Theme.ink
+                font.pixelSize: Theme.textButton
                 font.bold: true
             }
 
@@ -119,7 +119,7 @@ Item {
             width: 72
             height: 72
             radius: 12
-            color: "#993c2a21"
+            color: Theme.inkScrim
             visible: portal.controller ? portal.controller.pageLoading : false
 
             Image {

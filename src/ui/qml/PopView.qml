@@ -11,7 +11,7 @@ Item {
     // A web view of the guest's page: white; the start of a load of the print address prints (the engine
     // never launches that scheme); every load restarts the idle timer.
     component GuestWebView: KioskWebView {
-        backgroundColor: "white"
+        backgroundColor: Theme.fieldBackground
         onLoadingChanged: loadInfo => {
             controller.pageTouched();
             if (loadInfo.status === WebEngineView.LoadStartedStatus && controller.isPrintRequest(loadInfo.url))
@@ -39,7 +39,7 @@ Item {
 
     /// The PopViewController; the host sets it once the file is loaded.
     property QtObject controller: null
-    readonly property color ink: "#3c2a21"
+    readonly property color ink: Theme.ink
     readonly property int cornerRadius: 25
     readonly property bool hasPictures: controller !== null && controller.pageCount > 0
 
@@ -118,7 +118,7 @@ Item {
                 text: view.controller.labelTitle.replace(/\r\n/g, "\n")
                 textFormat: Text.PlainText
                 color: root.ink
-                font.pixelSize: 24
+                font.pixelSize: Theme.textTitle
                 font.bold: true
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -217,7 +217,7 @@ Item {
                         width: 9
                         height: 9
                         radius: 4.5
-                        color: index === view.controller.currentPage ? root.ink : "#b9ab93"
+                        color: index === view.controller.currentPage ? root.ink : Theme.pageDot
                     }
                 }
             }
@@ -336,8 +336,8 @@ Item {
                         y: 36
                         text: "Closing in"
                         textFormat: Text.PlainText
-                        color: "#e9d9b0"
-                        font.pixelSize: 18
+                        color: Theme.onDarkWarm
+                        font.pixelSize: Theme.textLabel
                     }
 
                     Text {
@@ -348,8 +348,8 @@ Item {
                         y: 62
                         text: view.controller.lblCDSeconds
                         textFormat: Text.PlainText
-                        color: "white"
-                        font.pixelSize: 44
+                        color: Theme.fieldBackground
+                        font.pixelSize: Theme.textCountdown
                         font.bold: true
                     }
 
@@ -361,7 +361,7 @@ Item {
                         height: 38
                         radius: 19
                         text: "Continue"
-                        fontSize: 18
+                        fontSize: Theme.textLabel
                         onClicked: view.controller.cancelCountDown()
                     }
                 }

@@ -2,7 +2,6 @@
 // text of the last operation, and Back. While an operation is out the indicator turns and the panel takes
 // no touches.
 import QtQuick
-import "../dining"
 import "../kit"
 
 Item {
@@ -14,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Theme.black
         opacity: 0.55
     }
     // Touches stay on the panel.
@@ -29,8 +28,8 @@ Item {
         width: 520
         height: 330
         radius: 12
-        color: "#fbf5e6"
-        border.color: "#c9a24a"
+        color: Theme.paperPanel
+        border.color: Theme.accent
         border.width: 2
 
         Text {
@@ -39,9 +38,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: "Room Key Card"
             textFormat: Text.PlainText
-            font.pixelSize: 26
+            font.pixelSize: Theme.textDisplay
             font.bold: true
-            color: "#3c2a21"
+            color: Theme.ink
         }
         Text {
             y: 64
@@ -50,8 +49,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: "Put the card on the encoder, then write or erase it."
             textFormat: Text.PlainText
-            font.pixelSize: 15
-            color: "#5a4330"
+            font.pixelSize: Theme.textCaption
+            color: Theme.inkSoft
             wrapMode: Text.Wrap
         }
         Rectangle {
@@ -60,8 +59,8 @@ Item {
             width: parent.width - 60
             height: 70
             radius: 8
-            color: "white"
-            border.color: "#b9a88a"
+            color: Theme.fieldBackground
+            border.color: Theme.line
 
             Text {
                 objectName: "lblStatus"
@@ -71,9 +70,9 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 text: root.panel ? root.panel.lblStatus : ""
                 textFormat: Text.PlainText
-                font.pixelSize: 19
+                font.pixelSize: Theme.textLead
                 font.bold: true
-                color: text.startsWith("SUCCESSFULLY") ? "#2f6b3a" : "#8a2a1f"
+                color: text.startsWith("SUCCESSFULLY") ? Theme.success : Theme.failure
                 wrapMode: Text.Wrap
             }
             BusySpinner {

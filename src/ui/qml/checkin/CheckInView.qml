@@ -53,17 +53,17 @@ Item {
             width: parent.width
             text: "Guest Check-In"
             textFormat: Text.PlainText
-            font.pixelSize: 26
+            font.pixelSize: Theme.textDisplay
             font.bold: true
-            color: "#f3e6c8"
+            color: Theme.onDarkTitle
             wrapMode: Text.Wrap
         }
         Text {
             width: parent.width
             text: "Fill in the form, take a photo of the payment card, then press OK."
             textFormat: Text.PlainText
-            font.pixelSize: 15
-            color: "#e5d6b5"
+            font.pixelSize: Theme.textCaption
+            color: Theme.onDarkSoft
             wrapMode: Text.Wrap
         }
         Item { width: 1; height: 12 }
@@ -93,8 +93,8 @@ Item {
         width: root.frame.width + 24
         height: table.height + 24
         radius: 12
-        color: "#fbf5e6"
-        border.color: "#c9a24a"
+        color: Theme.paperPanel
+        border.color: Theme.accent
         border.width: 2
     }
 
@@ -151,9 +151,9 @@ Item {
         objectName: input
         validator: root.controller.validator
         boxPicture: root.picture(picture)
-        labelPixelSize: 20
-        labelColor: "black"
-        fontPixelSize: 20
+        labelPixelSize: Theme.textHeading
+        labelColor: Theme.black
+        fontPixelSize: Theme.textHeading
         height: 40
         text: root.controller.fields[input] ?? ""
         onEdited: text => root.controller.setField(input, text)
@@ -163,9 +163,9 @@ Item {
     component Caption: Text {
         y: 10
         textFormat: Text.PlainText
-        font.pixelSize: 20
+        font.pixelSize: Theme.textHeading
         font.bold: true
-        color: "black"
+        color: Theme.black
     }
     component AddButton: ImageButton {
         width: 36
@@ -181,16 +181,16 @@ Item {
         width: 140
         height: 40
         radius: 8
-        color: selected ? "#c9a24a" : "white"
-        border.color: "#b9a88a"
+        color: selected ? Theme.accent : "white"
+        border.color: Theme.line
 
         Text {
             anchors.centerIn: parent
             text: parent.text
             textFormat: Text.PlainText
-            font.pixelSize: 16
+            font.pixelSize: Theme.textBody
             font.bold: parent.selected
-            color: "#3c2a21"
+            color: Theme.ink
         }
         MouseArea {
             anchors.fill: parent
@@ -352,8 +352,8 @@ Item {
                 width: 201
                 height: 134
                 radius: 6
-                color: "white"
-                border.color: "#b9a88a"
+                color: Theme.fieldBackground
+                border.color: Theme.line
 
                 Image {
                     objectName: "imgCC"

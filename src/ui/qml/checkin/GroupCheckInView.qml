@@ -37,8 +37,8 @@ Item {
         width: 640
         height: 380
         radius: 12
-        color: "#fbf5e6"
-        border.color: "#c9a24a"
+        color: Theme.paperPanel
+        border.color: Theme.accent
         border.width: 2
 
         Text {
@@ -47,9 +47,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: "Group Check-In"
             textFormat: Text.PlainText
-            font.pixelSize: 26
+            font.pixelSize: Theme.textDisplay
             font.bold: true
-            color: "#3c2a21"
+            color: Theme.ink
         }
         FormField {
             objectName: "textFieldFirstName"

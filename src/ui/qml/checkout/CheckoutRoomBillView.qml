@@ -34,8 +34,8 @@ ReceiptViewerFrame {
         width: 852
         height: bill.areaBottom - y
         radius: 10
-        color: "white"
-        border.color: "#c9a24a"
+        color: Theme.fieldBackground
+        border.color: Theme.accent
         border.width: 2
 
         Text {
@@ -43,15 +43,15 @@ ReceiptViewerFrame {
             y: 10
             text: "Please sign here"
             textFormat: Text.PlainText
-            color: "#8a7a66"
-            font.pixelSize: 15
+            color: Theme.inkMuted
+            font.pixelSize: Theme.textCaption
         }
         Rectangle {
             x: 16
             width: parent.width - 32
             y: parent.height - 36
             height: 1
-            color: "#8a7a66"
+            color: Theme.inkMuted
         }
         SignaturePadItem {
             objectName: "signaturePad"

@@ -41,8 +41,8 @@ Item {
         verticalAlignment: Text.AlignVCenter
         text: frame.title
         textFormat: Text.PlainText
-        color: "#f3e3c0"
-        font.pixelSize: 26
+        color: Theme.paperWarm
+        font.pixelSize: Theme.textDisplay
         font.bold: true
     }
     Text {
@@ -55,8 +55,8 @@ Item {
         verticalAlignment: Text.AlignVCenter
         text: frame.controller.lastName + "    Room " + frame.controller.roomNumber
         textFormat: Text.PlainText
-        color: "#c9a24a"
-        font.pixelSize: 20
+        color: Theme.accent
+        font.pixelSize: Theme.textHeading
         font.bold: true
         elide: Text.ElideLeft
     }
@@ -70,8 +70,8 @@ Item {
         width: 852
         height: frame.pdfHeight
         radius: 10
-        color: "#fffbf0"
-        border.color: "#c9a24a"
+        color: Theme.paper
+        border.color: Theme.accent
         border.width: 2
         clip: true
 
@@ -95,7 +95,7 @@ Item {
                     x: page.x - 1
                     width: page.width + 2
                     height: parent.height
-                    color: "#d8cdb6"
+                    color: Theme.lineFaint
                 }
                 Image {
                     id: page
@@ -116,8 +116,8 @@ Item {
             visible: frame.controller.drawing
             text: "Preparing the receipt…"
             textFormat: Text.PlainText
-            color: "#3c2a21"
-            font.pixelSize: 20
+            color: Theme.ink
+            font.pixelSize: Theme.textHeading
         }
     }
 

@@ -10,8 +10,8 @@ Item {
     id: root
 
     property QtObject controller: null
-    readonly property color ink: "#3c2a21"
-    readonly property color gold: "#b59452"
+    readonly property color ink: Theme.ink
+    readonly property color gold: Theme.gold
 
     function picture(name) { return bundleUrl + name }
 
@@ -36,7 +36,7 @@ Item {
         text: root.controller.labelTitle
         textFormat: Text.PlainText
         color: root.ink
-        font.pixelSize: 28
+        font.pixelSize: Theme.textLarge
         font.bold: true
         elide: Text.ElideRight
     }
@@ -45,8 +45,8 @@ Item {
         x: 48; y: 60
         text: root.controller.labelPrice
         textFormat: Text.PlainText
-        color: "#8a5a2b"
-        font.pixelSize: 22
+        color: Theme.barBrown
+        font.pixelSize: Theme.textSubtitle
     }
 
     ImageButton {
@@ -84,7 +84,7 @@ Item {
 
                 width: 500; height: 370
                 radius: 16
-                color: "#efe5cf"
+                color: Theme.paperTint
                 border.color: root.gold
                 border.width: 3
 
@@ -106,7 +106,7 @@ Item {
                     text: "Quantity"
                     textFormat: Text.PlainText
                     color: root.ink
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.textHeading
                     font.bold: true
                 }
                 KioskButton {
@@ -116,7 +116,7 @@ Item {
                     width: 120
                     height: 48
                     text: root.controller.intQty
-                    fontSize: 22
+                    fontSize: Theme.textSubtitle
                     onClicked: root.controller.btnQuantityPressed()
                 }
                 KioskButton {
@@ -159,7 +159,7 @@ Item {
                 width: 80; height: 216
                 visible: root.controller.pickerShown
                 radius: 8
-                color: "#f6eedb"
+                color: Theme.paperLight
                 border.color: root.gold
                 border.width: 2
                 z: 2
@@ -183,13 +183,13 @@ Item {
                         width: quantityRows.width
                         height: 36
                         color: root.controller.picker && index === root.controller.picker.selectedRow
-                               ? "#d8c08a" : "transparent"
+                               ? Theme.highlight : "transparent"
                         Text {
                             anchors.centerIn: parent
                             text: modelData
                             textFormat: Text.PlainText
                             color: root.ink
-                            font.pixelSize: 20
+                            font.pixelSize: Theme.textHeading
                         }
                         onClicked: {
                             root.controller.picker.didSelectRow(index);
@@ -221,7 +221,7 @@ Item {
                     objectName: "popWebViewContent"
                     controller: root.controller
                     profile: popProfile
-                    backgroundColor: "white"
+                    backgroundColor: Theme.fieldBackground
                     width: normalPage.width
                     height: normalPage.height
                 }
@@ -316,7 +316,7 @@ Item {
         x: 40; y: 100
         width: root.width - 80
         height: 570
-        color: "white"
+        color: Theme.fieldBackground
         visible: opacity > 0
         opacity: root.controller.zoomed ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: root.controller.zoomFadeMs } }
@@ -327,7 +327,7 @@ Item {
             objectName: "popLargeWebViewContent"
             controller: root.controller
             profile: popProfile
-            backgroundColor: "white"
+            backgroundColor: Theme.fieldBackground
             anchors.fill: parent
         }
         ImageButton {

@@ -19,7 +19,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#2a1c14"
+        color: Theme.espresso
     }
     Image {
         objectName: "imgBackground"
@@ -56,7 +56,7 @@ Item {
                     anchors.margins: -4
                     color: "transparent"
                     radius: 10
-                    border.color: "#e2c77e"
+                    border.color: Theme.goldLight
                     border.width: 3
                     visible: index === root.controller.currentFoodTypeIndex
                 }

@@ -48,9 +48,9 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: root.controller.lblMenuTitle
             textFormat: Text.PlainText
-            font.pixelSize: 22
+            font.pixelSize: Theme.textSubtitle
             font.bold: true
-            color: "#f3e6c4"
+            color: Theme.onDarkCream
         }
         Rectangle {
             id: menuTop
@@ -60,7 +60,7 @@ Item {
             height: root.controller.menuExpanded ? 342 : 0
             clip: true
             radius: 6
-            color: "#f6eedb"
+            color: Theme.paperLight
             Behavior on height { NumberAnimation { duration: 500 } }
 
             ListView {
@@ -75,7 +75,7 @@ Item {
                     objectName: "category" + index
                     width: 248
                     height: 68
-                    color: index === root.controller.currentFoodTypeIndex ? "#d8c08a" : "transparent"
+                    color: index === root.controller.currentFoodTypeIndex ? Theme.highlight : "transparent"
 
                     Image {
                         x: 3; y: 3
@@ -88,9 +88,9 @@ Item {
                         verticalAlignment: Text.AlignVCenter
                         text: modelData.name
                         textFormat: Text.PlainText
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.textLabel
                         font.bold: true
-                        color: "#3e2d1b"
+                        color: Theme.inkDeep
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -172,7 +172,7 @@ Item {
 
                 objectName: modelData.name
                 width: 78
-                fontSize: 15
+                fontSize: Theme.textCaption
                 text: modelData.text
                 opacity: root.controller.menuIndex === index ? 0.6 : 1.0
                 onClicked: modelData.open()

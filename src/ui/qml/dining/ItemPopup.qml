@@ -1,6 +1,7 @@
 // The item detail pop-up as a menu screen hosts it: the dimmed screen and the pop-up centred over it,
 // faded in and out; made once the host has a pop-up.
 import QtQuick
+import "../kit"
 
 Item {
     id: root
@@ -14,7 +15,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Theme.black
         opacity: 0.7
     }
     MouseArea {

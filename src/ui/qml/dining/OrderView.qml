@@ -14,7 +14,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#b0000000"
+        color: Theme.scrimDeep
 
         MouseArea {
             anchors.fill: parent
@@ -39,9 +39,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: "Your Order"
             textFormat: Text.PlainText
-            font.pixelSize: 26
+            font.pixelSize: Theme.textDisplay
             font.bold: true
-            color: "#3c2a21"
+            color: Theme.ink
         }
 
         ListView {
@@ -85,8 +85,8 @@ Item {
                         elide: Text.ElideRight
                         text: modelData.text
                         textFormat: Text.PlainText
-                        font.pixelSize: 16
-                        color: Qt.rgba(186 / 255, 91 / 255, 56 / 255, 1)
+                        font.pixelSize: Theme.textBody
+                        color: Theme.price
                     }
                 }
                 KioskButton {
@@ -118,9 +118,9 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: root.controller ? root.controller.labelTotal : ""
             textFormat: Text.PlainText
-            font.pixelSize: 22
+            font.pixelSize: Theme.textSubtitle
             font.bold: true
-            color: "#3c2a21"
+            color: Theme.ink
         }
         FormField {
             objectName: "textFieldRoom"

@@ -45,9 +45,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: "Room Upgrade"
             textFormat: Text.PlainText
-            font.pixelSize: 26
+            font.pixelSize: Theme.textDisplay
             font.bold: true
-            color: "#3c2a21"
+            color: Theme.ink
         }
         Text {
             objectName: "labelRoomName"
@@ -56,9 +56,9 @@ Item {
             elide: Text.ElideRight
             text: root.controller.labelRoomName
             textFormat: Text.PlainText
-            font.pixelSize: 22
+            font.pixelSize: Theme.textSubtitle
             font.bold: true
-            color: "#6d3f24"
+            color: Theme.inkWarm
         }
         Text {
             objectName: "labelRoomPrice"
@@ -67,8 +67,8 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: root.controller.labelRoomPrice
             textFormat: Text.PlainText
-            font.pixelSize: 22
-            color: "#6d3f24"
+            font.pixelSize: Theme.textSubtitle
+            color: Theme.inkWarm
         }
         FormField {
             objectName: "textFieldName"
@@ -91,9 +91,9 @@ Item {
             x: 40; y: 200
             text: "Upgrade date"
             textFormat: Text.PlainText
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSmall
             font.bold: true
-            color: "#5a4330"
+            color: Theme.inkSoft
         }
         KioskButton {
             objectName: "btnUpgradeDate"

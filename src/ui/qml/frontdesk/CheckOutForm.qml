@@ -28,9 +28,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: "Check Out"
             textFormat: Text.PlainText
-            font.pixelSize: 26
+            font.pixelSize: Theme.textDisplay
             font.bold: true
-            color: "#3c2a21"
+            color: Theme.ink
         }
         Column {
             x: 40
@@ -67,8 +67,8 @@ Item {
                 width: parent.width
                 height: 42
                 radius: 6
-                color: "white"
-                border.color: "#b9a88a"
+                color: Theme.fieldBackground
+                border.color: Theme.line
 
                 CheckRow {
                     objectName: "btnAutoSendEmail"
@@ -120,8 +120,8 @@ Item {
               "file.\n\nStandard check-out: the front desk prepares your room bill.\n\nType the first three " +
               "letters of your last name, or of your room number, to find your reservation."
         textFormat: Text.PlainText
-        font.pixelSize: 18
+        font.pixelSize: Theme.textLabel
         lineHeight: 1.15
-        color: "#f3ecdc"
+        color: Theme.paperShade
     }
 }

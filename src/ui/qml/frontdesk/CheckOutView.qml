@@ -115,7 +115,7 @@ Item {
             text: root.controller.headerText
             pattern: root.picture("home-topbar_txt_background.png")
             font.family: "Copperplate Gothic Bold"
-            font.pixelSize: 29
+            font.pixelSize: Theme.textBanner
             font.bold: true
         }
         KioskButton {

@@ -2,6 +2,7 @@
 // outside the card closes it and goes on to what lies under it; a row hands its guest to the controller.
 // Rows come from the GDListController.
 import QtQuick
+import "../kit"
 
 Item {
     id: popover
@@ -33,8 +34,8 @@ Item {
         width: popover.results ? popover.results.contentSize.width : 0
         height: popover.results ? popover.results.contentSize.height : 0
         radius: 10
-        color: "#fffbf0"
-        border.color: "#c9a24a"
+        color: Theme.paper
+        border.color: Theme.accent
         border.width: 2
 
         // The arrow, pointing left at the form.
@@ -44,8 +45,8 @@ Item {
             rotation: 45
             x: -width / 2
             y: card.arrowY - card.y - height / 2
-            color: "#fffbf0"
-            border.color: "#c9a24a"
+            color: Theme.paper
+            border.color: Theme.accent
             border.width: 2
             z: -1
         }
@@ -77,15 +78,15 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: 6
-                    color: tap.pressed && !row.noMatch ? (row.checkedOut ? "#d6d2ca" : "#efe4c8") : "transparent"
+                    color: tap.pressed && !row.noMatch ? (row.checkedOut ? Theme.rowPressedMuted : Theme.rowPressed) : "transparent"
                 }
                 Text {
                     visible: row.noMatch
                     anchors.centerIn: parent
                     text: row.lastName
                     textFormat: Text.PlainText
-                    font.pixelSize: 17
-                    color: "#5a4330"
+                    font.pixelSize: Theme.textButton
+                    color: Theme.inkSoft
                 }
                 Column {
                     visible: !row.noMatch
@@ -104,17 +105,17 @@ Item {
                                 width: 62
                                 text: parent.modelData.caption
                                 textFormat: Text.PlainText
-                                font.pixelSize: 16
-                                color: "#5a4330"
+                                font.pixelSize: Theme.textBody
+                                color: Theme.inkSoft
                             }
                             Text {
                                 width: row.width - 90
                                 elide: Text.ElideRight
                                 text: parent.modelData.value
                                 textFormat: Text.PlainText
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.textBody
                                 font.bold: true
-                                color: "#3c2a21"
+                                color: Theme.ink
                             }
                         }
                     }
@@ -123,7 +124,7 @@ Item {
                     y: row.height - 1
                     width: row.width
                     height: 1
-                    color: "#d8ccb0"
+                    color: Theme.lineSoft
                 }
                 MouseArea {
                     id: tap

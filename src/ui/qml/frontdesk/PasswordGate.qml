@@ -65,9 +65,9 @@ Item {
             text: gate.headerText
             textFormat: Text.PlainText
             font.family: "Copperplate Gothic Bold"
-            font.pixelSize: 29
+            font.pixelSize: Theme.textBanner
             font.bold: true
-            color: "#3c2a21"
+            color: Theme.ink
         }
         Text {
             x: 50
@@ -77,8 +77,8 @@ Item {
             wrapMode: Text.WordWrap
             text: "Front desk staff: type the staff password to open the check-in and check-out screens."
             textFormat: Text.PlainText
-            font.pixelSize: 16
-            color: "#5a4330"
+            font.pixelSize: Theme.textBody
+            color: Theme.inkSoft
         }
         FormField {
             id: passwordField
@@ -125,9 +125,9 @@ Item {
             visible: gate.controller.lblPasswordErrorShown
             text: gate.controller.errorText
             textFormat: Text.PlainText
-            font.pixelSize: 17
+            font.pixelSize: Theme.textButton
             font.bold: true
-            color: "#a3261b"
+            color: Theme.errorDeep
         }
         Text {
             objectName: "lblPasswordWait"
@@ -139,8 +139,8 @@ Item {
             visible: gate.controller.waitSeconds > 0
             text: gate.controller.waitText
             textFormat: Text.PlainText
-            font.pixelSize: 16
-            color: "#5a4330"
+            font.pixelSize: Theme.textBody
+            color: Theme.inkSoft
         }
     }
 }

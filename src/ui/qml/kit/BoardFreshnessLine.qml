@@ -13,8 +13,8 @@ Rectangle {
     width: 560
     height: 28
     radius: 6
-    color: outOfDate ? "#f3d27a" : "transparent"
-    border.color: outOfDate ? "#8a5a00" : "transparent"
+    color: outOfDate ? Theme.warning : "transparent"
+    border.color: outOfDate ? Theme.warningLine : "transparent"
     visible: caption.text !== ""
 
     Accessible.role: outOfDate ? Accessible.AlertMessage : Accessible.StaticText
@@ -31,9 +31,9 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.pixelSize: 15
+        font.pixelSize: Theme.textCaption
         font.bold: line.outOfDate
-        color: line.outOfDate ? "#3c2a21" : "#d9c9a0"
+        color: line.outOfDate ? Theme.ink : Theme.onDarkMuted
         text: line.freshness === null ? "" : line.outOfDate ? line.freshness.outOfDateText
                                                               : line.freshness.confirmedText
     }

@@ -31,8 +31,8 @@ Item {
         y: Math.max(8, Math.min(popover.height - height - 8,
                                 popover.anchorRect.y + popover.anchorRect.height / 2 - height / 2))
         radius: 10
-        color: "#fffbf0"
-        border.color: "#c9a24a"
+        color: Theme.paper
+        border.color: Theme.accent
         border.width: 2
 
         // The arrow, pointing sideways at the anchor.
@@ -42,8 +42,8 @@ Item {
             rotation: 45
             x: popover.onLeft ? card.width - width / 2 : -width / 2
             y: popover.anchorRect.y + popover.anchorRect.height / 2 - card.y - height / 2
-            color: "#fffbf0"
-            border.color: "#c9a24a"
+            color: Theme.paper
+            border.color: Theme.accent
             border.width: 2
             z: -1
         }
@@ -56,7 +56,7 @@ Item {
             width: card.width - 32
             height: 360
             radius: 6
-            color: "#1f1410"
+            color: Theme.viewfinder
             clip: true
 
             VideoOutput {

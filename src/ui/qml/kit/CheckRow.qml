@@ -15,7 +15,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: tap.pressed ? "#efe4c8" : "transparent"
+        color: tap.pressed ? Theme.rowPressed : "transparent"
     }
     Text {
         x: 12
@@ -25,8 +25,8 @@ Item {
         text: row.text
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.pixelSize: 17
-        color: "#3c2a21"
+        font.pixelSize: Theme.textButton
+        color: Theme.ink
     }
     Image {
         x: row.width - width - 12
@@ -38,7 +38,7 @@ Item {
         y: row.height - 1
         width: row.width
         height: 1
-        color: "#d8ccb0"
+        color: Theme.lineSoft
     }
     MouseArea {
         id: tap

@@ -45,8 +45,8 @@ Item {
 
                 text: wheel.twoDigits ? ("0" + (modelData + wheel.first)).slice(-2) : String(modelData + wheel.first)
                 textFormat: Text.PlainText
-                font.pixelSize: 20
-                color: "#3c2a21"
+                font.pixelSize: Theme.textHeading
+                color: Theme.ink
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -70,8 +70,8 @@ Item {
         x: Math.max(8, Math.min(popover.width - width - 8, anchorX - width / 2))
         y: anchorBottom + 14
         radius: 10
-        color: "#fffbf0"
-        border.color: "#c9a24a"
+        color: Theme.paper
+        border.color: Theme.accent
         border.width: 2
 
         // The arrow, pointing up at the anchor.
@@ -81,8 +81,8 @@ Item {
             rotation: 45
             x: card.anchorX - card.x - width / 2
             y: -width / 2
-            color: "#fffbf0"
-            border.color: "#c9a24a"
+            color: Theme.paper
+            border.color: Theme.accent
             border.width: 2
             z: -1
         }

@@ -22,9 +22,9 @@ Item {
     property int echoMode: TextInput.Normal
     /// A picture the box is drawn on instead of the plain white box (a borderless input).
     property url boxPicture: ""
-    property int labelPixelSize: 14
-    property color labelColor: "#5a4330"
-    property int fontPixelSize: 17
+    property int labelPixelSize: Theme.textSmall
+    property color labelColor: Theme.inkSoft
+    property int fontPixelSize: Theme.textButton
     /// The controller's FormValidator; `input` names this box in it (its objectName by default).
     property QtObject validator: null
     property string input: objectName
@@ -74,9 +74,9 @@ Item {
         width: field.width - x
         text: field.error
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.textTiny
         font.bold: true
-        color: "#b3261e"
+        color: Theme.error
         horizontalAlignment: caption.visible ? Text.AlignRight : Text.AlignLeft
         elide: Text.ElideRight
     }
@@ -88,8 +88,8 @@ Item {
         readonly property bool pictured: field.boxPicture.toString() !== ""
 
         radius: 6
-        color: pictured ? "transparent" : field.readOnly ? "#f3ecdc" : "white"
-        border.color: field.editing ? "#c9a24a" : "#b9a88a"
+        color: pictured ? "transparent" : field.readOnly ? Theme.paperShade : "white"
+        border.color: field.editing ? Theme.accent : Theme.line
         border.width: field.editing ? 2 : pictured ? 0 : 1
 
         Image {
@@ -109,7 +109,7 @@ Item {
             anchors.rightMargin: 10
             verticalAlignment: TextInput.AlignVCenter
             font.pixelSize: field.fontPixelSize
-            color: "#3c2a21"
+            color: Theme.ink
             clip: true
             text: field.text
             inputMethodHints: field.inputMethodHints
@@ -141,7 +141,7 @@ Item {
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
                 font.pixelSize: field.fontPixelSize - 1
-                color: "#3c2a21"
+                color: Theme.ink
                 text: field.text
                 inputMethodHints: field.inputMethodHints
                 // A text area has no length limit of its own: what goes beyond it is taken off again.

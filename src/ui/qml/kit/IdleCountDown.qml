@@ -22,7 +22,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Theme.black
         opacity: 0.6
     }
     MouseArea {
@@ -34,8 +34,8 @@ Item {
         width: 380
         height: 230
         radius: 16
-        color: "#3c2a21"
-        border.color: "#c9a24a"
+        color: Theme.ink
+        border.color: Theme.accent
         border.width: 2
 
         Text {
@@ -43,8 +43,8 @@ Item {
             y: 28
             text: "Are you still there?"
             textFormat: Text.PlainText
-            color: "#e9d9b0"
-            font.pixelSize: 24
+            color: Theme.onDarkWarm
+            font.pixelSize: Theme.textTitle
             font.bold: true
         }
         Text {
@@ -53,8 +53,8 @@ Item {
             y: 72
             text: countDown.watch ? countDown.watch.secondsLeft : ""
             textFormat: Text.PlainText
-            color: "white"
-            font.pixelSize: 48
+            color: Theme.fieldBackground
+            font.pixelSize: Theme.textCountdownLarge
             font.bold: true
         }
         KioskButton {
@@ -64,7 +64,7 @@ Item {
             width: 170
             height: 44
             text: "More time"
-            fontSize: 18
+            fontSize: Theme.textLabel
             onClicked: countDown.watch.moreTime()
         }
     }

@@ -20,6 +20,20 @@ QtObject {
     readonly property color fieldBackground: "white"
     readonly property color onDark: "#fffbf0"
     readonly property color onDarkMuted: "#d9c9a0"
+    readonly property color black: "black"
+    readonly property color inkDeep: "#3e2d1b"
+    readonly property color inkWarm: "#6d3f24"
+    readonly property color espresso: "#2a1c14"
+    readonly property color portalBackdrop: "#2b1d16"
+    readonly property color viewfinder: "#1f1410"
+    readonly property color paperPanel: "#fbf5e6"
+    readonly property color paperWarm: "#f3e3c0"
+    readonly property color paperTint: "#efe5cf"
+    readonly property color paperLight: "#f6eedb"
+    readonly property color onDarkTitle: "#f3e6c8"
+    readonly property color onDarkSoft: "#e5d6b5"
+    readonly property color onDarkCream: "#f3e6c4"
+    readonly property color onDarkWarm: "#e9d9b0"
 
     // Colours: accents, controls and lines.
     readonly property color accent: "#c9a24a"
@@ -28,6 +42,24 @@ QtObject {
     readonly property color line: "#b9a88a"
     readonly property color error: "#b3261e"
     readonly property color scrim: "#99000000"
+    readonly property color spinner: "#785011"
+    readonly property color gold: "#b59452"
+    readonly property color goldLight: "#e2c77e"
+    readonly property color barBrown: "#8a5a2b"
+    readonly property color price: "#ba5b38"
+    readonly property color lineSoft: "#d8ccb0"
+    readonly property color lineFaint: "#d8cdb6"
+    readonly property color pageDot: "#b9ab93"
+    readonly property color success: "#2f6b3a"
+    readonly property color failure: "#8a2a1f"
+    readonly property color errorDeep: "#a3261b"
+    readonly property color inkScrim: "#993c2a21"
+    readonly property color scrimDeep: "#b0000000"
+    readonly property color rowPressed: "#efe4c8"
+    readonly property color rowPressedMuted: "#d6d2ca"
+    readonly property color highlight: "#d8c08a"
+    readonly property color warning: "#f3d27a"
+    readonly property color warningLine: "#8a5a00"
 
     // Text sizes in pixels, at the normal scale.
     readonly property int textTiny: scaled(13)
@@ -40,6 +72,12 @@ QtObject {
     readonly property int textSubtitle: scaled(22)
     readonly property int textTitle: scaled(24)
     readonly property int textDisplay: scaled(26)
+    readonly property int textLead: scaled(19)
+    readonly property int textStrong: scaled(21)
+    readonly property int textLarge: scaled(28)
+    readonly property int textBanner: scaled(29)
+    readonly property int textCountdown: scaled(44)
+    readonly property int textCountdownLarge: scaled(48)
 
     // Spacing and shapes.
     readonly property int gapSmall: 8

@@ -51,9 +51,9 @@ Item {
             y: 34
             text: "Your Document"
             textFormat: Text.PlainText
-            font.pixelSize: 28
+            font.pixelSize: Theme.textLarge
             font.bold: true
-            color: "#3c2a21"
+            color: Theme.ink
         }
         Text {
             x: 132
@@ -62,8 +62,8 @@ Item {
             wrapMode: Text.WordWrap
             text: "Print sends it to the printer in the lobby."
             textFormat: Text.PlainText
-            font.pixelSize: 16
-            color: "#5a4330"
+            font.pixelSize: Theme.textBody
+            color: Theme.inkSoft
         }
 
         Grid {
@@ -92,9 +92,9 @@ Item {
                     Text {
                         text: modelData.caption
                         textFormat: Text.PlainText
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.textSmall
                         font.bold: true
-                        color: "#5a4330"
+                        color: Theme.inkSoft
                     }
                     Text {
                         objectName: modelData.name
@@ -102,8 +102,8 @@ Item {
                         elide: Text.ElideMiddle
                         text: root.controller ? root.controller[modelData.name] : ""
                         textFormat: Text.PlainText
-                        font.pixelSize: 21
-                        color: "#6d3f24"
+                        font.pixelSize: Theme.textStrong
+                        color: Theme.inkWarm
                     }
                 }
             }

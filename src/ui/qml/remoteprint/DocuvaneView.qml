@@ -61,9 +61,9 @@ Item {
             y: 34
             text: "Print Your Document"
             textFormat: Text.PlainText
-            font.pixelSize: 28
+            font.pixelSize: Theme.textLarge
             font.bold: true
-            color: "#3c2a21"
+            color: Theme.ink
         }
         Text {
             x: 132
@@ -72,8 +72,8 @@ Item {
             wrapMode: Text.WordWrap
             text: "Type the e-mail address you sent the document from and the document number you received."
             textFormat: Text.PlainText
-            font.pixelSize: 16
-            color: "#5a4330"
+            font.pixelSize: Theme.textBody
+            color: Theme.inkSoft
         }
         FormField {
             objectName: "txtEmailAddress"

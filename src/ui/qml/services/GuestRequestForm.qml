@@ -68,9 +68,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: root.title
             textFormat: Text.PlainText
-            font.pixelSize: 26
+            font.pixelSize: Theme.textDisplay
             font.bold: true
-            color: "#3c2a21"
+            color: Theme.ink
         }
 
         FormField {
@@ -96,9 +96,9 @@ Item {
 
                 text: "Date and time"
                 textFormat: Text.PlainText
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSmall
                 font.bold: true
-                color: "#5a4330"
+                color: Theme.inkSoft
             }
             KioskButton {
                 objectName: "btnDate"
@@ -127,9 +127,9 @@ Item {
             y: 140
             text: "Services"
             textFormat: Text.PlainText
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSmall
             font.bold: true
-            color: "#5a4330"
+            color: Theme.inkSoft
         }
         Rectangle {
             x: 24
@@ -137,8 +137,8 @@ Item {
             width: 340
             height: services.count * 40
             radius: 6
-            color: "white"
-            border.color: "#b9a88a"
+            color: Theme.fieldBackground
+            border.color: Theme.line
             clip: true
 
             ListView {

@@ -14,7 +14,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#3c2a21"
+        color: Theme.ink
         opacity: 0.55
     }
 
@@ -36,8 +36,8 @@ Item {
         width: 560
         height: 330
         radius: 12
-        color: "#f3ecdc"
-        border.color: "#c9a24a"
+        color: Theme.paperShade
+        border.color: Theme.accent
         border.width: 2
 
         Text {
@@ -45,9 +45,9 @@ Item {
             y: 26
             text: "Service Request E-mail"
             textFormat: Text.PlainText
-            font.pixelSize: 24
+            font.pixelSize: Theme.textTitle
             font.bold: true
-            color: "#3c2a21"
+            color: Theme.ink
         }
 
         FormField {

@@ -1,4 +1,4 @@
-// A turning ring in the dining brown, shown while the carousel reloads.
+// A turning ring of dots in the dining brown, shown while something loads or a device answers.
 import QtQuick
 
 Item {
@@ -21,7 +21,8 @@ Item {
             width: 6
             height: 6
             radius: 3
-            color: Qt.rgba(120 / 255, 80 / 255, 17 / 255, 0.3 + index * 0.09)
+            color: Theme.spinner
+            opacity: 0.3 + index * 0.09
         }
     }
     RotationAnimation on rotation {
