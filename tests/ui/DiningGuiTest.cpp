@@ -83,8 +83,7 @@ TEST_F(DiningGuiTest, BrowseFillTheCartAndAskForAnUpgrade) {
     click("btnClose");
     ASSERT_TRUE(processEventsUntil([&] { return !dining->orderViewShown(); }, 5s));
 
-    // The room number lifts the cart while it is typed; the cart comes down when the typing ends, by the
-    // return key or by a touch elsewhere.
+    // The typing of the room number ends by the return key or by a touch elsewhere.
     click("btnAdd2Cart");
     answerAlert("Add to Cart", 1);
     ASSERT_TRUE(processEventsUntil([&] { return dining->orderViewShown(); }, 5s));
@@ -94,13 +93,12 @@ TEST_F(DiningGuiTest, BrowseFillTheCartAndAskForAnUpgrade) {
     for (const char* ending : {"return key", "touch elsewhere"}) {
         SCOPED_TRACE(ending);
         ASSERT_TRUE(QMetaObject::invokeMethod(roomField, "takeFocus"));
-        ASSERT_TRUE(processEventsUntil([&] { return cart->viewY() == OrderViewController::roomLiftY; }, 5s));
+        ASSERT_TRUE(processEventsUntil([&] { return roomField->property("editing").toBool(); }, 5s));
         if (std::string_view(ending) == "return key")
             QTest::keyClick(roomField->window(), Qt::Key_Return);
         else
             itemNamed("labelTotal")->forceActiveFocus();
-        EXPECT_TRUE(processEventsUntil([&] { return cart->viewY() == 0; }, 5s));
-        EXPECT_FALSE(roomField->property("editing").toBool());
+        EXPECT_TRUE(processEventsUntil([&] { return !roomField->property("editing").toBool(); }, 5s));
     }
     EXPECT_EQ(itemNamed("labelTotal")->property("text").toString(), cart->labelTotal());
     EXPECT_TRUE(cart->labelTotal().startsWith("$"));

@@ -198,24 +198,8 @@ void CheckInViewController::resetForm() {
         setPhoto(std::nullopt);
 }
 
-void CheckInViewController::textFieldDidBeginEditing() {
-    setEditing(true);
-}
-
-void CheckInViewController::textFieldDidEndEditing() {
-    setEditing(false);
-}
-
 void CheckInViewController::closeInputKeypad() {
     emit endEditingRequested();
-    setEditing(false);
-}
-
-void CheckInViewController::setEditing(bool editing) {
-    if (editing == m_editing)
-        return;
-    m_editing = editing;
-    emit tableFrameChanged();
 }
 
 void CheckInViewController::btnHomePressed() {

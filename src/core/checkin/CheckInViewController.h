@@ -42,10 +42,8 @@ class CheckInViewController : public QObject {
     Q_PROPERTY(QString imgCC READ imgCC NOTIFY imgCCChanged)
     /// The camera button shows only when there is a camera.
     Q_PROPERTY(bool btnCCVisible READ btnCCVisible NOTIFY btnCCVisibleChanged)
-    /// The form's frame: shorter while a field is edited, so that it stays above the keyboard.
-    Q_PROPERTY(QRectF tableFrame READ tableFrame NOTIFY tableFrameChanged)
-    /// How long the frame takes to its new size.
-    Q_PROPERTY(int tableFrameMs READ tableFrameMs NOTIFY tableFrameChanged)
+    /// The form's frame.
+    Q_PROPERTY(QRectF tableFrame READ tableFrame CONSTANT)
     /// The room key card panel; null until it is first shown.
     Q_PROPERTY(QObject* checkInMakeRoomKey READ checkInMakeRoomKey NOTIFY roomKeyChanged)
     Q_PROPERTY(bool roomKeyShown READ roomKeyShown NOTIFY roomKeyChanged)
@@ -57,8 +55,7 @@ public:
     static constexpr const char* statusScreen = "checkInStatus";
     /// Where the camera's viewfinder points: at the camera button.
     static constexpr QRectF cameraAnchor{750, 350, 120, 36};
-    static constexpr QRectF tableFrameAtRest{303, 169, 680, 506};
-    static constexpr QRectF tableFrameWhileEditing{303, 169, 680, 246};
+    static constexpr QRectF formFrame{303, 169, 680, 506};
 
     /// `placeholderJpeg`: the placeholder card picture as JPEG, sent when no photo was taken.
     CheckInViewController(ScreenContext& context, QByteArray placeholderJpeg, QObject* parent = nullptr);
@@ -78,8 +75,7 @@ public:
     void setSegmentSmoke(int segment);
     const QString& imgCC() const { return m_imgCC; }
     bool btnCCVisible() const { return m_btnCCVisible; }
-    QRectF tableFrame() const { return m_editing ? tableFrameWhileEditing : tableFrameAtRest; }
-    int tableFrameMs() const { return m_editing ? 500 : 300; }
+    QRectF tableFrame() const { return formFrame; }
     QObject* checkInMakeRoomKey() const;
     CheckInMakeRoomKey* roomKeyPanel() const { return m_roomKey.get(); }
     bool roomKeyShown() const { return m_roomKeyShown; }
@@ -102,9 +98,6 @@ public:
     Q_INVOKABLE void submitBtnClick();
     /// Empties the texts, sets "Non Smoking" and lets go of the card photo; the row counts stay.
     Q_INVOKABLE void resetForm();
-    /// A field began or ended editing: the form's frame follows.
-    Q_INVOKABLE void textFieldDidBeginEditing();
-    Q_INVOKABLE void textFieldDidEndEditing();
     /// Every field ends editing (the keyboard went).
     Q_INVOKABLE void closeInputKeypad();
     /// Closes the front desk and goes back to the main screen.
@@ -119,7 +112,6 @@ signals:
     void segmentSmokeChanged();
     void imgCCChanged();
     void btnCCVisibleChanged();
-    void tableFrameChanged();
     void roomKeyChanged();
     /// Every input of the form is to end editing (the keyboard goes).
     void endEditingRequested();
@@ -132,7 +124,6 @@ private:
     void answered(const NetResult<std::string>& answer);
     void photoTaken(const std::optional<QByteArray>& jpeg);
     void setPhoto(std::optional<QByteArray> jpeg);
-    void setEditing(bool editing);
 
     ScreenContext& m_context;
     QByteArray m_placeholderJpeg;
@@ -146,7 +137,6 @@ private:
     std::optional<QByteArray> m_photo;
     QString m_imgCC;
     bool m_btnCCVisible = false;
-    bool m_editing = false;
     bool m_sending = false;
     std::unique_ptr<CheckInMakeRoomKey> m_roomKey;
     bool m_roomKeyShown = false;

@@ -133,21 +133,8 @@ void OrderViewController::btnCloseClick() {
         m_hideOrderView();
 }
 
-void OrderViewController::textFieldDidBeginEditing() {
-    setViewY(roomLiftY, liftDuration);
-}
-
 void OrderViewController::closeInputKeypad() {
     emit endEditingRequested();
-    setViewY(0, dropDuration);
-}
-
-void OrderViewController::setViewY(int y, std::chrono::milliseconds duration) {
-    if (y == m_viewY)
-        return;
-    m_viewY = y;
-    m_viewMoveMs = int(duration.count());
-    emit viewYChanged();
 }
 
 } // namespace hallwise

@@ -27,14 +27,8 @@ class OrderViewController : public QObject {
     Q_PROPERTY(QString textFieldRoom READ textFieldRoom WRITE setTextFieldRoom NOTIFY textFieldRoomChanged)
     /// The caption of the room field.
     Q_PROPERTY(QString lblRoomTable READ lblRoomTable CONSTANT)
-    /// Target y of the cart: lifted while the room number is typed so that the keyboard leaves it free.
-    Q_PROPERTY(int viewY READ viewY NOTIFY viewYChanged)
-    Q_PROPERTY(int viewMoveMs READ viewMoveMs NOTIFY viewYChanged)
 
 public:
-    static constexpr int roomLiftY = -300;
-    static constexpr std::chrono::milliseconds liftDuration{500};
-    static constexpr std::chrono::milliseconds dropDuration{300};
 
     /// `strType` is the type code of the menu that fills the cart; `hideOrderView` closes the cart. The
     /// context outlives the cart screen.
@@ -53,8 +47,6 @@ public:
     const QString& textFieldRoom() const { return m_textFieldRoom; }
     void setTextFieldRoom(const QString& text);
     QString lblRoomTable() const { return QStringLiteral("Room #:"); }
-    int viewY() const { return m_viewY; }
-    int viewMoveMs() const { return m_viewMoveMs; }
 
     /// The list is shown again: the total is computed anew.
     Q_INVOKABLE void reloadView();
@@ -67,22 +59,18 @@ public:
     /// Offers to clear the cart (its lines and the room number), or says that it is empty.
     Q_INVOKABLE void btnClearClick();
     Q_INVOKABLE void btnCloseClick();
-    Q_INVOKABLE void textFieldDidBeginEditing();
-    /// The room field ends editing (the keyboard goes, the return key, or a row was tapped) and the cart
-    /// moves back down.
+    /// The room field ends editing (the keyboard goes, the return key, or a row was tapped).
     Q_INVOKABLE void closeInputKeypad();
 
 signals:
     void totalChanged();
     void textFieldRoomChanged();
-    void viewYChanged();
     /// The room field is to end editing (the keyboard goes).
     void endEditingRequested();
 
 private:
     void clearOrder();
     void placed(const OrderPlacement::Outcome& outcome);
-    void setViewY(int y, std::chrono::milliseconds duration);
 
     Alerts& m_alerts;
     ScreenRequests m_requests;
@@ -92,8 +80,6 @@ private:
     std::function<void()> m_hideOrderView;
     QString m_strTotal;
     QString m_textFieldRoom;
-    int m_viewY = 0;
-    int m_viewMoveMs = int(dropDuration.count());
     Lifetime m_lifetime;
 };
 

@@ -88,13 +88,8 @@ void RoomUpgradeViewController::closeBtnClick() {
     m_context.navigator.hideScreen(FeatureScreen::Names::roomUpgrade);
 }
 
-void RoomUpgradeViewController::textViewDidBeginEditing() {
-    setViewY(messageLiftY, liftDuration);
-}
-
 void RoomUpgradeViewController::closeInputKeypad() {
     emit endEditingRequested();
-    setViewY(0, dropDuration);
 }
 
 void RoomUpgradeViewController::popoverControllerDidDismissPopover() {
@@ -117,14 +112,6 @@ void RoomUpgradeViewController::alert(const QString& title, const QString& messa
         request.onChosen = m_lifetime.guard(std::move(onChosen));
     }
     m_context.alerts.show(std::move(request));
-}
-
-void RoomUpgradeViewController::setViewY(int y, std::chrono::milliseconds duration) {
-    if (y == m_viewY)
-        return;
-    m_viewY = y;
-    m_viewMoveMs = int(duration.count());
-    emit viewYChanged();
 }
 
 } // namespace hallwise

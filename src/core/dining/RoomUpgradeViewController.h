@@ -33,15 +33,9 @@ class RoomUpgradeViewController : public QObject {
     Q_PROPERTY(QString btnUpgradeDate READ btnUpgradeDate NOTIFY btnUpgradeDateChanged)
     /// The date pop-over; null until the date button is first tapped.
     Q_PROPERTY(hallwise::DateViewController* popoverDate READ popoverDate NOTIFY popoverDateChanged)
-    /// Target y of the form: lifted while the message is typed.
-    Q_PROPERTY(int viewY READ viewY NOTIFY viewYChanged)
-    Q_PROPERTY(int viewMoveMs READ viewMoveMs NOTIFY viewYChanged)
 
 public:
     static constexpr QRectF popoverAnchor{600, 418, 10, 10};
-    static constexpr int messageLiftY = -300;
-    static constexpr std::chrono::milliseconds liftDuration{500};
-    static constexpr std::chrono::milliseconds dropDuration{300};
     static constexpr const char* dateFormat = "yyyy-MM-dd";
 
     /// `dictRoom` is the chosen room: a sub-entry of the main menu.
@@ -58,15 +52,12 @@ public:
     void setTextViewMessage(const QString& text);
     const QString& btnUpgradeDate() const { return m_btnUpgradeDate; }
     DateViewController* popoverDate() const { return m_popoverDate.get(); }
-    int viewY() const { return m_viewY; }
-    int viewMoveMs() const { return m_viewMoveMs; }
 
     Q_INVOKABLE void dateBtnClick();
     /// Checks the name and the room number, then shows where the request goes on.
     Q_INVOKABLE void submitBtnClick();
     Q_INVOKABLE void closeBtnClick();
-    Q_INVOKABLE void textViewDidBeginEditing();
-    /// Editing ends (the keyboard goes) and the form moves back down.
+    /// Editing ends (the keyboard goes).
     Q_INVOKABLE void closeInputKeypad();
 
 signals:
@@ -75,7 +66,6 @@ signals:
     void textViewMessageChanged();
     void btnUpgradeDateChanged();
     void popoverDateChanged();
-    void viewYChanged();
     /// Every input is to end editing.
     void endEditingRequested();
 
@@ -84,7 +74,6 @@ private:
     /// An alert whose answer, when `onChosen` is given, is handed to it while the form is open.
     void alert(const QString& title, const QString& message, const QStringList& buttons,
                std::function<void(int button)> onChosen);
-    void setViewY(int y, std::chrono::milliseconds duration);
 
     ScreenContext& m_context;
     QString m_labelRoomName;
@@ -94,8 +83,6 @@ private:
     QString m_textViewMessage;
     QString m_btnUpgradeDate;
     std::unique_ptr<DateViewController> m_popoverDate;
-    int m_viewY = 0;
-    int m_viewMoveMs = int(dropDuration.count());
     Lifetime m_lifetime;
 };
 

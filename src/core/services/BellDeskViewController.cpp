@@ -26,8 +26,7 @@ GuestRequestViewController::Screen bellDeskScreen() {
             ServiceChoiceList::Choice::Several,
             QStringLiteral("BellDesk"),
             SettingsKeys::BellDeskEmail,
-            QSizeF(774, 593),
-            -280};
+            QSizeF(774, 593)};
 }
 
 FormField textField(const char* name, const QString& value) {

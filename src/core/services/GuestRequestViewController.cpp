@@ -108,11 +108,6 @@ void GuestRequestViewController::tableViewDidSelectRow(int row) {
 
 void GuestRequestViewController::closeInputKeypad() {
     emit endEditingRequested();
-    setViewY(0);
-}
-
-void GuestRequestViewController::textViewDidBeginEditing() {
-    setViewY(m_screen.messageLiftY);
 }
 
 void GuestRequestViewController::popoverControllerDidDismissPopover() {
@@ -176,13 +171,6 @@ void GuestRequestViewController::setChosenDate(const QDateTime& date) {
         return;
     m_dateButtonTitle = title;
     emit dateButtonTitleChanged();
-}
-
-void GuestRequestViewController::setViewY(int y) {
-    if (y == m_viewY)
-        return;
-    m_viewY = y;
-    emit viewYChanged();
 }
 
 } // namespace hallwise

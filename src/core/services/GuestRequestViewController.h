@@ -41,13 +41,8 @@ class GuestRequestViewController : public QObject {
     Q_PROPERTY(DateViewController* popoverDate READ popoverDate NOTIFY popoverDateChanged)
     /// Content size of the scroll view that holds the form.
     Q_PROPERTY(QSizeF scrollContentSize READ scrollContentSize CONSTANT)
-    /// Target y of the screen's view: lifted while the message is edited so that the keyboard does not
-    /// cover it, 0 otherwise; the view moves there in `keyboardLiftMs`.
-    Q_PROPERTY(int viewY READ viewY NOTIFY viewYChanged)
-    Q_PROPERTY(int keyboardLiftMs READ keyboardLiftMs CONSTANT)
 
 public:
-    static constexpr std::chrono::milliseconds keyboardLift{500};
     static constexpr const char* dateTitleFormat = "yyyy-MM-dd HH:mm";
     /// Where the date pop-over points, in the screen's view.
     static constexpr QRectF popoverAnchor{563, 185, 10, 10};
@@ -65,8 +60,6 @@ public:
         /// The setting of its recipient address.
         std::string_view emailKey;
         QSizeF scrollContentSize;
-        /// y of the view while the message is edited.
-        int messageLiftY;
     };
 
     ~GuestRequestViewController() override;
@@ -86,8 +79,6 @@ public:
     FormValidator* validator() { return &m_validator; }
     DateViewController* popoverDate() const { return m_popoverDate.get(); }
     QSizeF scrollContentSize() const { return m_screen.scrollContentSize; }
-    int viewY() const { return m_viewY; }
-    int keyboardLiftMs() const { return int(keyboardLift.count()); }
     /// The ticked services as the last send joined them.
     const QString& strServiceSelection() const { return m_strServiceSelection; }
     /// The recipient address read at load: its setting, or the maker's default address.
@@ -104,10 +95,8 @@ public:
     Q_INVOKABLE void dateBtnClick();
     /// The guest tapped a row of the services: editing ends, then the tick changes.
     Q_INVOKABLE void tableViewDidSelectRow(int row);
-    /// The keyboard goes: editing ends and the view moves back to y 0.
+    /// The keyboard goes: editing ends.
     Q_INVOKABLE void closeInputKeypad();
-    /// The message view began editing: the view moves up.
-    Q_INVOKABLE void textViewDidBeginEditing();
     /// The date pop-over was dismissed: the picked date becomes the date button's title.
     void popoverControllerDidDismissPopover();
 
@@ -122,7 +111,6 @@ signals:
     void textViewMessageChanged();
     void dateButtonTitleChanged();
     void popoverDateChanged();
-    void viewYChanged();
     /// Every input of the screen is to end editing (the keyboard goes).
     void endEditingRequested();
 
@@ -156,7 +144,6 @@ private:
     void resetForm();
     void closeScreen();
     void setChosenDate(const QDateTime& date);
-    void setViewY(int y);
 
     ScreenContext& m_context;
     Screen m_screen;
@@ -170,7 +157,6 @@ private:
     QString m_dateButtonTitle;
     QString m_strServiceSelection;
     QString m_strEmailTo;
-    int m_viewY = 0;
     std::unique_ptr<DateViewController> m_popoverDate;
 };
 

@@ -30,8 +30,7 @@ GuestRequestViewController::Screen houseCleanScreen() {
             ServiceChoiceList::Choice::One,
             QStringLiteral("HouseKeeping"),
             SettingsKeys::HouseKeepingEmail,
-            QSizeF(764, 543),
-            -250};
+            QSizeF(764, 543)};
 }
 
 } // namespace

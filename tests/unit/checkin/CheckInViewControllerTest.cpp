@@ -265,16 +265,10 @@ TEST_F(CheckInViewControllerTest, RowsGrowToThreeGuestsAndThreeRequestsWithAddBu
     EXPECT_EQ(scrolls[1][1].toInt(), 240 + 80 + 36 + 42 + 36 + 42 + 36 + 42 + 36 + 140 + 36);
 }
 
-TEST_F(CheckInViewControllerTest, EditingShortensTheFormAboveTheKeyboardAndClosingRestoresIt) {
-    EXPECT_EQ(screen->tableFrame(), QRectF(303, 169, 680, 506));
-    screen->textFieldDidBeginEditing();
-    EXPECT_EQ(screen->tableFrame(), QRectF(303, 169, 680, 246));
-    EXPECT_EQ(screen->tableFrameMs(), 500);
+TEST_F(CheckInViewControllerTest, TheKeyboardGoingEndsEditing) {
     QSignalSpy endEditing(screen.get(), &CheckInViewController::endEditingRequested);
     screen->closeInputKeypad();
     EXPECT_EQ(endEditing.count(), 1);
-    EXPECT_EQ(screen->tableFrame(), QRectF(303, 169, 680, 506));
-    EXPECT_EQ(screen->tableFrameMs(), 300);
 }
 
 TEST_F(CheckInViewControllerTest, StatusOpensTheCheckInBoardAndTheKeyPanelShowsAndHides) {

@@ -123,15 +123,10 @@ TEST_F(OrderViewControllerTest, AnAnswerAfterTheCartIsGoneChangesNothing) {
     EXPECT_EQ(other.rowCount(), 1);
 }
 
-TEST_F(OrderViewControllerTest, TheRoomFieldLiftsTheCartAndCloseBringsItDown) {
+TEST_F(OrderViewControllerTest, CloseEndsTheTypingAndKeepsTheRoom) {
     cartView.setTextFieldRoom(QStringLiteral("412"));
-    cartView.textFieldDidBeginEditing();
-    EXPECT_EQ(cartView.viewY(), OrderViewController::roomLiftY);
-    EXPECT_EQ(cartView.viewMoveMs(), 500);
     QSignalSpy endEditing(&cartView, &OrderViewController::endEditingRequested);
     cartView.btnCloseClick();
-    EXPECT_EQ(cartView.viewY(), 0);
-    EXPECT_EQ(cartView.viewMoveMs(), 300);
     EXPECT_EQ(endEditing.count(), 1);
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(cartView.textFieldRoom(), QStringLiteral("412")) << "the room number stays";
@@ -140,13 +135,13 @@ TEST_F(OrderViewControllerTest, TheRoomFieldLiftsTheCartAndCloseBringsItDown) {
 // The guest's order goes to the service host for the room typed: restaurant, order, one step per line.
 TEST_F(OrderViewControllerTest, SubmitPlacesTheCartForTheRoomAndEmptiesItOnceTaken) {
     cartView.setTextFieldRoom(QStringLiteral("412"));
-    cartView.textFieldDidBeginEditing();
+    QSignalSpy endEditing(&cartView, &OrderViewController::endEditingRequested);
     answerRestaurantAndOrder();
     transport.queueAnswer(200, "1");
     transport.queueAnswer(200, "1");
     submit();
 
-    EXPECT_EQ(cartView.viewY(), 0) << "submitting ends the typing";
+    EXPECT_GE(endEditing.count(), 1) << "submitting ends the typing";
     const auto sent = transport.requests();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0].url, ordersBase + "ipadorders_restaurant_input.php");

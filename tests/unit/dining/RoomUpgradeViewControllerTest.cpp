@@ -2,6 +2,8 @@
 
 #include "ScreenFixture.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace hallwise {
@@ -80,11 +82,10 @@ TEST_F(RoomUpgradeViewControllerTest, ThePickedDateBecomesTheButtonTitle) {
     EXPECT_EQ(form.btnUpgradeDate(), QStringLiteral("2031-02-14"));
 }
 
-TEST_F(RoomUpgradeViewControllerTest, TheMessageLiftsTheFormUntilTheKeyboardGoes) {
-    form.textViewDidBeginEditing();
-    EXPECT_EQ(form.viewY(), -300);
+TEST_F(RoomUpgradeViewControllerTest, TheKeyboardGoingEndsEditingAndCloseHidesTheForm) {
+    QSignalSpy endEditing(&form, &RoomUpgradeViewController::endEditingRequested);
     form.closeInputKeypad();
-    EXPECT_EQ(form.viewY(), 0);
+    EXPECT_EQ(endEditing.count(), 1);
     form.closeBtnClick();
     EXPECT_EQ(navigator.calls(), QStringList({"hide roomUpgrade"}));
 }

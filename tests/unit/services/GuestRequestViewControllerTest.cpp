@@ -30,7 +30,6 @@ struct ScreenKind {
     QString alertTitle;
     const char* registration;
     const char* statusCall;
-    int messageLiftY;
     std::function<std::unique_ptr<GuestRequestViewController>(ScreenContext&, const HotsosWebService&)> make;
 };
 
@@ -38,7 +37,6 @@ const ScreenKind houseClean{"housekeeping",
                             QStringLiteral("Housekeeping"),
                             "houseClean",
                             "show serviceStatus \"HouseKeeping\"",
-                            -250,
                             [](ScreenContext& context, const HotsosWebService& bridge) {
                                 return std::make_unique<HouseCleanViewController>(context, bridge);
                             }};
@@ -46,7 +44,6 @@ const ScreenKind bellDesk{"bell desk",
                           QStringLiteral("Bell Desk"),
                           "bellDesk",
                           "show serviceStatus \"BellDesk\"",
-                          -280,
                           [](ScreenContext& context, const HotsosWebService&) {
                               return std::make_unique<BellDeskViewController>(context);
                           }};
@@ -145,31 +142,21 @@ TEST_F(GuestRequestViewControllerTest, TapsTickOneServiceOnHousekeepingAndSevera
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.name);
         const auto screen = open(c.screen);
-        screen->textViewDidBeginEditing();
         editingEnded = 0;
         for (const int row : c.taps)
             screen->tableViewDidSelectRow(row);
         EXPECT_EQ(screen->services().tickedRows(), c.ticked);
         EXPECT_EQ(editingEnded, int(c.taps.size())) << "each tap ends editing first";
-        EXPECT_EQ(screen->viewY(), 0);
     }
 }
 
-TEST_F(GuestRequestViewControllerTest, TheMessageLiftsTheViewUntilTheKeyboardGoes) {
+TEST_F(GuestRequestViewControllerTest, TheKeyboardGoingEndsEditing) {
     for (const ScreenKind* kind : screens) {
         SCOPED_TRACE(kind->name);
         const auto screen = open(*kind);
-        int moves = 0;
-        QObject::connect(screen.get(), &GuestRequestViewController::viewYChanged, [&moves] { ++moves; });
-        EXPECT_EQ(screen->viewY(), 0);
-        screen->textViewDidBeginEditing();
-        EXPECT_EQ(screen->viewY(), kind->messageLiftY);
-        EXPECT_EQ(screen->keyboardLiftMs(), 500);
         editingEnded = 0;
         screen->closeInputKeypad();
-        EXPECT_EQ(screen->viewY(), 0);
         EXPECT_EQ(editingEnded, 1);
-        EXPECT_EQ(moves, 2);
     }
 }
 

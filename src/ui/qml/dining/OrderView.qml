@@ -131,12 +131,7 @@ Item {
             inputMethodHints: Qt.ImhPreferNumbers
             onEdited: text => root.controller.textFieldRoom = text
             onAccepted: root.controller.closeInputKeypad()
-            onEditingChanged: {
-                if (editing)
-                    root.controller.textFieldDidBeginEditing();
-                else
-                    root.controller.closeInputKeypad();
-            }
+            onEditingChanged: if (!editing) root.controller.closeInputKeypad()
         }
         Row {
             x: 30; y: 480

@@ -111,7 +111,6 @@ Item {
             label: "Message"
             text: root.controller.textViewMessage
             onEdited: text => root.controller.textViewMessage = text
-            onEditingChanged: if (editing) root.controller.textViewDidBeginEditing()
         }
         Row {
             x: 40; y: 484

@@ -186,7 +186,6 @@ Item {
             multiLine: true
             text: root.controller.textViewMessage
             onEdited: text => root.controller.textViewMessage = text
-            onEditingChanged: if (editing) root.controller.textViewDidBeginEditing()
         }
 
         Row {
