@@ -65,7 +65,7 @@ protected:
         ASSERT_EQ(post(Endpoints::checkInSubmit, fields), "1");
     }
 
-    static int rowOf(CheckInBoard& board, const QString& guest) {
+    static int rowOf(BoardScreen& board, const QString& guest) {
         RecordListModel& model = *board.model();
         for (int row = 0; row < model.rowCount(); ++row) {
             if (model.data(model.index(row), model.roleOf("guestName")).toString() == guest)
@@ -73,13 +73,13 @@ protected:
         }
         return -1;
     }
-    static QString roleOf(CheckInBoard& board, const QString& guest, const char* role) {
+    static QString roleOf(BoardScreen& board, const QString& guest, const char* role) {
         RecordListModel& model = *board.model();
         const int row = rowOf(board, guest);
         return row < 0 ? QString() : model.data(model.index(row), model.roleOf(role)).toString();
     }
     // Taps the guest's row once no detail covers the board.
-    void tapRow(CheckInBoard& board, const QString& guest) {
+    void tapRow(BoardScreen& board, const QString& guest) {
         QQuickItem* dimming = waitForItem("detailDimming");
         ASSERT_NE(dimming, nullptr);
         ASSERT_TRUE(processEventsUntil([&] { return !dimming->isVisible(); }, 10s));
@@ -115,7 +115,7 @@ protected:
             << name.toStdString();
     }
     // Sends an update from the detail, answers the thank-you alert and waits for the detail to close.
-    void update(CheckInBoard& board, const QString& button) {
+    void update(BoardScreen& board, const QString& button) {
         click(button);
         QmlAlerts& alerts = kiosk->alerts();
         ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 20s));

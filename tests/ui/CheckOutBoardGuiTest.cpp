@@ -155,10 +155,10 @@ TEST_F(CheckOutBoardGuiTest, TheBoardAnswersMailsReportsAndShowsANewCheckOut) {
     screenshot("02-checkout-board-answered");
 
     // Staff open the answered check-out's receipt, e-mail it to the address they type and print it.
-    board->selectRow(displayedRow(*board, "LastName", "Moreau"));
-    auto* receipt = qobject_cast<CheckoutPDFReceiptViewController*>(board->viewer());
+    board->showDetailsAt(displayedRow(*board, "LastName", "Moreau"));
+    auto* receipt = qobject_cast<CheckoutPDFReceiptViewController*>(board->detailObject());
     ASSERT_NE(receipt, nullptr);
-    ASSERT_TRUE(processEventsUntil([&] { return board->viewerShown() && !receipt->pages().isEmpty(); }, 20s));
+    ASSERT_TRUE(processEventsUntil([&] { return board->detailShown() && !receipt->pages().isEmpty(); }, 20s));
     screenshot("03-checkout-receipt", 1s);
     QmlAlerts& alerts = kiosk->alerts();
     click("btnEmail");
@@ -172,16 +172,16 @@ TEST_F(CheckOutBoardGuiTest, TheBoardAnswersMailsReportsAndShowsANewCheckOut) {
     click("btnPrint");
     answerAlert("Print message", "Print job submitted");
     click("btnClose");
-    ASSERT_TRUE(processEventsUntil([&] { return board->viewer() == nullptr; }, 5s));
+    ASSERT_TRUE(processEventsUntil([&] { return board->detailObject() == nullptr; }, 5s));
 
     // The answered room bill opens to be signed and checked out.
-    board->selectRow(displayedRow(*board, "LastName", "Nakamura"));
-    auto* bill = qobject_cast<CheckoutRoomBillViewController*>(board->viewer());
+    board->showDetailsAt(displayedRow(*board, "LastName", "Nakamura"));
+    auto* bill = qobject_cast<CheckoutRoomBillViewController*>(board->detailObject());
     ASSERT_NE(bill, nullptr);
-    ASSERT_TRUE(processEventsUntil([&] { return board->viewerShown() && !bill->pages().isEmpty(); }, 20s));
+    ASSERT_TRUE(processEventsUntil([&] { return board->detailShown() && !bill->pages().isEmpty(); }, 20s));
     screenshot("04-checkout-room-bill", 1s);
     click("btnCheckOut");
-    ASSERT_TRUE(processEventsUntil([&] { return board->viewer() == nullptr; }, 10s));
+    ASSERT_TRUE(processEventsUntil([&] { return board->detailObject() == nullptr; }, 10s));
     EXPECT_FALSE(alerts.shown());
 
     // An express check-out sent from the form shows within one poll and is answered.

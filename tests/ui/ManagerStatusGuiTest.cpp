@@ -5,6 +5,7 @@
 // No QML warning on the way.
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
+#include "boards/BoardScreen.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "menu/FeatureScreen.h"
@@ -71,6 +72,37 @@ TEST_F(ManagerStatusGuiTest, TheTabsSwitchBetweenTheBoardsAndExitCloses) {
     click(QStringLiteral("managerTab%1").arg(titles.size() - 1));
     FeatureScreenHost& host = main->featureScreens();
     ASSERT_TRUE(processEventsUntil([&] { return !host.isShown(FeatureScreen::Names::managerStatus); }, 5s));
+    EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join("\n").toStdString();
+}
+
+// A board's detail opened on a tab shows whole in the board's area above the tab bar, never under it.
+TEST_F(ManagerStatusGuiTest, ADetailOnATabShowsWholeAboveTheTabBar) {
+    ASSERT_NE(main, nullptr);
+    waitForOpening();
+    logInAsStaff();
+    click(QStringLiteral("staffIcon2"));
+    auto* manager = shownScreen<ManagerStatusViewController>(FeatureScreen::Names::managerStatus);
+    ASSERT_NE(manager, nullptr);
+    const int dining = int(manager->tabTitles().indexOf(QStringLiteral("Dining")));
+    ASSERT_GE(dining, 0);
+    click(QStringLiteral("managerTab%1").arg(dining));
+    auto* board = qobject_cast<BoardScreen*>(manager->boards()->shownController());
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return board->model()->count() > 0; }, 10s));
+    board->showDetailsAt(0);
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(processEventsUntil(
+        [&] {
+            card = itemNamed(QStringLiteral("detailCard"));
+            return card && card->isVisible();
+        },
+        10s));
+    QQuickItem* tabBar = itemNamed(QStringLiteral("managerTabBar"));
+    ASSERT_NE(tabBar, nullptr);
+    const QRectF shown = card->mapRectToScene(card->boundingRect());
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), tabBar->mapToScene(QPointF(0, 0)).y());
+    screenshot(QStringLiteral("06-manager-dining-detail"), 1500ms);
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join("\n").toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "checkin/CheckInStatusViewController.h"
 
+#include "checkin/CheckInRows.h"
 #include "menu/FeatureScreen.h"
 #include "runtime/Scheduler.h"
 #include "screens/ScreenContext.h"
@@ -7,28 +8,34 @@
 namespace hallwise {
 
 CheckInStatusViewController::CheckInStatusViewController(ScreenContext& context, QObject* parent)
-    : CheckInBoard(CheckInBoardList::checkIns(), FeatureScreen::Names::checkInStatus, context, parent) {}
+    : BoardScreen({.screenName = FeatureScreen::Names::checkInStatus,
+                   .detailFile = QStringLiteral("checkin/CheckInDetailView"),
+                   .populateDelay = {},
+                   .backStopsPolling = true},
+                  context, parent)
+    , m_list(CheckInBoardList::checkIns(), context, requests(), CheckInRows::presenter()) {}
 
 CheckInStatusViewController::~CheckInStatusViewController() = default;
 
-void CheckInStatusViewController::openDetail(const Value& record) {
-    if (!m_detail) {
-        m_detail = new CheckInDetailViewController(m_context, lane(), this);
-        connect(m_detail, &CheckInDetailViewController::closeRequested, this, [this] { detailClosing(); });
-        emit detailChanged();
-    }
-    m_detail->setReceipt(record);
-    m_detail->reloadReceipt();
+QObject* CheckInStatusViewController::makeDetail() {
+    auto* made = new CheckInDetailViewController(m_context, requests().lane(), this);
+    connect(made, &CheckInDetailViewController::closeRequested, this, [this] { detailClosing(); });
+    return made;
+}
+
+void CheckInStatusViewController::fillDetail(const Value& record) {
+    detail()->setReceipt(record);
+    detail()->reloadReceipt();
     // A detail closed meanwhile is not marked again after its cancel.
     m_context.scheduler.after(inProgressDelay, m_lifetime.guard([this] {
         if (detailShown())
-            m_detail->setInProgress();
+            detail()->setInProgress();
     }));
 }
 
 void CheckInStatusViewController::closeDetail() {
-    if (m_detail)
-        m_detail->close();
+    if (detail())
+        detail()->close();
 }
 
 } // namespace hallwise

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "checkin/CheckInBoard.h"
+#include "boards/BoardScreen.h"
+#include "checkin/CheckInBoardList.h"
 #include "checkin/CheckInDetailViewController.h"
 
 #include <chrono>
@@ -8,9 +9,9 @@
 namespace hallwise {
 
 /// The staff board of the guests' check-ins sent from the check-in form: newest first, with the guest,
-/// room, e-mail address, status icon and note of each; a tapped check-in opens its detail, which marks it
-/// in progress half a second later.
-class CheckInStatusViewController : public CheckInBoard {
+/// room, e-mail address, status icon and note of each, searched by guest name and room; a tapped check-in
+/// opens its detail (polling stops meanwhile), which marks it in progress half a second later.
+class CheckInStatusViewController : public BoardScreen {
     Q_OBJECT
 
 public:
@@ -19,15 +20,17 @@ public:
     explicit CheckInStatusViewController(ScreenContext& context, QObject* parent = nullptr);
     ~CheckInStatusViewController() override;
 
-    QObject* detailObject() const override { return m_detail; }
-    CheckInDetailViewController* detail() const { return m_detail; }
+    PollingBoard& board() override { return m_list.board(); }
+    CheckInDetailViewController* detail() const { return detailAs<CheckInDetailViewController>(); }
 
 protected:
-    void openDetail(const Value& record) override;
+    void showStored() override { m_list.showStored(); }
+    QObject* makeDetail() override;
+    void fillDetail(const Value& record) override;
     void closeDetail() override;
 
 private:
-    CheckInDetailViewController* m_detail = nullptr;
+    CheckInBoardList m_list;
 };
 
 } // namespace hallwise

@@ -1,5 +1,6 @@
 #include "checkin/GroupCheckInStatusViewController.h"
 
+#include "checkin/CheckInRows.h"
 #include "menu/FeatureScreen.h"
 
 #include <utility>
@@ -8,26 +9,30 @@ namespace hallwise {
 
 GroupCheckInStatusViewController::GroupCheckInStatusViewController(
     ScreenContext& context, GroupCheckInDetailViewController::PlaceholderPhoto placeholder, QObject* parent)
-    : CheckInBoard(CheckInBoardList::groupCheckIns(), FeatureScreen::Names::groupCheckInStatus, context,
-                   parent)
-    , m_placeholder(std::move(placeholder)) {}
+    : BoardScreen({.screenName = FeatureScreen::Names::groupCheckInStatus,
+                   .detailFile = QStringLiteral("checkin/GroupCheckInDetailView"),
+                   .populateDelay = {},
+                   .backStopsPolling = true},
+                  context, parent)
+    , m_placeholder(std::move(placeholder))
+    , m_list(CheckInBoardList::groupCheckIns(), context, requests(), CheckInRows::presenter()) {}
 
 GroupCheckInStatusViewController::~GroupCheckInStatusViewController() = default;
 
-void GroupCheckInStatusViewController::openDetail(const Value& record) {
-    if (!m_detail) {
-        m_detail = new GroupCheckInDetailViewController(m_context, m_placeholder, lane(), this);
-        connect(m_detail, &GroupCheckInDetailViewController::closeRequested, this,
-                [this] { detailClosing(); });
-        emit detailChanged();
-    }
-    m_detail->setReceipt(record);
-    m_detail->reloadReceipt();
+QObject* GroupCheckInStatusViewController::makeDetail() {
+    auto* made = new GroupCheckInDetailViewController(m_context, m_placeholder, requests().lane(), this);
+    connect(made, &GroupCheckInDetailViewController::closeRequested, this, [this] { detailClosing(); });
+    return made;
+}
+
+void GroupCheckInStatusViewController::fillDetail(const Value& record) {
+    detail()->setReceipt(record);
+    detail()->reloadReceipt();
 }
 
 void GroupCheckInStatusViewController::closeDetail() {
-    if (m_detail)
-        m_detail->close();
+    if (detail())
+        detail()->close();
 }
 
 } // namespace hallwise

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "checkin/CheckInBoard.h"
+#include "boards/BoardScreen.h"
+#include "checkin/CheckInBoardList.h"
 #include "checkin/GroupCheckInDetailViewController.h"
 
 namespace hallwise {
 
 /// The staff board of group check-ins: the check-in board over the group list; a tapped check-in opens the
 /// group detail, which takes the card and identity photos.
-class GroupCheckInStatusViewController : public CheckInBoard {
+class GroupCheckInStatusViewController : public BoardScreen {
     Q_OBJECT
 
 public:
@@ -16,16 +17,18 @@ public:
                                      QObject* parent = nullptr);
     ~GroupCheckInStatusViewController() override;
 
-    QObject* detailObject() const override { return m_detail; }
-    GroupCheckInDetailViewController* detail() const { return m_detail; }
+    PollingBoard& board() override { return m_list.board(); }
+    GroupCheckInDetailViewController* detail() const { return detailAs<GroupCheckInDetailViewController>(); }
 
 protected:
-    void openDetail(const Value& record) override;
+    void showStored() override { m_list.showStored(); }
+    QObject* makeDetail() override;
+    void fillDetail(const Value& record) override;
     void closeDetail() override;
 
 private:
     GroupCheckInDetailViewController::PlaceholderPhoto m_placeholder;
-    GroupCheckInDetailViewController* m_detail = nullptr;
+    CheckInBoardList m_list;
 };
 
 } // namespace hallwise

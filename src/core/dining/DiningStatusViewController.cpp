@@ -4,19 +4,12 @@
 #include "dining/MenuType.h"
 #include "foundation/TextConversion.h"
 #include "menu/FeatureScreen.h"
-#include "runtime/Scheduler.h"
-#include "screens/ScreenContext.h"
-#include "screens/ScreenNavigator.h"
-
-#include <QLoggingCategory>
 
 #include <algorithm>
 
 namespace hallwise {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDiningBoard, "hallwise.dining.board")
 
 // The item list is read through the tally and the detail, never shown as rows of its own.
 RowPresenter noRows() {
@@ -26,85 +19,51 @@ RowPresenter noRows() {
 } // namespace
 
 DiningStatusViewController::DiningStatusViewController(ScreenContext& context, QObject* parent)
-    : QObject(parent)
-    , m_context(context)
-    , m_requests(context)
-    , m_orders(DiningBoardList::orders(), context, m_requests, DiningOrderRows::presenter(m_tally),
+    : BoardScreen({.screenName = FeatureScreen::Names::diningStatus,
+                   .detailFile = QStringLiteral("dining/DiningDetailView"),
+                   .populateDelay = populateDelay,
+                   .backStopsPolling = true},
+                  context, parent)
+    , m_orders(DiningBoardList::orders(), context, requests(), DiningOrderRows::presenter(m_tally),
                [this] { m_items.board().pollNow(); })
-    , m_items(DiningBoardList::items(), context, m_requests, noRows(), [this] { itemsAnswered(); }) {}
+    , m_items(DiningBoardList::items(), context, requests(), noRows(), [this] { itemsAnswered(); }) {}
 
 DiningStatusViewController::~DiningStatusViewController() = default;
 
-void DiningStatusViewController::viewDidLoad() {
-    m_context.scheduler.after(populateDelay, m_lifetime.guard([this] { populateTable(); }));
-}
-
-void DiningStatusViewController::populateTable() {
+void DiningStatusViewController::showStored() {
     m_orders.showStored();
     m_items.showStored();
     itemsAnswered();
-    updateEntries();
 }
 
-void DiningStatusViewController::updateEntries() {
-    m_orders.board().pollNow();
+QObject* DiningStatusViewController::makeDetail() {
+    auto* made = new DiningDetailViewController(m_context, requests().lane(), this);
+    connect(made, &DiningDetailViewController::closeRequested, this, [this] { detailClosing(); });
+    return made;
 }
 
-void DiningStatusViewController::showDetailsAt(int row) {
-    if (const Value* order = m_orders.board().displayedRecord(row))
-        showDetails(*order);
-}
-
-void DiningStatusViewController::showDetails(const Value& order) {
-    qCDebug(lcDiningBoard) << "stop timer";
-    m_orders.board().detailOpened();
-    if (!m_detail) {
-        m_detail = new DiningDetailViewController(m_context, m_requests.lane(), this);
-        connect(m_detail, &DiningDetailViewController::closeRequested, this, [this] {
-            updateEntries();
-            hideDetails();
-        });
-        emit detailChanged();
-    }
+void DiningStatusViewController::fillDetail(const Value& order) {
     m_detailAwaitingItems.reset();
-    const bool filled = fillDetail(order);
-    setDetailShown(true);
-    if (!filled) {
-        // An order newer than the items the board holds: its items are asked for now and shown when they
-        // come.
-        m_detailAwaitingItems = order;
-        m_items.board().pollNow();
-    }
+    if (showOrder(order))
+        return;
+    // An order newer than the items the board holds: its items are asked for now and shown when they come.
+    m_detailAwaitingItems = order;
+    m_items.board().pollNow();
 }
 
-bool DiningStatusViewController::fillDetail(const Value& order) {
+void DiningStatusViewController::closeDetail() {
+    if (detail())
+        detail()->close();
+}
+
+bool DiningStatusViewController::showOrder(const Value& order) {
     const QString type = TextConversion::displayText(order, "strType");
     Array items = itemsOf(TextConversion::displayText(order, "orderID"));
     const bool found = !items.empty();
-    m_detail->setOrder(type, destinationCaption(type, TextConversion::displayText(order, "destination")),
+    detail()->setOrder(type, destinationCaption(type, TextConversion::displayText(order, "destination")),
                        TextConversion::displayText(order, "status"), std::move(items));
-    m_detail->reloadView();
+    detail()->reloadView();
     return found;
-}
-
-void DiningStatusViewController::hideDetails() {
-    m_detailAwaitingItems.reset();
-    setDetailShown(false);
-    m_orders.board().detailClosed();
-}
-
-void DiningStatusViewController::stopTimer() {
-    m_orders.board().stop();
-    m_items.board().stop();
-    m_lifetime.dropPending();
-    m_requests.close();
-}
-
-void DiningStatusViewController::backBtnClick() {
-    stopTimer();
-    if (m_detail)
-        m_detail->close();
-    m_context.navigator.hideScreen(FeatureScreen::Names::diningStatus);
 }
 
 Array DiningStatusViewController::itemsOf(const QString& orderID) const {
@@ -130,15 +89,8 @@ QString DiningStatusViewController::destinationCaption(const QString& type, cons
 void DiningStatusViewController::itemsAnswered() {
     if (m_tally.recount(m_items.board().records()))
         m_orders.board().model().presentAgain();
-    if (m_detailShown && m_detailAwaitingItems && fillDetail(*m_detailAwaitingItems))
+    if (detailShown() && m_detailAwaitingItems && showOrder(*m_detailAwaitingItems))
         m_detailAwaitingItems.reset();
-}
-
-void DiningStatusViewController::setDetailShown(bool shown) {
-    if (shown == m_detailShown)
-        return;
-    m_detailShown = shown;
-    emit detailShownChanged();
 }
 
 } // namespace hallwise

@@ -3,18 +3,9 @@
 #include "menu/FeatureScreen.h"
 #include "runtime/Scheduler.h"
 #include "screens/ScreenContext.h"
-#include "screens/ScreenNavigator.h"
 #include "services/ServiceOrderRows.h"
 
-#include <QLoggingCategory>
-
 namespace hallwise {
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcServicesBoard, "hallwise.services.board")
-
-} // namespace
 
 BoardDescriptor ServicesStatusViewController::descriptor() {
     using namespace std::chrono_literals;
@@ -41,8 +32,11 @@ std::optional<Array> ServicesStatusViewController::ordersOf(Dictionary answer) {
 }
 
 ServicesStatusViewController::ServicesStatusViewController(ScreenContext& context, QObject* parent)
-    : QObject(parent)
-    , m_context(context)
+    : BoardScreen({.screenName = FeatureScreen::Names::serviceStatus,
+                   .detailFile = QStringLiteral("services/ServicesDetailView"),
+                   .populateDelay = populateDelay,
+                   .backStopsPolling = true},
+                  context, parent)
     , m_webService(context.connection, context.dispatcher)
     , m_board(descriptor(), context.settings, context.scheduler, context.dispatcher,
               ServiceOrderRows::presenter(),
@@ -57,79 +51,26 @@ void ServicesStatusViewController::setTypeRequest(const QString& type) {
     emit typeRequestChanged();
 }
 
-void ServicesStatusViewController::viewDidLoad() {
-    m_context.scheduler.after(populateDelay, m_lifetime.guard([this] { populateTable(); }));
+QObject* ServicesStatusViewController::makeDetail() {
+    auto* made = new ServicesDetailViewController(m_context, this);
+    connect(made, &ServicesDetailViewController::closeRequested, this, [this] { detailClosing(); });
+    return made;
 }
 
-void ServicesStatusViewController::populateTable() {
-    m_board.showStored();
-    updateEntries();
+void ServicesStatusViewController::fillDetail(const Value& record) {
+    detail()->setAndRequestDetail(record);
+    detail()->reloadReceipt();
+    m_context.scheduler.after(inProgressDelay, m_lifetime.guard([this] { detail()->setInProgress(); }));
 }
 
-void ServicesStatusViewController::updateEntries() {
-    m_board.pollNow();
-}
-
-void ServicesStatusViewController::filterData(const QString& text) {
-    if (text == m_board.searchText())
-        return;
-    m_board.setSearchText(text);
-    emit searchTextChanged();
-}
-
-void ServicesStatusViewController::clearSearch() {
-    filterData(QString());
-}
-
-void ServicesStatusViewController::showDetailsAt(int row) {
-    if (const Value* record = m_board.displayedRecord(row))
-        showDetails(*record);
-}
-
-void ServicesStatusViewController::showDetails(const Value& record) {
-    qCDebug(lcServicesBoard) << "stop timer";
-    m_board.detailOpened();
-    if (!m_detail) {
-        m_detail = new ServicesDetailViewController(m_context, this);
-        connect(m_detail, &ServicesDetailViewController::closeRequested, this, [this] {
-            updateEntries();
-            hideDetails();
-        });
-        emit detailChanged();
-    }
-    m_detail->setAndRequestDetail(record);
-    m_detail->reloadReceipt();
-    m_context.scheduler.after(inProgressDelay, m_lifetime.guard([this] { m_detail->setInProgress(); }));
-    setDetailShown(true);
-}
-
-void ServicesStatusViewController::hideDetails() {
-    setDetailShown(false);
-    m_board.detailClosed();
-}
-
-void ServicesStatusViewController::stopTimer() {
-    m_board.stop();
-    m_lifetime.dropPending();
-}
-
-void ServicesStatusViewController::backBtnClick() {
-    stopTimer();
-    if (m_detail)
-        m_detail->close();
-    m_context.navigator.hideScreen(FeatureScreen::Names::serviceStatus);
+void ServicesStatusViewController::closeDetail() {
+    if (detail())
+        detail()->close();
 }
 
 void ServicesStatusViewController::fetch(PollingBoard::Deliver deliver) const {
     m_webService.getServiceOrderStatus(
         -1, [deliver = std::move(deliver)](Dictionary answer) { deliver(ordersOf(std::move(answer))); });
-}
-
-void ServicesStatusViewController::setDetailShown(bool shown) {
-    if (shown == m_detailShown)
-        return;
-    m_detailShown = shown;
-    emit detailShownChanged();
 }
 
 } // namespace hallwise

@@ -70,7 +70,7 @@ struct CheckInStatusViewControllerTest : ::testing::Test, test::ScreenFixture {
             records.push_back(ListRequestBoard::recordOf(element, CheckInBoardList::checkIns().keys));
         settings.setObject(Value(std::move(records)), "CheckinStatus");
     }
-    QStringList column(CheckInBoard& shown, const char* role) {
+    QStringList column(BoardScreen& shown, const char* role) {
         RecordListModel& model = *shown.model();
         QStringList values;
         for (int row = 0; row < model.count(); ++row)
@@ -78,7 +78,7 @@ struct CheckInStatusViewControllerTest : ::testing::Test, test::ScreenFixture {
         return values;
     }
     QStringList column(const char* role) { return column(board, role); }
-    std::optional<Value> stored(CheckInBoard& shown, const char* key) {
+    std::optional<Value> stored(BoardScreen& shown, const char* key) {
         shown.board().flushStore();
         return settings.objectForKey(key);
     }
@@ -117,7 +117,7 @@ TEST_F(CheckInStatusViewControllerTest, EachBoardSendsItsFieldsInItsOrder) {
     const F sinceNewest = F::text("B888", ago(60));
     struct Case {
         const char* name;
-        std::function<std::unique_ptr<CheckInBoard>()> make;
+        std::function<std::unique_ptr<BoardScreen>()> make;
         std::string url;
         bool groupOrder;
     };
@@ -134,7 +134,7 @@ TEST_F(CheckInStatusViewControllerTest, EachBoardSendsItsFieldsInItsOrder) {
             std::chrono::floor<std::chrono::seconds>(scheduler.now()).time_since_epoch().count();
         const F lookBack = F::text("B888", std::to_string(opened + 5 - 260000));
         const std::size_t before = transport.requestCount();
-        std::unique_ptr<CheckInBoard> shown = c.make();
+        std::unique_ptr<BoardScreen> shown = c.make();
         transport.queueAnswer(200, "[]");
         shown->populateTable();
         transport.queueAnswer(200, list({{.changed = 60}}));

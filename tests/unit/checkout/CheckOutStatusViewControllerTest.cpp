@@ -275,24 +275,24 @@ TEST_F(CheckOutStatusViewControllerTest, OneTappedAnsweredRequestOpensItsViewerW
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         opened.clear();
-        board->selectRow(c.row);
+        board->showDetailsAt(c.row);
         if (!c.kind) {
             EXPECT_TRUE(opened.empty());
-            EXPECT_FALSE(board->viewerShown());
+            EXPECT_FALSE(board->detailShown());
             continue;
         }
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0].kind, *c.kind);
         EXPECT_EQ(opened[0].record, *board->board().displayedRecord(c.row));
-        EXPECT_EQ(board->viewerFile(), c.file);
-        EXPECT_NE(board->viewer(), nullptr);
-        EXPECT_TRUE(board->viewerShown());
+        EXPECT_EQ(board->detailFile(), c.file);
+        EXPECT_NE(board->detailObject(), nullptr);
+        EXPECT_TRUE(board->detailShown());
         close();
-        EXPECT_FALSE(board->viewerShown());
-        EXPECT_NE(board->viewer(), nullptr) << "kept while it fades";
-        scheduler.advance(CheckOutStatusViewController::viewerFade);
-        EXPECT_EQ(board->viewer(), nullptr);
-        EXPECT_EQ(board->viewerFile(), "");
+        EXPECT_FALSE(board->detailShown());
+        EXPECT_NE(board->detailObject(), nullptr) << "kept while it fades";
+        scheduler.advance(CheckOutStatusViewController::detailFade);
+        EXPECT_EQ(board->detailObject(), nullptr);
+        EXPECT_EQ(board->detailFile(), "");
     }
 }
 
@@ -311,8 +311,8 @@ TEST_F(CheckOutStatusViewControllerTest, EveryPollShowsTheEmailTimeAnew) {
 TEST_F(CheckOutStatusViewControllerTest, PollsGoOnWhileAViewerShowsAndAfterBack) {
     transport.queueAnswer(200, list({{.age = 100, .status = "2", .code = "OK", .balance = balanceOf("0")}}));
     board->populateTable();
-    board->selectRow(0);
-    ASSERT_TRUE(board->viewerShown());
+    board->showDetailsAt(0);
+    ASSERT_TRUE(board->detailShown());
     scheduler.advance(5s);
     EXPECT_EQ(transport.requestCount(), 2u);
 

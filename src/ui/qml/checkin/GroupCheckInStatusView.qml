@@ -1,9 +1,8 @@
-// The staff board of group check-ins; a tapped row scrolls to the top and opens the group detail with its
-// two photos.
+// The staff board of group check-ins: the check-in board's rows; a tapped row scrolls to the top and opens
+// the group detail with its two photos.
 import QtQuick
 
-CheckInBoard {
+CheckInStatusView {
     title: "Group Check-Ins"
-    detailFile: "checkin/GroupCheckInDetailView"
     tappedRowToTop: true
 }

@@ -34,6 +34,17 @@ QtObject {
     readonly property color onDarkSoft: "#e5d6b5"
     readonly property color onDarkCream: "#f3e6c4"
     readonly property color onDarkWarm: "#e9d9b0"
+    readonly property color fieldPlaceholder: "#a09078"
+    readonly property color fieldClear: "#8a7a60"
+    // A board's title, column heads and row text (on its bands), and the message of a failed request.
+    readonly property color boardTitle: "#f3e3b5"
+    readonly property color boardColumnHead: "#e0c98f"
+    readonly property color boardInk: "black"
+    readonly property color boardAlert: "#8a1f11"
+    // The manager's tab bar: the pressed tab and the tab titles.
+    readonly property color tabPressed: "#4a372b"
+    readonly property color tabText: "#d9c9a6"
+    readonly property color tabTextSelected: "#f6e7b8"
 
     // Colours: accents, controls and lines.
     readonly property color accent: "#c9a24a"
@@ -60,8 +71,13 @@ QtObject {
     readonly property color highlight: "#d8c08a"
     readonly property color warning: "#f3d27a"
     readonly property color warningLine: "#8a5a00"
+    // What dims a board behind its detail, at `dimmedOpacity`.
+    readonly property color dimming: "black"
+    readonly property real dimmedOpacity: 0.7
+    readonly property color transparent: "transparent"
 
     // Text sizes in pixels, at the normal scale.
+    readonly property int textMicro: scaled(11)
     readonly property int textTiny: scaled(13)
     readonly property int textSmall: scaled(14)
     readonly property int textCaption: scaled(15)

@@ -1,8 +1,9 @@
 // The manager's status boards under one tab bar (above the main screen's bottom bar): the chosen board
-// fills the screen above it, without its own Back button; the last tab, "Exit", closes the screen. Rules
-// live in the ManagerStatusViewController.
+// fills the area above it (its detail too), without its own Back button; the last tab, "Exit", closes the
+// screen. Rules live in the ManagerStatusViewController.
 import QtQuick
 import ".."
+import "../kit"
 
 Item {
     id: root
@@ -11,40 +12,27 @@ Item {
     property QtObject controller: null
     readonly property real tabBarBottom: 678
 
-    // The board's own Back button closes a board held here; the tab bar's Exit does.
-    function hideBackButton(item) {
-        if (item === null)
-            return;
-        if (item.objectName === "btnBack") {
-            item.visible = false;
-            return;
-        }
-        for (let index = 0; index < item.children.length; ++index)
-            hideBackButton(item.children[index]);
-    }
-
     width: 1024
     height: 768
 
     Rectangle {
         anchors.fill: parent
-        color: "#f3ecdc"
+        color: Theme.paperShade
     }
 
-    Item {
+    // The board gets the area above the tab bar; the tab bar's Exit closes a board held here.
+    ScreenLoader {
+        id: board
+
+        objectName: "managerBoard"
         width: root.width
         height: tabBar.y
         clip: true
-
-        ScreenLoader {
-            id: board
-
-            objectName: "managerBoard"
-            width: root.width
-            height: root.height
-            file: root.controller.boards.shownFile
-            screenController: root.controller.boards.shownController
-            onLoaded: root.hideBackButton(item)
+        file: root.controller.boards.shownFile
+        screenController: root.controller.boards.shownController
+        onLoaded: {
+            item.backShown = false;
+            item.bottomInset = 0;
         }
     }
 
@@ -55,12 +43,12 @@ Item {
         y: root.tabBarBottom - height
         width: root.width
         height: 52
-        color: "#3c2a21"
+        color: Theme.ink
 
         Rectangle {
             width: parent.width
             height: 2
-            color: "#c9a24a"
+            color: Theme.accent
         }
 
         Row {
@@ -82,7 +70,7 @@ Item {
                     objectName: "managerTab" + index
                     width: tabBar.width / root.controller.tabTitles.length
                     height: tabBar.height - 2
-                    color: selected ? "#5a4330" : tap.pressed ? "#4a372b" : "transparent"
+                    color: selected ? Theme.inkSoft : tap.pressed ? Theme.tabPressed : Theme.transparent
                     onClicked: root.controller.selectTab(index)
 
                     Rectangle {
@@ -90,16 +78,16 @@ Item {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 4
-                        color: "#c9a24a"
+                        color: Theme.accent
                     }
 
                     Text {
                         anchors.centerIn: parent
                         text: tab.modelData
                         textFormat: Text.PlainText
-                        font.pixelSize: 17
+                        font.pixelSize: Theme.textButton
                         font.bold: tab.selected
-                        color: tab.selected ? "#f6e7b8" : "#d9c9a6"
+                        color: tab.selected ? Theme.tabTextSelected : Theme.tabText
                     }
 
                     MouseArea {
