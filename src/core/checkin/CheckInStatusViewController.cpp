@@ -1,7 +1,7 @@
 #include "checkin/CheckInStatusViewController.h"
 
-#include "menu/FeatureScreen.h"
 #include "runtime/Scheduler.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 
 namespace hallwise {

@@ -1,6 +1,6 @@
 #include "checkin/GroupCheckInStatusViewController.h"
 
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 
 #include <utility>
 

@@ -20,6 +20,12 @@ QtObject {
     readonly property color fieldBackground: "white"
     readonly property color onDark: "#fffbf0"
     readonly property color onDarkMuted: "#d9c9a0"
+    // The main screen's menu: labels on the entries' coloured pictures (dark grey, black when chosen, a
+    // white shadow under them), and the mode captions of the bottom bar.
+    readonly property color menuLabel: "#3a3430"
+    readonly property color menuLabelStrong: "black"
+    readonly property color menuLabelShadow: "white"
+    readonly property color modeCaption: Qt.rgba(0.749, 0.533, 0.353, 1)
 
     // Colours: accents, controls and lines.
     readonly property color accent: "#c9a24a"
@@ -28,6 +34,11 @@ QtObject {
     readonly property color line: "#b9a88a"
     readonly property color error: "#b3261e"
     readonly property color scrim: "#99000000"
+    // The chosen row of a menu table.
+    readonly property color selection: "#2f6fd6"
+    readonly property color selectionBorder: "#1b3f7a"
+    // Behind the screen: the window's letterbox and the dimming under a page.
+    readonly property color backdrop: "black"
 
     // Text sizes in pixels, at the normal scale.
     readonly property int textTiny: scaled(13)
@@ -40,11 +51,14 @@ QtObject {
     readonly property int textSubtitle: scaled(22)
     readonly property int textTitle: scaled(24)
     readonly property int textDisplay: scaled(26)
+    readonly property int textMini: scaled(12)
+    readonly property int textTopBar: scaled(32)
 
     // Spacing and shapes.
     readonly property int gapSmall: 8
     readonly property int gap: 16
     readonly property int gapLarge: 24
     readonly property int radius: 8
+    readonly property int radiusLarge: 10
     readonly property int buttonHeight: 40
 }
