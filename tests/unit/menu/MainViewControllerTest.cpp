@@ -719,7 +719,7 @@ TEST_F(MainViewControllerTest, SubMenuTableFrameFollowsTheEntries) {
 TEST_F(MainViewControllerTest, ScreensOpenAndCloseEachOtherByName) {
     startAsGuest();
     MainViewController& main = *controller;
-    ScreenNavigator& navigator = main;
+    ScreenNavigator& navigator = main.featureScreens();
     FakeScreen board;
     EXPECT_FALSE(navigator.showScreen(FeatureScreen::Names::roomUpgrade, Value("Suite")));
     main.registerFeatureScreen(board.screen(FeatureScreen::Names::roomUpgrade, "RoomUpgradeView"));
@@ -972,7 +972,10 @@ TEST_F(MainViewControllerTest, FirstContentUpdateHoldsTheScreenAndRefreshesTheMe
                             navMenu, &busyView, &alerts});
     MainViewController& main = build(true, &updater);
     int menuChanges = 0;
-    QObject::connect(&main, &MainViewController::menuChanged, [&menuChanges] { ++menuChanges; });
+    QObject::connect(main.menuEntries(), &QAbstractItemModel::dataChanged,
+                     [&menuChanges](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                         menuChanges += roles.contains(MenuEntriesModel::TitleRole) ? 1 : 0;
+                     });
 
     main.viewDidLoad();
     EXPECT_EQ(main.menuEntries()->title(0), "Dining");
