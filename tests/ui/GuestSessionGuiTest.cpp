@@ -150,7 +150,7 @@ TEST_F(GuestSessionGuiTest, EveryJourneyLeftAloneReturnsToAStartWithNothingOfThe
     ASSERT_NE(frontDesk, nullptr);
     EXPECT_FALSE(frontDesk->gate()->passed());
     EXPECT_TRUE(frontDesk->textFieldLastName().isEmpty());
-    main->hideCheckInOutView();
+    main->featureScreens().hideScreen(FeatureScreen::Names::checkInOut);
 
     // The remote print keypad typed and left.
     ASSERT_TRUE(main->featureScreens().showScreen(FeatureScreen::Names::remotePrint));

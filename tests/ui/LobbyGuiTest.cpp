@@ -77,7 +77,7 @@ protected:
         auto* frontDesk = shownScreen<CheckOutViewController>(FeatureScreen::Names::checkInOut);
         ASSERT_NE(frontDesk, nullptr);
         EXPECT_FALSE(frontDesk->gate()->passed());
-        main->hideCheckInOutView();
+        main->featureScreens().hideScreen(FeatureScreen::Names::checkInOut);
     }
 };
 

@@ -316,7 +316,7 @@ Item {
             NumberAnimation { target: topBar; property: "y"; to: 0; duration: bars.slideMs / 2 }
         }
         Connections {
-            target: controller
+            target: bars
             function onTopBarBounced() { if (bars.topBarShown) bounce.restart() }
         }
     }
