@@ -7,7 +7,7 @@
 #include "checkout/CheckOutStatusViewController.h"
 #include "dining/ItemPopupHost.h"
 #include "foundation/ContentStore.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 #include "screens/InnerNavigator.h"
 #include "screens/ScreenContext.h"
 #include "services/HotsosWebService.h"

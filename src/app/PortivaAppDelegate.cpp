@@ -197,8 +197,8 @@ void PortivaAppDelegate::registerFeatureScreens() {
     KioskContext& context = *m_context;
     m_featureScreens = std::make_unique<FeatureScreenCatalog>(
         ScreenContext{context.settings(), context.identity(), context.connection(), context.scheduler(),
-                      context.dispatcher(), m_alerts, m_busyView, context.content(), *m_mainViewController,
-                      *m_camera, m_pictures},
+                      context.dispatcher(), m_alerts, m_busyView, context.content(),
+                      m_mainViewController->featureScreens(), *m_camera, m_pictures},
         context.bundle(), context.codec(),
         FeatureScreenCatalog::Printing{m_pdfWriter, context.temporaryFolder()});
     for (FeatureScreen& screen : m_featureScreens->screens())

@@ -5,7 +5,7 @@
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
 #include "dining/BarViewController.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 
 #include <gtest/gtest.h>
 

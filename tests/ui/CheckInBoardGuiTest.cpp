@@ -8,10 +8,10 @@
 #include "KioskOnSimulator.h"
 #include "checkin/CheckInStatusViewController.h"
 #include "checkin/GroupCheckInStatusViewController.h"
-#include "menu/FeatureScreen.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/ServerConnection.h"
+#include "screens/FeatureScreen.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -132,7 +132,7 @@ TEST_F(CheckInBoardGuiTest, StaffFollowACheckInFromItsArrivalToDone) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
     logInAsStaff();
-    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::checkInStatus));
+    ASSERT_TRUE(main->featureScreens().showScreen(FeatureScreen::Names::checkInStatus));
     auto* board = shownScreen<CheckInStatusViewController>(FeatureScreen::Names::checkInStatus);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return rowOf(*board, "Amélie Durand") >= 0; }, 15s)) << "seeded";
@@ -202,7 +202,7 @@ TEST_F(CheckInBoardGuiTest, AGroupCheckInGetsItsTwoPhotosAndIsCompleted) {
                     FormField::text("location", "Zede-Dezur-001")}),
               "1");
     logInAsStaff();
-    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::groupCheckInStatus));
+    ASSERT_TRUE(main->featureScreens().showScreen(FeatureScreen::Names::groupCheckInStatus));
     auto* board = shownScreen<GroupCheckInStatusViewController>(FeatureScreen::Names::groupCheckInStatus);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return rowOf(*board, "Mina Sato") >= 0; }, 15s));

@@ -113,7 +113,7 @@ protected:
 TEST_F(CheckInFormGuiTest, ACheckInWithItsPhotoAndAGroupCheckInReachTheSimulatorAndKeyCardsAreWritten) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
-    ASSERT_TRUE(main->showScreen(checkInForm));
+    ASSERT_TRUE(main->featureScreens().showScreen(checkInForm));
     auto* form = shownScreen<CheckInViewController>(checkInForm);
     ASSERT_NE(form, nullptr);
     screenshot("checkin-form-empty");
@@ -201,7 +201,7 @@ TEST_F(CheckInFormGuiTest, ACheckInWithItsPhotoAndAGroupCheckInReachTheSimulator
     EXPECT_FALSE(form->roomKeyShown());
 
     // The group form.
-    ASSERT_TRUE(main->showScreen(groupForm));
+    ASSERT_TRUE(main->featureScreens().showScreen(groupForm));
     auto* group = shownScreen<GroupCheckInViewController>(groupForm);
     ASSERT_NE(group, nullptr);
     type("textFieldFirstName", "Cyra");
@@ -226,7 +226,7 @@ TEST_F(CheckInFormGuiTest, ACheckInWithItsPhotoAndAGroupCheckInReachTheSimulator
     EXPECT_EQ(group->textFieldFirstName(), QStringLiteral("Cyra"));
     EXPECT_EQ(group->textFieldRoomNumber(), QStringLiteral("415"));
 
-    ASSERT_TRUE(main->showScreen(checkInForm));
+    ASSERT_TRUE(main->featureScreens().showScreen(checkInForm));
     form = shownScreen<CheckInViewController>(checkInForm);
     ASSERT_NE(form, nullptr);
     type("textFieldFirstName1", "Dov");
@@ -247,7 +247,7 @@ TEST_F(CheckInFormGuiTest, ACheckInWithItsPhotoAndAGroupCheckInReachTheSimulator
 TEST_F(CheckInFormGuiTest, WrongFieldsAreNamedUnderThemAndInputsTakeNoMoreThanTheHostKeeps) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
-    ASSERT_TRUE(main->showScreen(groupForm));
+    ASSERT_TRUE(main->featureScreens().showScreen(groupForm));
     auto* group = shownScreen<GroupCheckInViewController>(groupForm);
     ASSERT_NE(group, nullptr);
     const std::size_t before = checkIns(Endpoints::groupCheckInList).size();
@@ -271,7 +271,7 @@ TEST_F(CheckInFormGuiTest, WrongFieldsAreNamedUnderThemAndInputsTakeNoMoreThanTh
     EXPECT_FALSE(roomError->isVisible());
     EXPECT_EQ(checkIns(Endpoints::groupCheckInList).size(), before);
 
-    ASSERT_TRUE(main->showScreen(checkInForm));
+    ASSERT_TRUE(main->featureScreens().showScreen(checkInForm));
     ASSERT_NE(shownScreen<CheckInViewController>(checkInForm), nullptr);
     const struct {
         const char* input;

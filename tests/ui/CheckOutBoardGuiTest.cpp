@@ -10,8 +10,8 @@
 #include "checkout/CheckoutRoomBillViewController.h"
 #include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
-#include "menu/FeatureScreen.h"
 #include "net/HostRole.h"
+#include "screens/FeatureScreen.h"
 
 #include "CurlTransport.h"
 
@@ -31,7 +31,7 @@ class CheckOutBoardGuiTest : public KioskOnSimulator {
 protected:
     // Opens the front desk and passes its gate with the simulator's password.
     CheckOutViewController* openFrontDesk() {
-        main->displaySwipeOption(1000);
+        main->swipeMenu()->openOption(1000);
         auto* desk = shownScreen<CheckOutViewController>(FeatureScreen::Names::checkInOut);
         if (!desk)
             return nullptr;

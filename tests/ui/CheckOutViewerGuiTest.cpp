@@ -98,7 +98,7 @@ protected:
         screen.makeController = [this, name](const Value& record) {
             auto viewer = std::make_unique<Viewer>(
                 CheckoutPDFReceiptViewController::Environment{*context, writer, renderer}, record,
-                [this, name] { main->hideScreen(name); });
+                [this, name] { main->featureScreens().hideScreen(name); });
             viewer->reloadReceipt();
             return viewer;
         };
@@ -124,7 +124,7 @@ protected:
     }
 
     template <class Viewer> Viewer* openViewer(const char* name, const Value& record) {
-        EXPECT_TRUE(main->showScreen(name, record));
+        EXPECT_TRUE(main->featureScreens().showScreen(name, record));
         auto* viewer = shownScreen<Viewer>(name);
         if (!viewer)
             return nullptr;

@@ -6,7 +6,7 @@
 #include "KioskOnSimulator.h"
 #include "dining/DiningDetailViewController.h"
 #include "dining/DiningStatusViewController.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -24,7 +24,7 @@ struct DiningBoardGuiTest : KioskOnSimulator {
     DiningStatusViewController* openBoard() {
         waitForOpening();
         logInAsStaff();
-        if (!main->showScreen(FeatureScreen::Names::diningStatus))
+        if (!main->featureScreens().showScreen(FeatureScreen::Names::diningStatus))
             return nullptr;
         auto* board = qobject_cast<DiningStatusViewController*>(main->featureScreens().controller());
         if (!board || !processEventsUntil([&] { return board->model()->rowCount() >= 10; }, 15s))

@@ -7,7 +7,7 @@
 #include "KioskOnSimulator.h"
 #include "dining/DiningViewController.h"
 #include "dining/RoomUpgradeViewController.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -36,9 +36,9 @@ protected:
 TEST_F(DiningGuiTest, BrowseFillTheCartAndAskForAnUpgrade) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
-    ASSERT_TRUE(main->diningAvailable());
+    ASSERT_TRUE(main->featureScreens().isAvailable(FeatureScreen::Names::dining));
 
-    main->showDiningService();
+    main->featureScreens().showScreen(FeatureScreen::Names::dining);
     auto* dining = shownScreen<DiningViewController>(FeatureScreen::Names::dining);
     ASSERT_NE(dining, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return dining->carouselShown(); }, 20s));
@@ -148,7 +148,7 @@ TEST_F(DiningGuiTest, BrowseFillTheCartAndAskForAnUpgrade) {
     ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().isShown("dining"); }, 5s));
 
     const Value room(Dictionary{{"DetailTitle1", "Deluxe Suite"}, {"DetailTitle2", "$299"}});
-    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::roomUpgrade, room));
+    ASSERT_TRUE(main->featureScreens().showScreen(FeatureScreen::Names::roomUpgrade, room));
     auto* upgrade = shownScreen<RoomUpgradeViewController>(FeatureScreen::Names::roomUpgrade);
     ASSERT_NE(upgrade, nullptr);
     type("textFieldName", "Ann Lee");

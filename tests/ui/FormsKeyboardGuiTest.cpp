@@ -6,7 +6,7 @@
 #include "dining/DiningViewController.h"
 #include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 #include "staff/HallwiseViewController.h"
 
 #include <QGuiApplication>

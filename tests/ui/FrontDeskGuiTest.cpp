@@ -10,7 +10,7 @@
 #include "checkin/CheckInViewController.h"
 #include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -52,7 +52,7 @@ TEST_F(FrontDeskGuiTest, TheGateTheSearchAndBothCheckOutsOnTheSimulator) {
 
     // Whoever opens the screen without the password leaves it by the gate's Cancel, in the row of the
     // password box (above the keyboard).
-    main->displaySwipeOption(1000);
+    main->swipeMenu()->openOption(1000);
     ASSERT_NE(shownScreen<CheckOutViewController>(FeatureScreen::Names::checkInOut), nullptr);
     QQuickItem* cancel = waitForItem("btnPasswordCancel");
     QQuickItem* passwordBox = waitForItem("textFieldAppPassword");
@@ -66,10 +66,10 @@ TEST_F(FrontDeskGuiTest, TheGateTheSearchAndBothCheckOutsOnTheSimulator) {
     QTest::mouseClick(kiosk->window(), Qt::LeftButton, {}, cancelArea.center().toPoint());
     ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().shown(); }, 5s));
 
-    main->displaySwipeOption(1000);
+    main->swipeMenu()->openOption(1000);
     auto* screen = shownScreen<CheckOutViewController>(FeatureScreen::Names::checkInOut);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(main->lblTopBar(), "Welcome To Check Out");
+    EXPECT_EQ(main->bars()->lblTopBar(), "Welcome To Check Out");
     StaffPasswordGate& gate = *screen->gate();
     QQuickItem* errorLabel = waitForItem("lblPasswordError");
     ASSERT_NE(errorLabel, nullptr);
@@ -181,9 +181,9 @@ TEST_F(FrontDeskGuiTest, TheGateTheSearchAndBothCheckOutsOnTheSimulator) {
     EXPECT_EQ(screen->textFieldRoomNumber(), "318");
 
     // The mode buttons choose the tabs; Home closes the screen.
-    main->btnCheckInOutPressed(9383);
+    main->frontDeskModes()->press(9383);
     EXPECT_EQ(screen->selectedTab(), CheckOutViewController::CheckInTab);
-    EXPECT_EQ(main->lblTopBar(), "Welcome To Check In");
+    EXPECT_EQ(main->bars()->lblTopBar(), "Welcome To Check In");
     screenshot("09-frontdesk-check-in-tab");
 
     // The check-in page's Status opens its board over the front desk (empty: the simulator is stopped);
@@ -209,7 +209,7 @@ TEST_F(FrontDeskGuiTest, TheGateTheSearchAndBothCheckOutsOnTheSimulator) {
     EXPECT_EQ(slide->property("duration").toInt(), 400);
     EXPECT_EQ(checkIn->fields().value("textFieldFirstName1").toString(), "Ada");
 
-    main->btnCheckInOutPressed(9483);
+    main->frontDeskModes()->press(9483);
     click("btnHome");
     ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().shown(); }, 5s));
 

@@ -60,8 +60,8 @@ protected:
         EXPECT_EQ(kiosk->pictures().count(), 0);
         EXPECT_FALSE(kiosk->alerts().shown());
         EXPECT_FALSE(main->staffPasswordAccepted());
-        EXPECT_FALSE(main->popViewShown());
-        EXPECT_TRUE(main->hallwiseScreenShown());
+        EXPECT_FALSE(main->popView()->shown());
+        EXPECT_TRUE(main->swipeMenu()->shown());
         EXPECT_EQ(filesHolding(guestName), QStringList());
         EXPECT_EQ(filesHolding(guestMail), QStringList());
         EXPECT_EQ(temporaryFiles(), QStringList());
@@ -103,10 +103,10 @@ TEST_F(GuestSessionGuiTest, EveryJourneyLeftAloneReturnsToAStartWithNothingOfThe
     auto* houseClean = shownScreen<HouseCleanViewController>(FeatureScreen::Names::houseClean);
     ASSERT_NE(houseClean, nullptr);
     EXPECT_TRUE(houseClean->textFieldName().isEmpty());
-    main->hideHouseCleanView();
+    main->featureScreens().hideScreen(FeatureScreen::Names::houseClean);
 
     // A dining cart filled and left.
-    main->showDiningService();
+    main->featureScreens().showScreen(FeatureScreen::Names::dining);
     auto* dining = shownScreen<DiningViewController>(FeatureScreen::Names::dining);
     ASSERT_NE(dining, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return dining->carouselShown(); }, 20s));
@@ -121,14 +121,14 @@ TEST_F(GuestSessionGuiTest, EveryJourneyLeftAloneReturnsToAStartWithNothingOfThe
     leaveAlone("dining");
     EXPECT_FALSE(kiosk->itemPopup().shown());
     EXPECT_EQ(kiosk->itemPopup().popup(), nullptr);
-    main->showDiningService();
+    main->featureScreens().showScreen(FeatureScreen::Names::dining);
     dining = shownScreen<DiningViewController>(FeatureScreen::Names::dining);
     ASSERT_NE(dining, nullptr);
     EXPECT_EQ(dining->arrayOrder()->rowCount(), 0);
-    main->hideDiningService();
+    main->featureScreens().hideScreen(FeatureScreen::Names::dining);
 
     // The front desk opened by staff, a check-out typed and a card photographed for a check-in, then left.
-    main->checkInOutBtnClick();
+    main->featureScreens().showScreen(FeatureScreen::Names::checkInOut);
     auto* frontDesk = shownScreen<CheckOutViewController>(FeatureScreen::Names::checkInOut);
     ASSERT_NE(frontDesk, nullptr);
     SettingsStore& settings = kiosk->context().settings();
@@ -137,7 +137,7 @@ TEST_F(GuestSessionGuiTest, EveryJourneyLeftAloneReturnsToAStartWithNothingOfThe
     ASSERT_TRUE(processEventsUntil([&] { return frontDesk->gate()->passed(); }, 20s));
     EXPECT_EQ(main->idleRule().kind, IdleWatch::Rule::Kind::Staff);
     type(QStringLiteral("textFieldLastName"), guestName);
-    main->btnCheckInOutPressed(MainViewController::checkInTag);
+    main->frontDeskModes()->press(FrontDeskModePanel::checkInTag);
     click(QStringLiteral("btnCC"));
     click(QStringLiteral("btnCameraTake"));
     auto* checkIn = qobject_cast<CheckInViewController*>(frontDesk->checkInController());
@@ -145,20 +145,20 @@ TEST_F(GuestSessionGuiTest, EveryJourneyLeftAloneReturnsToAStartWithNothingOfThe
     ASSERT_TRUE(processEventsUntil([&] { return checkIn->photo().has_value(); }, 30s));
     EXPECT_GT(kiosk->pictures().count(), 0);
     leaveAlone("front desk");
-    main->checkInOutBtnClick();
+    main->featureScreens().showScreen(FeatureScreen::Names::checkInOut);
     frontDesk = shownScreen<CheckOutViewController>(FeatureScreen::Names::checkInOut);
     ASSERT_NE(frontDesk, nullptr);
     EXPECT_FALSE(frontDesk->gate()->passed());
     EXPECT_TRUE(frontDesk->textFieldLastName().isEmpty());
-    main->hideCheckInOutView();
+    main->featureScreens().hideScreen(FeatureScreen::Names::checkInOut);
 
     // The remote print keypad typed and left.
-    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::remotePrint));
+    ASSERT_TRUE(main->featureScreens().showScreen(FeatureScreen::Names::remotePrint));
     ASSERT_NE(shownScreen<DocuvaneViewController>(FeatureScreen::Names::remotePrint), nullptr);
     type(QStringLiteral("txtEmailAddress"), guestMail);
     type(QStringLiteral("txtDocumentID"), QStringLiteral("204817"));
     leaveAlone("remote print");
-    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::remotePrint));
+    ASSERT_TRUE(main->featureScreens().showScreen(FeatureScreen::Names::remotePrint));
     auto* print = shownScreen<DocuvaneViewController>(FeatureScreen::Names::remotePrint);
     ASSERT_NE(print, nullptr);
     EXPECT_TRUE(print->txtEmailAddress().isEmpty());

@@ -44,7 +44,7 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     EXPECT_EQ(busy.message(), "Downloading images...");
     screenshot("01-first-download", 0ms);
     ASSERT_TRUE(processEventsUntil([&] { return !busy.shown(); }, 60s));
-    ASSERT_TRUE(processEventsUntil([&] { return main->leftBarShown(); }, 10s));
+    ASSERT_TRUE(processEventsUntil([&] { return main->bars()->leftBarShown(); }, 10s));
     screenshot("02-opening");
 
     // The top menu, then the first item's sub-menu with its carousel.
@@ -70,8 +70,8 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     screenshot("04-sub-menu");
 
     // A content page from the service host.
-    main->flowCoverDidSelect(main->flowCoverView(), 0);
-    ASSERT_NE(main->popViewController(), nullptr);
+    main->flowCoverDidSelect(main->carousel()->view(), 0);
+    ASSERT_NE(main->popView()->controller(), nullptr);
     ASSERT_NE(waitForItem("labelTitle"), nullptr);
     screenshot("05-content-page", 2s);
     // Texts from the server (titles, menu entries, alerts) never render as rich text: no text of the
@@ -93,7 +93,7 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     EXPECT_GT(texts, 10);
 
     // Printing renders the page into a PDF and sends it to the service host's upload page.
-    auto* viewer = qobject_cast<PopViewController*>(main->popViewController());
+    auto* viewer = qobject_cast<PopViewController*>(main->popView()->controller());
     ASSERT_NE(viewer, nullptr);
     viewer->printBtnClick();
     ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 30s));
@@ -111,8 +111,8 @@ TEST_F(KioskGuiTest, GuestAndStaffWalkThroughTheKioskWithoutQmlWarnings) {
     ASSERT_EQ(list->asArray()->size(), 1u);
     EXPECT_EQ(*(*list->asArray())[0]["name"].asString(), "printOut.pdf");
 
-    main->hidePopView();
-    ASSERT_TRUE(processEventsUntil([&] { return main->popViewController() == nullptr; }, 5s));
+    main->popView()->hide();
+    ASSERT_TRUE(processEventsUntil([&] { return main->popView()->controller() == nullptr; }, 5s));
 
     // Staff: the kiosk starts at the concierge level, so the logo offers the logout first.
     main->vantorelBtnClick();

@@ -30,14 +30,14 @@ protected:
 
     void expectEveryWayInRefused() {
         FeatureScreenHost& host = main->featureScreens();
-        ASSERT_TRUE(processEventsUntil([&] { return main->hallwiseScreenShown(); }, 10s));
+        ASSERT_TRUE(processEventsUntil([&] { return main->swipeMenu()->shown(); }, 10s));
         EXPECT_FALSE(main->staffPasswordAccepted());
-        for (const QVariant& shown : main->staffIconShown())
-            EXPECT_FALSE(shown.toBool());
+        for (int icon = 0; icon < main->staffIcons()->rowCount(); ++icon)
+            EXPECT_FALSE(main->staffIcons()->isShown(icon)) << icon;
 
         // The swipe menu's fifth option opens nothing.
-        EXPECT_FALSE(main->swipeOptionEnabled().value(4).toBool());
-        main->displaySwipeOption(1004);
+        EXPECT_FALSE(main->swipeMenu()->optionEnabled().value(4).toBool());
+        main->swipeMenu()->openOption(1004);
         EXPECT_FALSE(host.shown());
 
         // Every staff screen asked for by name asks for the password first.
@@ -45,7 +45,7 @@ protected:
              {FeatureScreen::Names::serviceStatus, FeatureScreen::Names::diningStatus,
               FeatureScreen::Names::managerStatus, FeatureScreen::Names::checkInStatus,
               FeatureScreen::Names::groupCheckInStatus, FeatureScreen::Names::checkOutStatus}) {
-            EXPECT_FALSE(main->showScreen(name)) << name;
+            EXPECT_FALSE(main->featureScreens().showScreen(name)) << name;
             expectPasswordPromptAndCancel(name);
             EXPECT_FALSE(host.isShown(QLatin1String(name)));
         }
@@ -57,10 +57,10 @@ protected:
         click(QStringLiteral("btnStatus"));
         expectPasswordPromptAndCancel("housekeeping Status");
         EXPECT_TRUE(host.isShown(QLatin1String(FeatureScreen::Names::houseClean)));
-        main->hideHouseCleanView();
+        main->featureScreens().hideScreen(FeatureScreen::Names::houseClean);
 
         // The two-finger swipe asks for the administrator's password: a wrong one opens nothing.
-        auto* swipe = qobject_cast<HallwiseViewController*>(main->hallwiseController());
+        auto* swipe = qobject_cast<HallwiseViewController*>(main->swipeMenu()->controller());
         ASSERT_NE(swipe, nullptr);
         swipe->handleSwipeFrom();
         QmlAlerts& alerts = kiosk->alerts();
@@ -73,11 +73,11 @@ protected:
         EXPECT_FALSE(host.isShown(QLatin1String(FeatureScreen::Names::serviceEmail)));
 
         // The front desk opens behind its own password gate.
-        main->checkInOutBtnClick();
+        main->featureScreens().showScreen(FeatureScreen::Names::checkInOut);
         auto* frontDesk = shownScreen<CheckOutViewController>(FeatureScreen::Names::checkInOut);
         ASSERT_NE(frontDesk, nullptr);
         EXPECT_FALSE(frontDesk->gate()->passed());
-        main->hideCheckInOutView();
+        main->featureScreens().hideScreen(FeatureScreen::Names::checkInOut);
     }
 };
 
@@ -87,17 +87,17 @@ TEST_F(LobbyGuiTest, EveryWayInAsksForAStaffPasswordAtTheStartAndAfterARestart) 
     expectEveryWayInRefused();
 
     restartKiosk();
-    ASSERT_TRUE(processEventsUntil([&] { return main->leftBarShown(); }, 20s));
+    ASSERT_TRUE(processEventsUntil([&] { return main->bars()->leftBarShown(); }, 20s));
     expectEveryWayInRefused();
 
     // With the concierge password the board opens, and the manager's boards from their staff icon.
     FeatureScreenHost& host = main->featureScreens();
     QmlAlerts& alerts = kiosk->alerts();
-    EXPECT_FALSE(main->showScreen(FeatureScreen::Names::serviceStatus));
+    EXPECT_FALSE(main->featureScreens().showScreen(FeatureScreen::Names::serviceStatus));
     ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 5s));
     alerts.choose(1, QStringLiteral("7"));
     EXPECT_TRUE(host.isShown(QLatin1String(FeatureScreen::Names::serviceStatus)));
-    EXPECT_TRUE(main->staffIconShown().value(2).toBool());
+    EXPECT_TRUE(main->staffIcons()->isShown(2));
     main->staffIconClick(2);
     EXPECT_TRUE(host.isShown(QLatin1String(FeatureScreen::Names::managerStatus)));
     screenshot(QStringLiteral("lobby-manager-boards"));

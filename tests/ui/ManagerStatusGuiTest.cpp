@@ -8,7 +8,7 @@
 #include "boards/BoardScreen.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 #include "services/ManagerStatusViewController.h"
 #include "services/ServiceEmailViewController.h"
 #include "staff/HallwiseViewController.h"
@@ -110,8 +110,8 @@ TEST_F(ManagerStatusGuiTest, TheEmailSettingsStoreWhatWasTyped) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
     logInAsStaff(QStringLiteral("mossgate!"));
-    main->showHallwiseScreen();
-    auto* swipe = qobject_cast<HallwiseViewController*>(main->hallwiseController());
+    main->showHallwiseScreen(QString::fromLatin1(MainViewController::defaultTopTitle));
+    auto* swipe = qobject_cast<HallwiseViewController*>(main->swipeMenu()->controller());
     ASSERT_NE(swipe, nullptr);
     swipe->handleSwipeFrom();
     auto* screen = shownScreen<ServiceEmailViewController>(FeatureScreen::Names::serviceEmail);

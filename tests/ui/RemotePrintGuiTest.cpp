@@ -6,9 +6,9 @@
 #include "CurlTransport.h"
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
-#include "menu/FeatureScreen.h"
 #include "net/Endpoints.h"
 #include "remoteprint/DocuvaneViewController.h"
+#include "screens/FeatureScreen.h"
 
 #include <QQuickWindow>
 #include <QTest>

@@ -4,7 +4,7 @@
 // failure alert and keeps what the guest typed. No QML warning on the way.
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 #include "services/BellDeskViewController.h"
 #include "services/HouseCleanViewController.h"
 #include "services/ServicesDetailViewController.h"
@@ -76,7 +76,7 @@ TEST_F(ServicesGuiTest, RequestsReachTheBoardAndTheOutboxAndFailuresKeepTheForm)
     const QString sentComment = QStringLiteral("Name: Ann Lee\n") + comment;
 
     // Housekeeping: the form, the date pop-over, the send.
-    main->housekeepingBtnClick();
+    main->featureScreens().showScreen(FeatureScreen::Names::houseClean);
     auto* houseClean = shownScreen<HouseCleanViewController>(FeatureScreen::Names::houseClean);
     ASSERT_NE(houseClean, nullptr);
     fillHousekeeping(comment);
@@ -96,7 +96,7 @@ TEST_F(ServicesGuiTest, RequestsReachTheBoardAndTheOutboxAndFailuresKeepTheForm)
 
     // Staff open the board from the housekeeping screen's Status button; the request is there.
     logInAsStaff();
-    main->housekeepingBtnClick();
+    main->featureScreens().showScreen(FeatureScreen::Names::houseClean);
     ASSERT_NE(shownScreen<HouseCleanViewController>(FeatureScreen::Names::houseClean), nullptr);
     click("btnStatus");
     auto* board = shownScreen<ServicesStatusViewController>(FeatureScreen::Names::serviceStatus);
@@ -154,7 +154,7 @@ TEST_F(ServicesGuiTest, RequestsReachTheBoardAndTheOutboxAndFailuresKeepTheForm)
     ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().shown(); }, 5s));
 
     // Bell desk: two services and a ticket number; the mail lands in the outbox.
-    main->belldeskBtnClick();
+    main->featureScreens().showScreen(FeatureScreen::Names::bellDesk);
     auto* bellDesk = shownScreen<BellDeskViewController>(FeatureScreen::Names::bellDesk);
     ASSERT_NE(bellDesk, nullptr);
     type("textFieldName", "Ann Lee");
@@ -175,7 +175,7 @@ TEST_F(ServicesGuiTest, RequestsReachTheBoardAndTheOutboxAndFailuresKeepTheForm)
 
     // With the simulator stopped, both forms report the failure and keep what was typed.
     simulator->stop();
-    main->belldeskBtnClick();
+    main->featureScreens().showScreen(FeatureScreen::Names::bellDesk);
     bellDesk = shownScreen<BellDeskViewController>(FeatureScreen::Names::bellDesk);
     ASSERT_NE(bellDesk, nullptr);
     type("textFieldName", "Ann Lee");
@@ -186,7 +186,7 @@ TEST_F(ServicesGuiTest, RequestsReachTheBoardAndTheOutboxAndFailuresKeepTheForm)
     alerts.choose(0);
     EXPECT_EQ(bellDesk->textFieldTicketNumber(), "4471");
 
-    main->housekeepingBtnClick();
+    main->featureScreens().showScreen(FeatureScreen::Names::houseClean);
     houseClean = shownScreen<HouseCleanViewController>(FeatureScreen::Names::houseClean);
     ASSERT_NE(houseClean, nullptr);
     fillHousekeeping(comment);

@@ -1,8 +1,8 @@
 #include "checkin/CheckInStatusViewController.h"
 
 #include "checkin/CheckInRows.h"
-#include "menu/FeatureScreen.h"
 #include "runtime/Scheduler.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 
 namespace hallwise {

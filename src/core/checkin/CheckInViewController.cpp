@@ -5,12 +5,12 @@
 #include "foundation/MemoryPictures.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
-#include "menu/FeatureScreen.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/PathSegment.h"
 #include "net/TransportFailure.h"
 #include "runtime/Camera.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
 

@@ -1,7 +1,7 @@
 #include "checkin/GroupCheckInStatusViewController.h"
 
 #include "checkin/CheckInRows.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 
 #include <utility>
 

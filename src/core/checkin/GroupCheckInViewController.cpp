@@ -1,10 +1,10 @@
 #include "checkin/GroupCheckInViewController.h"
 
 #include "foundation/ApplicationIdentity.h"
-#include "menu/FeatureScreen.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/TransportFailure.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
 

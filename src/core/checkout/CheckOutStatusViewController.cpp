@@ -1,8 +1,8 @@
 #include "checkout/CheckOutStatusViewController.h"
 
 #include "checkout/CheckOutRows.h"
-#include "menu/FeatureScreen.h"
 #include "runtime/Scheduler.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 
 #include <random>

@@ -7,8 +7,8 @@
 #include "dining/OrderLine.h"
 #include "foundation/ContentStore.h"
 #include "foundation/TextConversion.h"
-#include "menu/FeatureScreen.h"
 #include "runtime/Alerts.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
 

@@ -3,7 +3,12 @@
 #include "dining/DiningOrderRows.h"
 #include "dining/MenuType.h"
 #include "foundation/TextConversion.h"
-#include "menu/FeatureScreen.h"
+#include "runtime/Scheduler.h"
+#include "screens/FeatureScreen.h"
+#include "screens/ScreenContext.h"
+#include "screens/ScreenNavigator.h"
+
+#include <QLoggingCategory>
 
 #include <algorithm>
 

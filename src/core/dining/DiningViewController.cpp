@@ -5,9 +5,9 @@
 #include "dining/MenuType.h"
 #include "dining/OrderLine.h"
 #include "foundation/TextConversion.h"
-#include "menu/FeatureScreen.h"
 #include "runtime/Alerts.h"
 #include "runtime/Scheduler.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
 

@@ -4,9 +4,9 @@
 #include "frontdesk/DepartureRecords.h"
 #include "frontdesk/FrontDeskLog.h"
 #include "frontdesk/PropertyName.h"
-#include "menu/FeatureScreen.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
 
@@ -71,6 +71,20 @@ void CheckOutViewController::checkInBtnClick() {
 
 void CheckOutViewController::groupCheckInBtnClick() {
     selectTab(GroupCheckInTab);
+}
+
+void CheckOutViewController::selectMode(Mode mode) {
+    switch (mode) {
+    case Mode::GroupCheckIn:
+        selectTab(GroupCheckInTab);
+        break;
+    case Mode::CheckIn:
+        selectTab(CheckInTab);
+        break;
+    case Mode::CheckOut:
+        selectTab(CheckOutTab);
+        break;
+    }
 }
 
 void CheckOutViewController::selectTab(Tab tab) {

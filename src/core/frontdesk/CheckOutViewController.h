@@ -2,9 +2,10 @@
 
 #include "foundation/Value.h"
 #include "frontdesk/DepartureList.h"
+#include "frontdesk/FrontDeskModes.h"
 #include "frontdesk/GDListController.h"
 #include "frontdesk/StaffPasswordGate.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 #include "screens/FormValidator.h"
 #include "screens/InnerNavigator.h"
 #include "screens/ScreenRequests.h"
@@ -26,8 +27,9 @@ struct ScreenContext;
 /// the automatic e-mail toggle, with express and standard check-out. Typing a last name or a room number
 /// searches the guests due to depart and offers them in a pop-over; choosing one fills the form. The
 /// check-in and group check-in tabs are other screens' controllers, made when this one is and owned by it.
-class CheckOutViewController : public QObject {
+class CheckOutViewController : public QObject, public FrontDeskModes {
     Q_OBJECT
+    Q_INTERFACES(hallwise::FrontDeskModes)
     Q_PROPERTY(QString headerText READ headerText CONSTANT)
     Q_PROPERTY(StaffPasswordGate* gate READ gate CONSTANT)
     Q_PROPERTY(int selectedTab READ selectedTab NOTIFY selectedTabChanged)
@@ -112,6 +114,7 @@ public:
     Q_INVOKABLE void checkOutBtnClick();
     Q_INVOKABLE void checkInBtnClick();
     Q_INVOKABLE void groupCheckInBtnClick();
+    void selectMode(Mode mode) override;
     /// The OK button: standard check-out on the check-out tab, the embedded screen's submit on the others.
     Q_INVOKABLE void btnOkPressed();
     Q_INVOKABLE void expressBtnClick();

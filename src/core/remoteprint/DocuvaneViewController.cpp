@@ -1,7 +1,7 @@
 #include "remoteprint/DocuvaneViewController.h"
 
-#include "menu/FeatureScreen.h"
 #include "net/Endpoints.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
 

@@ -2,9 +2,9 @@
 
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/SettingsKeys.h"
-#include "menu/FeatureScreen.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 
 namespace hallwise {

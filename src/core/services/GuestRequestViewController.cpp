@@ -3,9 +3,9 @@
 #include "foundation/SettingsDefaults.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
-#include "menu/FeatureScreen.h"
 #include "runtime/Scheduler.h"
 #include "screens/DateViewController.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/SettingsKeys.h"
 #include "foundation/TextConversion.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 #include "services/HotsosWebService.h"
 
 namespace hallwise {

@@ -1,6 +1,6 @@
 #include "services/ManagerStatusViewController.h"
 
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 
 namespace hallwise {

@@ -3,7 +3,7 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
 #include "services/GuestRequestViewController.h"

@@ -1,7 +1,7 @@
 #include "services/ServicesStatusViewController.h"
 
-#include "menu/FeatureScreen.h"
 #include "runtime/Scheduler.h"
+#include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "services/ServiceOrderRows.h"
 

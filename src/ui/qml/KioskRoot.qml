@@ -11,7 +11,7 @@ Window {
 
     width: 1024
     height: 768
-    color: "black"
+    color: Theme.backdrop
     title: "Hallwise"
 
     Item {

@@ -2,13 +2,18 @@
 // the screens hosted over it. Every rule lives in the controller; this file lays out and animates.
 import QtQuick
 import Hallwise 1.0
+import "kit"
 
 Item {
     id: root
 
     required property QtObject controller
     readonly property var host: controller.featureHost
-    readonly property color darkGrey: "#3a3430"
+    readonly property var bars: controller.bars
+    readonly property var carouselState: controller.carousel
+    readonly property var swipeMenu: controller.swipeMenu
+    readonly property var popViewSlot: controller.popView
+    readonly property var modes: controller.frontDeskModes
 
     width: 1024
     height: 768
@@ -25,27 +30,27 @@ Item {
     Item {
         id: opening
         anchors.fill: parent
-        visible: !controller.openingGraphicsReleased
-        opacity: controller.openingGraphicsShown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: controller.barSlideMs } }
+        visible: !bars.openingGraphicsReleased
+        opacity: bars.openingGraphicsShown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: bars.slideMs } }
 
         Image {
             x: 341; y: 48
             source: picture("welcome.png")
-            opacity: controller.welcomeShown ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: controller.welcomeFadeMs } }
+            opacity: bars.welcomeShown ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: bars.welcomeFadeMs } }
         }
         Image {
             x: 438; y: 30
             source: picture("hotelname_20.png")
-            opacity: controller.hotelNameShown ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: controller.hotelNameFadeMs } }
+            opacity: bars.hotelNameShown ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: bars.hotelNameFadeMs } }
         }
         Image {
             x: (root.width - width) / 2; y: 330
             source: picture("product-title.png")
-            opacity: controller.productTitleShown ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: controller.productTitleFadeMs } }
+            opacity: bars.productTitleShown ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: bars.productTitleFadeMs } }
         }
     }
 
@@ -55,17 +60,17 @@ Item {
         objectName: "carousel"
         x: 330; y: 70
         width: 694; height: 600
-        handle: controller.flowCover
+        handle: carouselState.flowCover
         visible: opacity > 0
-        opacity: controller.carouselShown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: controller.carouselFadeMs } }
+        opacity: carouselState.shown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: carouselState.fadeMs } }
     }
 
     // Home and phone buttons.
     ImageButton {
         x: 25; y: 50
         source: picture("btn-home.png")
-        opacity: controller.homePhoneAlpha
+        opacity: bars.homePhoneAlpha
         enabled: opacity > 0
         onClicked: controller.homeBtnClick()
     }
@@ -74,7 +79,7 @@ Item {
         accessibleName: "Phone numbers"
         x: 930; y: 50
         source: picture("btn-phone.png")
-        opacity: controller.homePhoneAlpha
+        opacity: bars.homePhoneAlpha
         enabled: opacity > 0
         onClicked: controller.phoneBtnClick()
     }
@@ -83,8 +88,8 @@ Item {
     Column {
         id: leftBar
         y: 185
-        x: controller.leftBarShown ? 0 : -width
-        Behavior on x { NumberAnimation { duration: controller.barSlideMs; easing.type: Easing.OutCubic } }
+        x: bars.leftBarShown ? 0 : -width
+        Behavior on x { NumberAnimation { duration: bars.slideMs; easing.type: Easing.OutCubic } }
 
         Repeater {
             model: [ "1-blue.png", "2-olive.png", "3-green.png", "4-grass.png", "5-yellow.png",
@@ -119,29 +124,31 @@ Item {
 
         Repeater {
             id: entries
-            model: [ "1-sub-blue.png", "2-sub-olive.png", "3-sub-green.png", "4-sub-grass.png",
-                     "5-sub-yellow.png", "6-sub-lightred.png", "7-sub-red.png", "8-sub-pink.png" ]
+            model: controller.menuEntries
+            readonly property var pictures: [ "1-sub-blue.png", "2-sub-olive.png", "3-sub-green.png",
+                "4-sub-grass.png", "5-sub-yellow.png", "6-sub-lightred.png", "7-sub-red.png", "8-sub-pink.png" ]
             Item {
                 id: entry
                 required property int index
-                required property string modelData
-                readonly property bool black: controller.entryLabelBlack[index] === true
+                required property string title
+                required property bool open
+                required property bool labelBlack
                 objectName: "topMenuEntry" + index
                 y: index * fullEntry.implicitHeight
                 height: entryPicture.implicitHeight
-                width: controller.entryOpen[index] === true ? entryPicture.implicitWidth : 0
+                width: open ? entryPicture.implicitWidth : 0
                 clip: true
                 Behavior on width { NumberAnimation { duration: controller.entryResizeMs; easing.type: Easing.InOutQuad } }
 
-                Image { id: entryPicture; source: picture(entry.modelData) }
+                Image { id: entryPicture; source: picture(entries.pictures[entry.index]) }
                 Text {
                     x: 13; y: 1
                     width: entryPicture.implicitWidth - 24
                     height: entryPicture.implicitHeight
-                    text: controller.entryTitles[entry.index] ?? ""
+                    text: entry.title
                     textFormat: Text.PlainText
-                    color: "white"
-                    font.pixelSize: 18; font.bold: true
+                    color: Theme.menuLabelShadow
+                    font.pixelSize: Theme.textLabel; font.bold: true
                     horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight
                 }
@@ -149,10 +156,10 @@ Item {
                     x: 12
                     width: entryPicture.implicitWidth - 24
                     height: entryPicture.implicitHeight
-                    text: controller.entryTitles[entry.index] ?? ""
+                    text: entry.title
                     textFormat: Text.PlainText
-                    color: entry.black ? "black" : root.darkGrey
-                    font.pixelSize: 18; font.bold: true
+                    color: entry.labelBlack ? Theme.menuLabelStrong : Theme.menuLabel
+                    font.pixelSize: Theme.textLabel; font.bold: true
                     horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight
                 }
@@ -193,9 +200,9 @@ Item {
                 // The selected row's rounded background.
                 visible: row.highlighted
                 x: 3; y: 6; width: parent.width - 6; height: parent.height - 11
-                radius: 10
-                color: "#2f6fd6"
-                border.color: "#1b3f7a"
+                radius: Theme.radiusLarge
+                color: Theme.selection
+                border.color: Theme.selectionBorder
             }
             Image { anchors.bottom: parent.bottom; width: parent.width; source: picture("dotted-line.png") }
             Text {
@@ -203,8 +210,8 @@ Item {
                 anchors.leftMargin: 14; anchors.rightMargin: 10
                 text: row.modelData
                 textFormat: Text.PlainText
-                color: row.highlighted ? "black" : "white"
-                font.pixelSize: 15; font.bold: true
+                color: row.highlighted ? Theme.menuLabelStrong : Theme.menuLabelShadow
+                font.pixelSize: Theme.textCaption; font.bold: true
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
             }
@@ -266,7 +273,7 @@ Item {
         ScreenLoader {
             objectName: "featureScreenLayer"
             anchors.fill: parent
-            z: controller.hallwiseScreenOnTop ? 0 : 1
+            z: swipeMenu.onTop ? 0 : 1
             file: host.interfaceFile
             screenController: host.controller
             opacity: host.shown ? 1 : host.startAlpha
@@ -276,12 +283,12 @@ Item {
         ScreenLoader {
             objectName: "hallwiseScreenLayer"
             anchors.fill: parent
-            z: controller.hallwiseScreenOnTop ? 1 : 0
+            z: swipeMenu.onTop ? 1 : 0
             file: "HallwiseViewController"
-            screenController: controller.hallwiseController
-            opacity: controller.hallwiseScreenShown ? 1 : 0
+            screenController: swipeMenu.controller
+            opacity: swipeMenu.shown ? 1 : 0
             visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: controller.hallwiseFadeMs } }
+            Behavior on opacity { NumberAnimation { duration: swipeMenu.fadeMs } }
         }
     }
 
@@ -291,26 +298,26 @@ Item {
         objectName: "topBar"
         width: root.width
         source: picture("home-topbar-brown_gold-trim.png")
-        y: controller.topBarShown ? 0 : -height
-        Behavior on y { id: topBarSlide; NumberAnimation { duration: controller.barSlideMs } }
+        y: bars.topBarShown ? 0 : -height
+        Behavior on y { id: topBarSlide; NumberAnimation { duration: bars.slideMs } }
 
         PatternText {
             objectName: "lblTopBar"
             x: 225; y: 2; width: 590; height: 51
-            text: controller.lblTopBar
+            text: bars.lblTopBar
             pattern: picture("home-topbar-brown_txt_background.png")
             font.family: "Copperplate Gothic Bold"
-            font.pixelSize: 32
+            font.pixelSize: Theme.textTopBar
             font.bold: true
         }
         SequentialAnimation {
             id: bounce
-            NumberAnimation { target: topBar; property: "y"; to: -topBar.height; duration: controller.barSlideMs / 2 }
-            NumberAnimation { target: topBar; property: "y"; to: 0; duration: controller.barSlideMs / 2 }
+            NumberAnimation { target: topBar; property: "y"; to: -topBar.height; duration: bars.slideMs / 2 }
+            NumberAnimation { target: topBar; property: "y"; to: 0; duration: bars.slideMs / 2 }
         }
         Connections {
-            target: controller
-            function onTopBarBounced() { if (controller.topBarShown) bounce.restart() }
+            target: bars
+            function onTopBarBounced() { if (bars.topBarShown) bounce.restart() }
         }
     }
 
@@ -320,8 +327,8 @@ Item {
         objectName: "bottomBar"
         width: root.width
         source: picture("vuro-btmbar.png")
-        y: controller.bottomBarShown ? root.height - height : root.height
-        Behavior on y { NumberAnimation { duration: controller.barSlideMs; easing.type: Easing.OutCubic } }
+        y: bars.bottomBarShown ? root.height - height : root.height
+        Behavior on y { NumberAnimation { duration: bars.slideMs; easing.type: Easing.OutCubic } }
 
         Image { id: bottomBarSize; visible: false; source: picture("home-bottombar.png") }
 
@@ -330,7 +337,7 @@ Item {
             source: picture(logoName)
             x: 1024 - width - 40
             y: bottomBar.height / 2 - 1 - height / 2
-            opacity: controller.logoAlpha
+            opacity: bars.logoAlpha
             onClicked: controller.vantorelBtnClick()
         }
 
@@ -339,14 +346,14 @@ Item {
             spacing: 20
             height: bottomBar.height
             visible: opacity > 0
-            opacity: controller.checkInOutPanelShown ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: controller.barSlideMs } }
+            opacity: modes.shown ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: bars.slideMs } }
             Repeater {
                 model: [ { tag: 9283, text: "Group Check In" }, { tag: 9383, text: "Check In" },
                          { tag: 9483, text: "Check Out" } ]
                 Item {
                     required property var modelData
-                    readonly property bool selected: controller.checkInOutSelectedTag === modelData.tag
+                    readonly property bool selected: modes.selectedTag === modelData.tag
                     width: modeIcon.implicitWidth
                     height: bottomBar.height
                     ImageButton {
@@ -354,30 +361,31 @@ Item {
                         y: 6
                         source: picture(parent.selected ? "icon-checkin-on.png" : "icon-checkin-off.png")
                         enabled: !parent.selected
-                        onClicked: controller.btnCheckInOutPressed(parent.modelData.tag)
+                        onClicked: modes.press(parent.modelData.tag)
                     }
                     Text {
                         anchors.top: modeIcon.bottom
                         anchors.horizontalCenter: modeIcon.horizontalCenter
                         text: parent.modelData.text
                         textFormat: Text.PlainText
-                        font.pixelSize: 12
-                        color: Qt.rgba(0.749, 0.533, 0.353, 1)
+                        font.pixelSize: Theme.textMini
+                        color: Theme.modeCaption
                     }
                 }
             }
         }
 
         Repeater {
-            model: controller.staffIconPictures
+            model: controller.staffIcons
             ImageButton {
                 required property int index
-                required property string modelData
-                readonly property bool shown: controller.staffIconShown[index] === true
-                readonly property bool available: controller.staffIconEnabled[index] === true
+                required property string picture
+                required property int centreX
+                required property bool shown
+                required property bool available
                 objectName: "staffIcon" + index
-                source: picture(modelData)
-                x: controller.staffIconCentres[index] - width / 2
+                source: root.picture(picture)
+                x: centreX - width / 2
                 y: bottomBarSize.implicitHeight / 2 - height / 2
                 visible: opacity > 0
                 opacity: shown ? (available ? 1 : 0.35) : 0
@@ -391,20 +399,20 @@ Item {
     // The content page viewer over a dimming view.
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Theme.backdrop
         visible: opacity > 0
-        opacity: controller.popViewShown ? 0.7 : 0
-        Behavior on opacity { NumberAnimation { duration: controller.popViewFadeMs } }
+        opacity: popViewSlot.shown ? 0.7 : 0
+        Behavior on opacity { NumberAnimation { duration: popViewSlot.fadeMs } }
         MouseArea { anchors.fill: parent }
     }
     ScreenLoader {
         id: popView
         anchors.centerIn: parent
         file: "PopView"
-        screenController: controller.popViewController
+        screenController: popViewSlot.controller
         visible: opacity > 0
-        opacity: controller.popViewShown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: controller.popViewFadeMs } }
+        opacity: popViewSlot.shown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: popViewSlot.fadeMs } }
     }
 
     // The internal portal, presented modally with a cross-dissolve.
@@ -414,7 +422,7 @@ Item {
         screenController: controller.internalPortalController
         visible: opacity > 0
         opacity: controller.internalPortalShown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: controller.popViewFadeMs } }
+        Behavior on opacity { NumberAnimation { duration: popViewSlot.fadeMs } }
     }
 
     // While the busy view holds the screen, no touch reaches it.

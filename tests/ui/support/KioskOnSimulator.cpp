@@ -55,7 +55,7 @@ void KioskOnSimulator::waitForOpening() {
     QmlBusyView& busy = kiosk->busyView();
     ASSERT_TRUE(processEventsUntil([&] { return busy.shown(); }, 20s));
     ASSERT_TRUE(processEventsUntil([&] { return !busy.shown(); }, 60s));
-    ASSERT_TRUE(processEventsUntil([&] { return main->leftBarShown(); }, 10s));
+    ASSERT_TRUE(processEventsUntil([&] { return main->bars()->leftBarShown(); }, 10s));
 }
 
 void KioskOnSimulator::screenshot(const QString& name, std::chrono::milliseconds settle) {
@@ -69,8 +69,8 @@ void KioskOnSimulator::screenshot(const QString& name, std::chrono::milliseconds
 }
 
 void KioskOnSimulator::chooseSwipeOption(int option) {
-    ASSERT_TRUE(processEventsUntil([&] { return main->hallwiseScreenShown(); }, 10s));
-    auto* swipe = qobject_cast<HallwiseViewController*>(main->hallwiseController());
+    ASSERT_TRUE(processEventsUntil([&] { return main->swipeMenu()->shown(); }, 10s));
+    auto* swipe = qobject_cast<HallwiseViewController*>(main->swipeMenu()->controller());
     ASSERT_NE(swipe, nullptr);
     swipe->btnClick(option);
 }

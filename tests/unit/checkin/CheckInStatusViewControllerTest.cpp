@@ -4,8 +4,8 @@
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
 #include "foundation/MultipartForm.h"
-#include "menu/FeatureScreen.h"
 #include "net/IdentityFields.h"
+#include "screens/FeatureScreen.h"
 
 #include "TestValues.h"
 

@@ -4,8 +4,8 @@
 #include "dining/MenuType.h"
 #include "dining/OrderPlacement.h"
 #include "foundation/MultipartForm.h"
-#include "menu/FeatureScreen.h"
 #include "net/IdentityFields.h"
+#include "screens/FeatureScreen.h"
 
 #include "QtPdfPageWriter.h"
 

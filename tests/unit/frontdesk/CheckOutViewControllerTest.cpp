@@ -324,6 +324,24 @@ TEST_F(CheckOutViewControllerTest, TabsChangeOnlyWhenAnotherIsChosenAndOkActsFor
     EXPECT_TRUE(alerts.alerts().empty());
 }
 
+// The main screen's mode buttons reach the front desk as its modes, found on the controller as a QObject.
+TEST_F(CheckOutViewControllerTest, EachModeShowsItsTab) {
+    screen = make(true);
+    QObject* hosted = screen.get();
+    auto* modes = qobject_cast<FrontDeskModes*>(hosted);
+    ASSERT_NE(modes, nullptr);
+    const struct {
+        FrontDeskModes::Mode mode;
+        CheckOutViewController::Tab tab;
+    } rows[] = {{FrontDeskModes::Mode::GroupCheckIn, CheckOutViewController::GroupCheckInTab},
+                {FrontDeskModes::Mode::CheckIn, CheckOutViewController::CheckInTab},
+                {FrontDeskModes::Mode::CheckOut, CheckOutViewController::CheckOutTab}};
+    for (const auto& row : rows) {
+        modes->selectMode(row.mode);
+        EXPECT_EQ(screen->selectedTab(), row.tab);
+    }
+}
+
 TEST_F(CheckOutViewControllerTest, HomeClosesThroughTheNavigatorAndDropsWhatIsStillOut) {
     fill("512");
     transport.queueAnswer(200, "1");

@@ -13,6 +13,7 @@
 #include "foundation/JsonConvenience.h"
 #include "foundation/SettingsBundle.h"
 #include "foundation/SettingsKeys.h"
+#include "frontdesk/FrontDeskModes.h"
 #include "menu/ContentUpdater.h"
 #include "menu/NavMenu.h"
 #include "menu/PopViewController.h"
@@ -43,6 +44,28 @@ QString flags(const QVariantList& list) {
         text += flag.toBool() ? QLatin1Char('1') : QLatin1Char('0');
     return text;
 }
+
+// The role's flag of every row of the model, as above.
+QString flags(const QAbstractItemModel& model, int role) {
+    QVariantList list;
+    for (int row = 0; row < model.rowCount(); ++row)
+        list << model.data(model.index(row, 0), role);
+    return flags(list);
+}
+
+// A front desk that records the modes its mode buttons chose.
+class FakeFrontDesk : public QObject, public FrontDeskModes {
+    Q_OBJECT
+    Q_INTERFACES(hallwise::FrontDeskModes)
+
+public:
+    explicit FakeFrontDesk(std::vector<Mode>& modes)
+        : m_modes(modes) {}
+    void selectMode(Mode mode) override { m_modes.push_back(mode); }
+
+private:
+    std::vector<Mode>& m_modes;
+};
 
 Value entry(const std::string& title1, const std::string& title2, const std::string& image,
             const std::string& content, Array images = {}) {
@@ -87,6 +110,7 @@ struct FakeScreen {
         int made = 0;
         int destroyed = 0;
         std::vector<Value> arguments;
+        std::vector<FrontDeskModes::Mode> modes; // what a front desk's mode buttons chose
     };
 
     // A registration with the entry points the kiosk gives the screen of that name.
@@ -112,10 +136,12 @@ struct FakeScreen {
         }
         if (const auto access = staffScreens.find(name); access != staffScreens.end())
             screen.access = access->second;
-        screen.makeController = [counts = counts](const Value& argument) {
+        const bool frontDesk = screen.name == QLatin1String(FeatureScreen::Names::checkInOut);
+        screen.makeController = [counts = counts, frontDesk](const Value& argument) {
             ++counts->made;
             counts->arguments.push_back(argument);
-            auto controller = std::make_unique<QObject>();
+            std::unique_ptr<QObject> controller =
+                frontDesk ? std::make_unique<FakeFrontDesk>(counts->modes) : std::make_unique<QObject>();
             QObject::connect(controller.get(), &QObject::destroyed, [counts] { ++counts->destroyed; });
             return controller;
         };
@@ -128,6 +154,7 @@ struct FakeScreen {
         return counts->destroyed;
     }
     const std::vector<Value>& arguments() const { return counts->arguments; }
+    const std::vector<FrontDeskModes::Mode>& modes() const { return counts->modes; }
 
     std::shared_ptr<Counts> counts = std::make_shared<Counts>();
 };
@@ -200,7 +227,7 @@ protected:
                 controller->slideBtnClick();
                 break;
             case 'S':
-                controller->flowCoverDidSelect(controller->flowCoverView(), number);
+                controller->flowCoverDidSelect(controller->carousel()->view(), number);
                 break;
             case 'R':
                 controller->tableViewSubMenuDidSelectRow(number);
@@ -230,14 +257,14 @@ TEST_F(MainViewControllerTest, StartWritesTheTitleAndOpensTheConciergeLevelWitho
     main.viewDidLoad();
 
     EXPECT_EQ(settings.stringForKey(SettingsKeys::MainTopTitle), defaultTitle.toStdString());
-    EXPECT_EQ(main.lblTopBar(), defaultTitle);
+    EXPECT_EQ(main.bars()->lblTopBar(), defaultTitle);
     EXPECT_TRUE(main.idleTimerDisabled());
     EXPECT_EQ(main.staffLevel(), int(StaffLevel::Concierge));
-    EXPECT_EQ(flags(main.staffIconShown()), "000000000");
+    EXPECT_EQ(flags(*main.staffIcons(), StaffIconsModel::ShownRole), "000000000");
     EXPECT_EQ(main.showIndex(), -1);
     EXPECT_EQ(main.flowShowIndex(), -1);
-    EXPECT_EQ(main.entryTitles().size(), 8);
-    EXPECT_EQ(main.entryTitles().first(), "Dining");
+    EXPECT_EQ(main.menuEntries()->rowCount(), 8);
+    EXPECT_EQ(main.menuEntries()->title(0), "Dining");
     EXPECT_EQ(settings.stringForKey(SettingsKeys::CheckoutHotelName), "demo");
     EXPECT_TRUE(main.userInteractionEnabled());
 }
@@ -273,17 +300,17 @@ TEST_F(MainViewControllerTest, OpeningScheduleShowsEachPieceOnTime) {
         scheduler.advance(std::chrono::milliseconds(row.atMs - now));
         now = row.atMs;
         SCOPED_TRACE(row.atMs);
-        EXPECT_EQ(main.welcomeShown(), row.welcome);
-        EXPECT_EQ(main.hotelNameShown(), row.hotelName);
-        EXPECT_EQ(main.productTitleShown(), row.productTitle);
+        EXPECT_EQ(main.bars()->welcomeShown(), row.welcome);
+        EXPECT_EQ(main.bars()->hotelNameShown(), row.hotelName);
+        EXPECT_EQ(main.bars()->productTitleShown(), row.productTitle);
         EXPECT_EQ(main.showIndex(), row.showIndex);
-        EXPECT_EQ(main.bottomBarShown(), row.bottomBar);
-        EXPECT_EQ(main.hallwiseScreenShown(), row.hallwise);
-        EXPECT_EQ(main.leftBarShown(), row.leftBar);
-        EXPECT_FALSE(main.topBarShown());
-        EXPECT_TRUE(main.openingGraphicsShown());
+        EXPECT_EQ(main.bars()->bottomBarShown(), row.bottomBar);
+        EXPECT_EQ(main.swipeMenu()->shown(), row.hallwise);
+        EXPECT_EQ(main.bars()->leftBarShown(), row.leftBar);
+        EXPECT_FALSE(main.bars()->topBarShown());
+        EXPECT_TRUE(main.bars()->openingGraphicsShown());
     }
-    EXPECT_NE(main.hallwiseController(), nullptr);
+    EXPECT_NE(main.swipeMenu()->controller(), nullptr);
 }
 
 TEST_F(MainViewControllerTest, NavigationFollowsTheTaps) {
@@ -326,11 +353,11 @@ TEST_F(MainViewControllerTest, NavigationFollowsTheTaps) {
         run(row.steps);
         EXPECT_EQ(controller->showIndex(), row.showIndex);
         EXPECT_EQ(controller->topMenuBarIsVisible(), row.topMenuBar);
-        EXPECT_EQ(flags(controller->entryOpen()), row.entryOpen);
+        EXPECT_EQ(flags(*controller->menuEntries(), MenuEntriesModel::OpenRole), row.entryOpen);
         EXPECT_EQ(controller->flowShowIndex(), row.flowShowIndex);
-        EXPECT_EQ(flags(controller->entryLabelBlack()), row.blackLabels);
+        EXPECT_EQ(flags(*controller->menuEntries(), MenuEntriesModel::LabelBlackRole), row.blackLabels);
         if (row.flowShowIndex >= 0) {
-            EXPECT_DOUBLE_EQ(controller->flowCoverView().offset(), row.flowShowIndex);
+            EXPECT_DOUBLE_EQ(controller->carousel()->view().offset(), row.flowShowIndex);
         }
     }
 }
@@ -341,12 +368,12 @@ TEST_F(MainViewControllerTest, OpeningTheMenuCoversTheOpeningAndHomeReleasesIt) 
     scheduler.advance(3s);
 
     run({"L0"});
-    EXPECT_FALSE(main.openingGraphicsShown());
-    EXPECT_TRUE(main.topBarShown());
-    EXPECT_DOUBLE_EQ(main.homePhoneAlpha(), 0.8);
-    EXPECT_TRUE(main.carouselShown());
+    EXPECT_FALSE(main.bars()->openingGraphicsShown());
+    EXPECT_TRUE(main.bars()->topBarShown());
+    EXPECT_DOUBLE_EQ(main.bars()->homePhoneAlpha(), 0.8);
+    EXPECT_TRUE(main.carousel()->shown());
     EXPECT_FALSE(main.subMenuShown());
-    EXPECT_FALSE(main.openingGraphicsReleased());
+    EXPECT_FALSE(main.bars()->openingGraphicsReleased());
 
     run({"T1"});
     EXPECT_TRUE(main.subMenuShown());
@@ -354,7 +381,7 @@ TEST_F(MainViewControllerTest, OpeningTheMenuCoversTheOpeningAndHomeReleasesIt) 
               QStringList({"Guest Services - 1", "Guest Services - 2", "Guest Services - 3",
                            "Guest Services - 4", "Guest Services - 5"}));
     run({"H"});
-    EXPECT_TRUE(main.openingGraphicsReleased());
+    EXPECT_TRUE(main.bars()->openingGraphicsReleased());
     EXPECT_FALSE(main.subMenuShown());
 }
 
@@ -363,20 +390,20 @@ TEST_F(MainViewControllerTest, CarouselRefreshFadesOutThenInWhenItWasShown) {
     main.viewDidLoad();
     scheduler.advance(3s);
     main.navBtnClick(100);
-    EXPECT_TRUE(main.carouselShown());
-    EXPECT_EQ(main.carouselFadeMs(), 400);
-    const int revision = main.carouselRevision();
+    EXPECT_TRUE(main.carousel()->shown());
+    EXPECT_EQ(main.carousel()->fadeMs(), 400);
+    const int revision = main.carousel()->revision();
 
     main.navBtnClick(203);
-    EXPECT_FALSE(main.carouselShown());
-    EXPECT_EQ(main.carouselFadeMs(), 300);
-    EXPECT_EQ(main.carouselRevision(), revision);
+    EXPECT_FALSE(main.carousel()->shown());
+    EXPECT_EQ(main.carousel()->fadeMs(), 300);
+    EXPECT_EQ(main.carousel()->revision(), revision);
     scheduler.advance(299ms);
-    EXPECT_FALSE(main.carouselShown());
+    EXPECT_FALSE(main.carousel()->shown());
     scheduler.advance(1ms);
-    EXPECT_TRUE(main.carouselShown());
-    EXPECT_EQ(main.carouselRevision(), revision + 1);
-    EXPECT_EQ(main.flowCoverNumberImages(main.flowCoverView()), 5);
+    EXPECT_TRUE(main.carousel()->shown());
+    EXPECT_EQ(main.carousel()->revision(), revision + 1);
+    EXPECT_EQ(main.flowCoverNumberImages(main.carousel()->view()), 5);
 }
 
 TEST_F(MainViewControllerTest, SelectionOpensOtherApplicationsOrTheContentPage) {
@@ -410,20 +437,20 @@ TEST_F(MainViewControllerTest, SelectionOpensOtherApplicationsOrTheContentPage) 
         run({"L0", "T0"});
         const std::size_t openedBefore = urlOpener.opened().size();
 
-        controller->flowCoverDidSelect(controller->flowCoverView(), index);
+        controller->flowCoverDidSelect(controller->carousel()->view(), index);
 
         const QString content = QString::fromStdString(row.content);
         if (row.external) {
             ASSERT_EQ(urlOpener.opened().size(), openedBefore + 1);
             EXPECT_EQ(urlOpener.opened().back(), QUrl(content));
             EXPECT_TRUE(urlOpener.opened().back().toString().contains(QLatin1String(row.keptText)));
-            EXPECT_EQ(controller->popViewController(), nullptr);
+            EXPECT_EQ(controller->popView()->controller(), nullptr);
             continue;
         }
         EXPECT_EQ(urlOpener.opened().size(), openedBefore);
-        auto* viewer = qobject_cast<PopViewController*>(controller->popViewController());
+        auto* viewer = qobject_cast<PopViewController*>(controller->popView()->controller());
         ASSERT_NE(viewer, nullptr);
-        EXPECT_TRUE(controller->popViewShown());
+        EXPECT_TRUE(controller->popView()->shown());
         EXPECT_EQ(viewer->labelTitle(), "Title " + content + "\r\nSecond " + content);
         EXPECT_EQ(viewer->strContent(), content);
         EXPECT_EQ(viewer->arrayImages(), QStringList({"a.jpg", "b.jpg"}));
@@ -447,14 +474,14 @@ TEST_F(MainViewControllerTest, EntryWithAScreensMenuAddressOpensThatScreen) {
     navMenu.setArrayNavMenu(menuWithFirstEntries(entries));
     run({"L0", "T0"});
 
-    main.flowCoverDidSelect(main.flowCoverView(), 0);
+    main.flowCoverDidSelect(main.carousel()->view(), 0);
     EXPECT_TRUE(main.featureScreens().isShown(FeatureScreen::Names::bar));
-    EXPECT_EQ(main.popViewController(), nullptr);
+    EXPECT_EQ(main.popView()->controller(), nullptr);
     main.featureScreens().hide(FeatureScreen::Names::bar);
 
     // An address no screen registered opens no screen and nothing outside.
     for (int index : {1, 2}) {
-        main.flowCoverDidSelect(main.flowCoverView(), index);
+        main.flowCoverDidSelect(main.carousel()->view(), index);
         EXPECT_FALSE(main.featureScreens().shown());
         EXPECT_TRUE(urlOpener.opened().empty());
     }
@@ -466,19 +493,19 @@ TEST_F(MainViewControllerTest, ContentPageClosesAndIsReleasedAfterItsFade) {
     main.viewDidLoad();
     scheduler.advance(3s);
     run({"L0", "T5"});
-    main.flowCoverDidSelect(main.flowCoverView(), 2);
-    auto* viewer = qobject_cast<PopViewController*>(main.popViewController());
+    main.flowCoverDidSelect(main.carousel()->view(), 2);
+    auto* viewer = qobject_cast<PopViewController*>(main.popView()->controller());
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->strLocalFileName(), "5_2.html");
     EXPECT_EQ(viewer->labelTitle(), "Transportation - 3\r\nDetails of Transportation - 3");
 
     viewer->btnCloseClick();
-    EXPECT_FALSE(main.popViewShown());
-    EXPECT_EQ(main.popViewController(), viewer);
+    EXPECT_FALSE(main.popView()->shown());
+    EXPECT_EQ(main.popView()->controller(), viewer);
     scheduler.advance(499ms);
-    EXPECT_NE(main.popViewController(), nullptr);
+    EXPECT_NE(main.popView()->controller(), nullptr);
     scheduler.advance(1ms);
-    EXPECT_EQ(main.popViewController(), nullptr);
+    EXPECT_EQ(main.popView()->controller(), nullptr);
 }
 
 TEST_F(MainViewControllerTest, StaffPasswordsOpenTheirLevels) {
@@ -507,7 +534,7 @@ TEST_F(MainViewControllerTest, StaffPasswordsOpenTheirLevels) {
         startAsGuest();
         controller->registerFeatureScreen(bellDesk.screen(FeatureScreen::Names::bellDesk, "BellDeskView"));
         ASSERT_EQ(controller->staffLevel(), int(StaffLevel::Guest));
-        EXPECT_FALSE(controller->hallwiseScreenShown());
+        EXPECT_FALSE(controller->swipeMenu()->shown());
         settings.setObject(Value("c"), SettingsKeys::ConciergePassword);
         settings.setObject(Value("qzv"), SettingsKeys::AdminPassword);
         settings.setObject(Value(row.ivodovoziFlag), SettingsKeys::EnablrIvodovoziPassword);
@@ -516,9 +543,9 @@ TEST_F(MainViewControllerTest, StaffPasswordsOpenTheirLevels) {
         typePassword(QString::fromLatin1(row.typed));
 
         EXPECT_EQ(controller->staffLevel(), int(row.level));
-        EXPECT_EQ(flags(controller->staffIconShown()), row.icons);
-        EXPECT_EQ(controller->hallwiseScreenShown(), row.hallwise);
-        EXPECT_EQ(controller->lblTopBar(), row.topBar);
+        EXPECT_EQ(flags(*controller->staffIcons(), StaffIconsModel::ShownRole), row.icons);
+        EXPECT_EQ(controller->swipeMenu()->shown(), row.hallwise);
+        EXPECT_EQ(controller->bars()->lblTopBar(), row.topBar);
         ASSERT_EQ(alerts.alerts().size(), alertsBefore + (row.refusal ? 2 : 1));
         if (row.refusal) {
             EXPECT_EQ(alerts.alerts().back().message, row.refusal);
@@ -530,13 +557,13 @@ TEST_F(MainViewControllerTest, SwipeMenuStaysHiddenWhileNoOptionHasAScreen) {
     MainViewController& main = build();
     main.viewDidLoad();
     scheduler.advance(3s);
-    EXPECT_FALSE(main.hallwiseScreenShown());
-    EXPECT_EQ(main.lblTopBar(), defaultTitle);
+    EXPECT_FALSE(main.swipeMenu()->shown());
+    EXPECT_EQ(main.bars()->lblTopBar(), defaultTitle);
 
     const FakeScreen dining;
     main.registerFeatureScreen(dining.screen(FeatureScreen::Names::dining, "DiningView"));
-    main.showHallwiseScreen();
-    EXPECT_TRUE(main.hallwiseScreenShown());
+    main.showHallwiseScreen(QString::fromLatin1(MainViewController::defaultTopTitle));
+    EXPECT_TRUE(main.swipeMenu()->shown());
 }
 
 TEST_F(MainViewControllerTest, LogoButtonOffersTheLogoutAtAStaffLevel) {
@@ -552,8 +579,8 @@ TEST_F(MainViewControllerTest, LogoButtonOffersTheLogoutAtAStaffLevel) {
     alerts.queueAnswer(1);
     main.vantorelBtnClick();
     EXPECT_EQ(main.staffLevel(), int(StaffLevel::Guest));
-    EXPECT_FALSE(main.hallwiseScreenShown());
-    EXPECT_EQ(main.lblTopBar(), defaultTitle);
+    EXPECT_FALSE(main.swipeMenu()->shown());
+    EXPECT_EQ(main.bars()->lblTopBar(), defaultTitle);
 
     main.vantorelBtnClick();
     EXPECT_EQ(alerts.alerts().back().title, "Password");
@@ -617,7 +644,7 @@ TEST_F(MainViewControllerTest, CarouselTilesAndHighlightInBothModes) {
     QObject::connect(&main, &MainViewController::subMenuScrollRequested, [&scrolls](int row, bool animated) {
         scrolls.append({row, animated});
     });
-    FlowCoverView& view = main.flowCoverView();
+    FlowCoverView& view = main.carousel()->view();
 
     run({"L0"});
     tileMaker.clear();
@@ -630,7 +657,7 @@ TEST_F(MainViewControllerTest, CarouselTilesAndHighlightInBothModes) {
 
     main.flowCoverCurrentIndex(view, 4);
     EXPECT_EQ(main.flowShowIndex(), 4);
-    EXPECT_EQ(flags(main.entryLabelBlack()), "00001000");
+    EXPECT_EQ(flags(*main.menuEntries(), MenuEntriesModel::LabelBlackRole), "00001000");
 
     // An item without sub-entries: no tiles, no index report.
     tileMaker.clear();
@@ -658,7 +685,7 @@ TEST_F(MainViewControllerTest, CarouselTilesAndHighlightInBothModes) {
     main.flowCoverCurrentIndex(view, 2);
     EXPECT_EQ(main.flowShowIndex(), 2);
     EXPECT_EQ(scrolls, (QList<std::pair<int, bool>>{{2, true}}));
-    EXPECT_EQ(flags(main.entryLabelBlack()), "01001000");
+    EXPECT_EQ(flags(*main.menuEntries(), MenuEntriesModel::LabelBlackRole), "01001000");
 }
 
 TEST_F(MainViewControllerTest, SubMenuTableFrameFollowsTheEntries) {
@@ -692,7 +719,7 @@ TEST_F(MainViewControllerTest, SubMenuTableFrameFollowsTheEntries) {
 TEST_F(MainViewControllerTest, ScreensOpenAndCloseEachOtherByName) {
     startAsGuest();
     MainViewController& main = *controller;
-    ScreenNavigator& navigator = main;
+    ScreenNavigator& navigator = main.featureScreens();
     FakeScreen board;
     EXPECT_FALSE(navigator.showScreen(FeatureScreen::Names::roomUpgrade, Value("Suite")));
     main.registerFeatureScreen(board.screen(FeatureScreen::Names::roomUpgrade, "RoomUpgradeView"));
@@ -712,36 +739,36 @@ TEST_F(MainViewControllerTest, FeatureScreenOpensOnceChangesTheTopBarAndCloses) 
     MainViewController& main = *controller;
     FeatureScreenHost& host = main.featureScreens();
     FakeScreen houseClean;
-    main.housekeepingBtnClick();
+    main.featureScreens().showScreen(FeatureScreen::Names::houseClean);
     EXPECT_EQ(host.controller(), nullptr);
-    EXPECT_EQ(flags(main.staffIconEnabled()), "000010000");
+    EXPECT_EQ(flags(*main.staffIcons(), StaffIconsModel::AvailableRole), "000010000");
 
     FeatureScreen screen = houseClean.screen(FeatureScreen::Names::houseClean, "HouseCleanView");
     screen.topBarText = [] { return QStringLiteral("Welcome to House Keeping"); };
     screen.fadesWhenReplaced = true;
     main.registerFeatureScreen(std::move(screen));
-    EXPECT_EQ(flags(main.staffIconEnabled()), "100010000");
+    EXPECT_EQ(flags(*main.staffIcons(), StaffIconsModel::AvailableRole), "100010000");
 
-    main.housekeepingBtnClick();
+    main.featureScreens().showScreen(FeatureScreen::Names::houseClean);
     QObject* first = host.controller();
     ASSERT_NE(first, nullptr);
-    main.housekeepingBtnClick();
+    main.featureScreens().showScreen(FeatureScreen::Names::houseClean);
     EXPECT_EQ(houseClean.made(), 1);
     EXPECT_EQ(host.controller(), first);
     EXPECT_TRUE(host.shown());
     EXPECT_EQ(host.currentViewController(), first);
     EXPECT_EQ(host.interfaceFile(), "HouseCleanView");
     EXPECT_DOUBLE_EQ(host.startAlpha(), 0.1);
-    EXPECT_EQ(main.lblTopBar(), "Welcome to House Keeping");
-    EXPECT_FALSE(main.openingGraphicsShown());
-    EXPECT_TRUE(main.topBarShown());
+    EXPECT_EQ(main.bars()->lblTopBar(), "Welcome to House Keeping");
+    EXPECT_FALSE(main.bars()->openingGraphicsShown());
+    EXPECT_TRUE(main.bars()->topBarShown());
 
-    main.hideHouseCleanView();
+    main.featureScreens().hideScreen(FeatureScreen::Names::houseClean);
     EXPECT_FALSE(host.shown());
     EXPECT_EQ(host.currentViewController(), nullptr);
-    EXPECT_EQ(main.lblTopBar(), lobbyTitle);
-    EXPECT_TRUE(main.openingGraphicsShown());
-    EXPECT_FALSE(main.topBarShown());
+    EXPECT_EQ(main.bars()->lblTopBar(), lobbyTitle);
+    EXPECT_TRUE(main.bars()->openingGraphicsShown());
+    EXPECT_FALSE(main.bars()->topBarShown());
     scheduler.advance(499ms);
     EXPECT_EQ(host.controller(), first);
     scheduler.advance(1ms);
@@ -757,10 +784,10 @@ TEST_F(MainViewControllerTest, FeatureScreenClosingAtTheAdministratorLevelRestor
     screen.topBarText = [] { return QStringLiteral("Welcome to Bell Desk"); };
     controller->registerFeatureScreen(std::move(screen));
 
-    controller->belldeskBtnClick();
-    EXPECT_EQ(controller->lblTopBar(), "Welcome to Bell Desk");
-    controller->hideBellDeskView();
-    EXPECT_EQ(controller->lblTopBar(), defaultTitle);
+    controller->featureScreens().showScreen(FeatureScreen::Names::bellDesk);
+    EXPECT_EQ(controller->bars()->lblTopBar(), "Welcome to Bell Desk");
+    controller->featureScreens().hideScreen(FeatureScreen::Names::bellDesk);
+    EXPECT_EQ(controller->bars()->lblTopBar(), defaultTitle);
 }
 
 TEST_F(MainViewControllerTest, UnrecordedScreenOpensFromTheDiningTileAndLeavesTheMenuAsItIs) {
@@ -771,9 +798,9 @@ TEST_F(MainViewControllerTest, UnrecordedScreenOpensFromTheDiningTileAndLeavesTh
     FeatureScreen screen = dining.screen(FeatureScreen::Names::dining, "DiningView");
     screen.recordedAsCurrent = false;
     screen.startAlpha = 0;
-    EXPECT_FALSE(main.diningAvailable());
+    EXPECT_FALSE(main.featureScreens().isAvailable(FeatureScreen::Names::dining));
     main.registerFeatureScreen(std::move(screen));
-    EXPECT_TRUE(main.diningAvailable());
+    EXPECT_TRUE(main.featureScreens().isAvailable(FeatureScreen::Names::dining));
 
     run({"L0", "S7"});
     FeatureScreenHost& host = main.featureScreens();
@@ -782,11 +809,11 @@ TEST_F(MainViewControllerTest, UnrecordedScreenOpensFromTheDiningTileAndLeavesTh
     EXPECT_EQ(host.currentViewController(), nullptr);
     EXPECT_DOUBLE_EQ(host.startAlpha(), 0);
     EXPECT_TRUE(main.topMenuBarIsVisible());
-    EXPECT_EQ(main.lblTopBar(), defaultTitle);
+    EXPECT_EQ(main.bars()->lblTopBar(), defaultTitle);
 
-    main.hideDiningService();
+    main.featureScreens().hideScreen(FeatureScreen::Names::dining);
     EXPECT_FALSE(host.shown());
-    EXPECT_TRUE(main.topBarShown());
+    EXPECT_TRUE(main.bars()->topBarShown());
 }
 
 TEST_F(MainViewControllerTest, ReplacingAndLogoutCloseTheCurrentScreen) {
@@ -803,51 +830,55 @@ TEST_F(MainViewControllerTest, ReplacingAndLogoutCloseTheCurrentScreen) {
 
     controller->staffIconClick(0);
     EXPECT_EQ(host.interfaceFile(), "HouseCleanView");
-    EXPECT_NE(flags(controller->staffIconShown()), "000000000");
+    EXPECT_NE(flags(*controller->staffIcons(), StaffIconsModel::ShownRole), "000000000");
     controller->staffIconClick(3);
     EXPECT_EQ(host.interfaceFile(), "CheckOutView");
     EXPECT_EQ(houseClean.destroyed(), 1);
-    EXPECT_TRUE(controller->checkInOutPanelShown());
-    EXPECT_EQ(flags(controller->staffIconShown()), "000000000")
+    EXPECT_TRUE(controller->frontDeskModes()->shown());
+    EXPECT_EQ(flags(*controller->staffIcons(), StaffIconsModel::ShownRole), "000000000")
         << "the mode buttons take the staff icons' place in the bottom bar";
-    EXPECT_EQ(controller->checkInOutSelectedTag(), MainViewController::checkOutTag);
+    EXPECT_EQ(controller->frontDeskModes()->selectedTag(), FrontDeskModePanel::checkOutTag);
 
-    controller->btnCheckInOutPressed(MainViewController::checkInTag);
-    EXPECT_EQ(controller->lblTopBar(), "Welcome To Check In");
-    EXPECT_EQ(controller->checkInOutSelectedTag(), MainViewController::checkInTag);
+    controller->staffIconClick(0);
+    EXPECT_EQ(host.interfaceFile(), "CheckOutView") << "an icon that gave way opens nothing";
+
+    controller->frontDeskModes()->press(FrontDeskModePanel::checkInTag);
+    EXPECT_EQ(controller->bars()->lblTopBar(), "Welcome To Check In");
+    EXPECT_EQ(controller->frontDeskModes()->selectedTag(), FrontDeskModePanel::checkInTag);
+    EXPECT_EQ(checkInOut.modes(), std::vector<FrontDeskModes::Mode>{FrontDeskModes::Mode::CheckIn});
 
     // A screen that does not fade only loses its reference when the staff member logs out.
     alerts.queueAnswer(1);
     controller->vantorelBtnClick();
     EXPECT_EQ(host.currentViewController(), nullptr);
     EXPECT_TRUE(host.shown());
-    EXPECT_TRUE(controller->checkInOutPanelShown());
+    EXPECT_TRUE(controller->frontDeskModes()->shown());
 
     // The next screen takes its place, and the mode panel goes with it.
-    controller->housekeepingBtnClick();
+    controller->featureScreens().showScreen(FeatureScreen::Names::houseClean);
     EXPECT_EQ(host.interfaceFile(), "HouseCleanView");
     EXPECT_EQ(checkInOut.destroyed(), 1);
-    EXPECT_FALSE(controller->checkInOutPanelShown());
+    EXPECT_FALSE(controller->frontDeskModes()->shown());
 }
 
 TEST_F(MainViewControllerTest, DisabledEntryPointsDoNothing) {
     startAsGuest();
     settings.setObject(Value("c"), SettingsKeys::ConciergePassword);
     typePassword(QStringLiteral("qzv"));
-    const QString title = controller->lblTopBar();
+    const QString title = controller->bars()->lblTopBar();
     for (int icon = 0; icon < int(StaffIcons::table.size()); ++icon) {
         if (icon != 4)
             controller->staffIconClick(icon);
     }
-    controller->btnCheckInOutPressed(MainViewController::checkOutTag);
-    controller->showDiningService();
+    controller->frontDeskModes()->press(FrontDeskModePanel::checkOutTag);
+    controller->featureScreens().showScreen(FeatureScreen::Names::dining);
     EXPECT_FALSE(controller->featureScreens().shown());
     EXPECT_FALSE(controller->internalPortalShown());
-    EXPECT_EQ(controller->lblTopBar(), title);
-    EXPECT_FALSE(controller->diningAvailable());
-    EXPECT_FALSE(controller->checkInOutAvailable());
-    EXPECT_EQ(flags(controller->swipeOptionEnabled()), "00000");
-    EXPECT_EQ(flags(controller->staffIconEnabled()), "000010000");
+    EXPECT_EQ(controller->bars()->lblTopBar(), title);
+    EXPECT_FALSE(controller->featureScreens().isAvailable(FeatureScreen::Names::dining));
+    EXPECT_FALSE(controller->featureScreens().isAvailable(FeatureScreen::Names::checkInOut));
+    EXPECT_EQ(flags(controller->swipeMenu()->optionEnabled()), "00000");
+    EXPECT_EQ(flags(*controller->staffIcons(), StaffIconsModel::AvailableRole), "000010000");
 }
 
 // The two-finger swipe asks for the service e-mail settings only when that screen is registered, and opens
@@ -857,7 +888,7 @@ TEST_F(MainViewControllerTest, EmailSettingsSwipeOpensTheRegisteredScreen) {
     FakeScreen houseClean;
     controller->registerFeatureScreen(houseClean.screen(FeatureScreen::Names::houseClean, "HouseCleanView"));
     scheduler.advance(3s);
-    auto* swipe = qobject_cast<HallwiseViewController*>(controller->hallwiseController());
+    auto* swipe = qobject_cast<HallwiseViewController*>(controller->swipeMenu()->controller());
     ASSERT_NE(swipe, nullptr);
     EXPECT_FALSE(swipe->emailSettingsEnabled());
 
@@ -878,30 +909,30 @@ TEST_F(MainViewControllerTest, EmailSettingsSwipeOpensTheRegisteredScreen) {
 TEST_F(MainViewControllerTest, SwipeMenuOptionsFollowTheRegisteredScreens) {
     build().viewDidLoad();
     scheduler.advance(3s);
-    auto* swipe = qobject_cast<HallwiseViewController*>(controller->hallwiseController());
+    auto* swipe = qobject_cast<HallwiseViewController*>(controller->swipeMenu()->controller());
     ASSERT_NE(swipe, nullptr);
     EXPECT_FALSE(swipe->isOptionEnabled(1001));
     EXPECT_FALSE(swipe->emailSettingsEnabled());
 
     FakeScreen houseClean;
     controller->registerFeatureScreen(houseClean.screen(FeatureScreen::Names::houseClean, "HouseCleanView"));
-    EXPECT_EQ(flags(controller->swipeOptionEnabled()), "01000");
+    EXPECT_EQ(flags(controller->swipeMenu()->optionEnabled()), "01000");
     EXPECT_TRUE(swipe->isOptionEnabled(1001));
     EXPECT_FALSE(swipe->isOptionEnabled(1000));
 
     // The screen opened last lies on top: the swipe menu over the main screen, then the chosen screen
     // over the swipe menu.
-    controller->showHallwiseScreen();
-    EXPECT_TRUE(controller->hallwiseScreenShown());
-    EXPECT_TRUE(controller->hallwiseScreenOnTop());
-    swipe = qobject_cast<HallwiseViewController*>(controller->hallwiseController());
+    controller->showHallwiseScreen(QString::fromLatin1(MainViewController::defaultTopTitle));
+    EXPECT_TRUE(controller->swipeMenu()->shown());
+    EXPECT_TRUE(controller->swipeMenu()->onTop());
+    swipe = qobject_cast<HallwiseViewController*>(controller->swipeMenu()->controller());
     ASSERT_NE(swipe, nullptr);
     swipe->displayMenu(1001);
     EXPECT_EQ(houseClean.made(), 1);
     EXPECT_EQ(controller->featureScreens().interfaceFile(), "HouseCleanView");
-    EXPECT_FALSE(controller->hallwiseScreenOnTop());
-    controller->showHallwiseScreen();
-    EXPECT_TRUE(controller->hallwiseScreenOnTop());
+    EXPECT_FALSE(controller->swipeMenu()->onTop());
+    controller->showHallwiseScreen(QString::fromLatin1(MainViewController::defaultTopTitle));
+    EXPECT_TRUE(controller->swipeMenu()->onTop());
 }
 
 TEST_F(MainViewControllerTest, InternalPortalOpensFromItsIconWhenItExists) {
@@ -920,7 +951,7 @@ TEST_F(MainViewControllerTest, InternalPortalOpensFromItsIconWhenItExists) {
 
     build(false).viewDidLoad();
     typePassword(QStringLiteral("c"));
-    EXPECT_EQ(flags(controller->staffIconEnabled()), "000000000");
+    EXPECT_EQ(flags(*controller->staffIcons(), StaffIconsModel::AvailableRole), "000000000");
     controller->staffIconClick(4);
     EXPECT_FALSE(controller->internalPortalShown());
 }
@@ -941,10 +972,13 @@ TEST_F(MainViewControllerTest, FirstContentUpdateHoldsTheScreenAndRefreshesTheMe
                             navMenu, &busyView, &alerts});
     MainViewController& main = build(true, &updater);
     int menuChanges = 0;
-    QObject::connect(&main, &MainViewController::menuChanged, [&menuChanges] { ++menuChanges; });
+    QObject::connect(main.menuEntries(), &QAbstractItemModel::dataChanged,
+                     [&menuChanges](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                         menuChanges += roles.contains(MenuEntriesModel::TitleRole) ? 1 : 0;
+                     });
 
     main.viewDidLoad();
-    EXPECT_EQ(main.entryTitles().first(), "Dining");
+    EXPECT_EQ(main.menuEntries()->title(0), "Dining");
     dispatcher.runPendingBackground();
     EXPECT_TRUE(busyView.isShown());
     EXPECT_FALSE(main.userInteractionEnabled());
@@ -955,8 +989,8 @@ TEST_F(MainViewControllerTest, FirstContentUpdateHoldsTheScreenAndRefreshesTheMe
     EXPECT_FALSE(busyView.isShown());
     EXPECT_TRUE(main.userInteractionEnabled());
     EXPECT_EQ(menuChanges, 1);
-    EXPECT_EQ(main.entryTitles().first(), "First");
-    EXPECT_FALSE(main.carouselShown());
+    EXPECT_EQ(main.menuEntries()->title(0), "First");
+    EXPECT_FALSE(main.carousel()->shown());
 
     scheduler.advance(3s);
     run({"L0", "T0"});
@@ -985,22 +1019,22 @@ TEST_F(MainViewControllerTest, StaffScreensOpenOnlyAfterAStaffPassword) {
     ASSERT_EQ(controller->staffLevel(), int(StaffLevel::Concierge));
 
     // The swipe menu's fifth option opens nothing; the manager's icon is not shown yet.
-    EXPECT_EQ(flags(controller->swipeOptionEnabled()), "00000");
-    controller->displaySwipeOption(1004);
+    EXPECT_EQ(flags(controller->swipeMenu()->optionEnabled()), "00000");
+    controller->swipeMenu()->openOption(1004);
     controller->staffIconClick(2);
     EXPECT_EQ(manager.made(), 0);
 
     // A board asked for by name (a request form's Status) asks for the password first.
     alerts.queueAnswer(0);
-    EXPECT_FALSE(controller->showScreen(FeatureScreen::Names::serviceStatus));
+    EXPECT_FALSE(controller->featureScreens().showScreen(FeatureScreen::Names::serviceStatus));
     EXPECT_EQ(alerts.alerts().back().title, QStringLiteral("Password"));
     alerts.queueAnswer(1, QStringLiteral("wrong"));
-    controller->showScreen(FeatureScreen::Names::serviceStatus);
+    controller->featureScreens().showScreen(FeatureScreen::Names::serviceStatus);
     EXPECT_EQ(board.made(), 0);
     EXPECT_FALSE(controller->staffPasswordAccepted());
 
     alerts.queueAnswer(1, QStringLiteral("7"));
-    controller->showScreen(FeatureScreen::Names::serviceStatus);
+    controller->featureScreens().showScreen(FeatureScreen::Names::serviceStatus);
     EXPECT_TRUE(host.isShown(FeatureScreen::Names::serviceStatus));
     EXPECT_TRUE(controller->staffPasswordAccepted());
 
@@ -1016,7 +1050,7 @@ TEST_F(MainViewControllerTest, StaffScreensOpenOnlyAfterAStaffPassword) {
     EXPECT_FALSE(host.shown());
     settle();
     EXPECT_EQ(manager.destroyed(), 1);
-    EXPECT_FALSE(controller->showScreen(FeatureScreen::Names::managerStatus));
+    EXPECT_FALSE(controller->featureScreens().showScreen(FeatureScreen::Names::managerStatus));
 }
 
 TEST_F(MainViewControllerTest, GuestScreenLeftAloneCountsDownAndReturnsToTheStart) {
@@ -1032,7 +1066,7 @@ TEST_F(MainViewControllerTest, GuestScreenLeftAloneCountsDownAndReturnsToTheStar
     scheduler.advance(10min);
     EXPECT_FALSE(idle.countDownShown());
 
-    controller->displaySwipeOption(1001);
+    controller->swipeMenu()->openOption(1001);
     run({"L3"});
     controller->userActivity();
     EXPECT_EQ(controller->idleRule().kind, IdleWatch::Rule::Kind::Guest);
@@ -1061,7 +1095,7 @@ TEST_F(MainViewControllerTest, GuestScreenLeftAloneCountsDownAndReturnsToTheStar
     settle();
     EXPECT_EQ(houseClean.destroyed(), 1);
     EXPECT_EQ(alerts.pendingCount(), 0);
-    EXPECT_TRUE(controller->hallwiseScreenShown());
+    EXPECT_TRUE(controller->swipeMenu()->shown());
     EXPECT_FALSE(controller->subMenuShown());
     EXPECT_FALSE(controller->topMenuBarIsVisible());
     EXPECT_EQ(controller->staffLevel(), int(StaffLevel::Concierge));
@@ -1099,7 +1133,7 @@ TEST_F(MainViewControllerTest, StaffIdleLogoutFollowsItsSetting) {
         EXPECT_FALSE(idle.countDownShown());
         scheduler.advance(1s + 30s);
         EXPECT_FALSE(controller->staffPasswordAccepted());
-        EXPECT_EQ(flags(controller->staffIconShown()), "000000000");
+        EXPECT_EQ(flags(*controller->staffIcons(), StaffIconsModel::ShownRole), "000000000");
     }
 }
 
@@ -1135,3 +1169,5 @@ TEST_F(MainViewControllerTest, ThePhoneButtonShowsTheShownItemsNumbers) {
 
 } // namespace
 } // namespace hallwise
+
+#include "MainViewControllerTest.moc"

@@ -45,6 +45,12 @@ QtObject {
     readonly property color tabPressed: "#4a372b"
     readonly property color tabText: "#d9c9a6"
     readonly property color tabTextSelected: "#f6e7b8"
+    // The main screen's menu: labels on the entries' coloured pictures (dark grey, black when chosen, a
+    // white shadow under them), and the mode captions of the bottom bar.
+    readonly property color menuLabel: "#3a3430"
+    readonly property color menuLabelStrong: "black"
+    readonly property color menuLabelShadow: "white"
+    readonly property color modeCaption: Qt.rgba(0.749, 0.533, 0.353, 1)
 
     // Colours: accents, controls and lines.
     readonly property color accent: "#c9a24a"
@@ -75,6 +81,11 @@ QtObject {
     readonly property color dimming: "black"
     readonly property real dimmedOpacity: 0.7
     readonly property color transparent: "transparent"
+    // The chosen row of a menu table.
+    readonly property color selection: "#2f6fd6"
+    readonly property color selectionBorder: "#1b3f7a"
+    // Behind the screen: the window's letterbox and the dimming under a page.
+    readonly property color backdrop: "black"
 
     // Text sizes in pixels, at the normal scale.
     readonly property int textMicro: scaled(11)
@@ -94,11 +105,14 @@ QtObject {
     readonly property int textBanner: scaled(29)
     readonly property int textCountdown: scaled(44)
     readonly property int textCountdownLarge: scaled(48)
+    readonly property int textMini: scaled(12)
+    readonly property int textTopBar: scaled(32)
 
     // Spacing and shapes.
     readonly property int gapSmall: 8
     readonly property int gap: 16
     readonly property int gapLarge: 24
     readonly property int radius: 8
+    readonly property int radiusLarge: 10
     readonly property int buttonHeight: 40
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "foundation/Value.h"
-#include "menu/FeatureScreen.h"
 #include "runtime/Lifetime.h"
+#include "screens/FeatureScreen.h"
+#include "screens/ScreenNavigator.h"
 
 #include <QObject>
 #include <QString>
@@ -18,8 +19,9 @@ class Scheduler;
 
 /// Hosts the feature screens over the main screen, one at a time: screens are registered once, opened by
 /// name (a name nobody registered opens nothing), faded in and out, and the shown one is exposed to QML
-/// as its interface file and controller.
-class FeatureScreenHost : public QObject {
+/// as its interface file and controller. Feature screens open and close each other through it, as their
+/// navigator.
+class FeatureScreenHost : public QObject, public ScreenNavigator {
     Q_OBJECT
     /// Registration name of the screen in the slot; empty when none.
     Q_PROPERTY(QString name READ name NOTIFY screenChanged)
@@ -92,6 +94,10 @@ public:
     /// Closes whatever screen is in the slot, shown or not, and lets its controller go.
     void closeAll();
 
+    // ScreenNavigator
+    bool showScreen(std::string_view name, const Value& argument = Value()) override;
+    void hideScreen(std::string_view name) override;
+
     QString name() const;
     QString interfaceFile() const;
     QObject* controller() const { return m_controller.get(); }
@@ -129,9 +135,9 @@ private:
     std::unique_ptr<QObject> m_controller;
     bool m_shown = false;
     bool m_currentRecorded = false;
-    int m_generation = 0; // drops a pending release once another screen took the slot
     AccessCheck* m_accessCheck = nullptr;
-    Lifetime m_lifetime; // a password accepted after the host has gone opens nothing
+    Lifetime m_lifetime;     // a password accepted after the host has gone opens nothing
+    Lifetime m_slotLifetime; // a pending release goes with the screen it was meant for
 };
 
 } // namespace hallwise

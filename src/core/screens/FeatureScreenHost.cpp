@@ -1,4 +1,4 @@
-#include "menu/FeatureScreenHost.h"
+#include "screens/FeatureScreenHost.h"
 
 #include "runtime/Scheduler.h"
 
@@ -64,7 +64,6 @@ bool FeatureScreenHost::show(const QString& name, const Value& argument) {
     releaseScreen();
     m_screen = registered->second;
     m_controller = m_screen->makeController ? m_screen->makeController(argument) : nullptr;
-    ++m_generation;
     emit screenChanged();
     setShown(true);
     if (!m_stage.isMenuOpen() && !featureWasCurrent)
@@ -107,6 +106,14 @@ void FeatureScreenHost::closeAll() {
         hide(m_screen->name);
     else
         releaseScreen();
+}
+
+bool FeatureScreenHost::showScreen(std::string_view name, const Value& argument) {
+    return show(QString::fromUtf8(name.data(), qsizetype(name.size())), argument);
+}
+
+void FeatureScreenHost::hideScreen(std::string_view name) {
+    hide(QString::fromUtf8(name.data(), qsizetype(name.size())));
 }
 
 bool FeatureScreenHost::staffScreenShown() const {
@@ -160,17 +167,16 @@ void FeatureScreenHost::setCurrentRecorded(bool recorded) {
 }
 
 void FeatureScreenHost::releaseAfterFade() {
-    const int generation = m_generation;
-    m_scheduler.after(fadeDuration, this, [this, generation] {
-        if (generation == m_generation && !m_shown)
+    m_scheduler.after(fadeDuration, this, m_slotLifetime.guard([this] {
+        if (!m_shown)
             releaseScreen();
-    });
+    }));
 }
 
 void FeatureScreenHost::releaseScreen() {
     if (!m_screen)
         return;
-    ++m_generation;
+    m_slotLifetime.dropPending();
     setCurrentRecorded(false);
     m_screen.reset();
     // The view lets go of the controller first; the controller goes after the events of this turn, so that
