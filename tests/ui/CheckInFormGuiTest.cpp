@@ -57,7 +57,7 @@ protected:
             return;
         KioskContext& c = kiosk->context();
         context.emplace(ScreenContext{c.settings(), c.identity(), c.connection(), c.scheduler(),
-                                      c.dispatcher(), kiosk->alerts(), kiosk->busyView(), c.content(), *main,
+                                      c.dispatcher(), kiosk->alerts(), kiosk->busyView(), c.content(), main->featureScreens(),
                                       kiosk->camera(), kiosk->pictures()});
         const QByteArray placeholder = CheckInPlaceholder::jpeg(c.bundle(), c.codec());
         ASSERT_FALSE(placeholder.isEmpty());

@@ -83,7 +83,7 @@ protected:
             return;
         KioskContext& c = kiosk->context();
         context.emplace(ScreenContext{c.settings(), c.identity(), c.connection(), c.scheduler(),
-                                      c.dispatcher(), kiosk->alerts(), kiosk->busyView(), c.content(), *main,
+                                      c.dispatcher(), kiosk->alerts(), kiosk->busyView(), c.content(), main->featureScreens(),
                                       kiosk->camera(), kiosk->pictures()});
         main->registerFeatureScreen(
             viewerScreen<CheckoutPDFReceiptViewController>(receiptViewer, "checkout/CheckoutPDFReceiptView"));

@@ -6,6 +6,8 @@
 #include "dining/DiningViewController.h"
 #include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
+#include "menu/FrontDeskModePanel.h"
+#include "menu/SwipeMenuSlot.h"
 #include "screens/FeatureScreen.h"
 #include "staff/HallwiseViewController.h"
 
@@ -105,7 +107,7 @@ protected:
 TEST_F(FormsKeyboardGuiTest, TheFrontDeskGateAndItsThreePages) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
-    main->displaySwipeOption(1000);
+    main->swipeMenu()->openOption(1000);
     auto* screen = shownScreen<CheckOutViewController>(FeatureScreen::Names::checkInOut);
     ASSERT_NE(screen, nullptr);
     walkFields("viewPassword", {"textFieldAppPassword"});
@@ -119,7 +121,7 @@ TEST_F(FormsKeyboardGuiTest, TheFrontDeskGateAndItsThreePages) {
     ASSERT_TRUE(processEventsUntil([&] { return !gate->isVisible(); }, 10s));
     walkFields("vCheckOut", {"textFieldFirstName", "textFieldLastName", "textFieldRoomNumber"}, "vTop");
 
-    main->btnCheckInOutPressed(MainViewController::checkInTag);
+    main->frontDeskModes()->press(FrontDeskModePanel::checkInTag);
     ASSERT_EQ(screen->selectedTab(), CheckOutViewController::CheckInTab);
     walkFields("checkInPage",
                {"textFieldFirstName1", "textFieldLastName1", "textFieldAddress", "textFieldCity",
@@ -136,13 +138,13 @@ TEST_F(FormsKeyboardGuiTest, TheFrontDeskGateAndItsThreePages) {
 TEST_F(FormsKeyboardGuiTest, HousekeepingAndTheBellDesk) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
-    main->housekeepingBtnClick();
+    main->featureScreens().showScreen(FeatureScreen::Names::houseClean);
     ASSERT_TRUE(processEventsUntil(
         [&] { return main->featureScreens().isShown(FeatureScreen::Names::houseClean); }, 10s));
     walkFields({}, {"textFieldName", "textFieldRoomNumber", "textViewMessage"});
     main->featureScreens().hide(FeatureScreen::Names::houseClean);
 
-    main->belldeskBtnClick();
+    main->featureScreens().showScreen(FeatureScreen::Names::bellDesk);
     ASSERT_TRUE(processEventsUntil(
         [&] { return main->featureScreens().isShown(FeatureScreen::Names::bellDesk); }, 10s));
     walkFields({}, {"textFieldName", "textFieldRoomNumber", "textFieldTicketNumber", "textViewMessage"});
@@ -151,7 +153,7 @@ TEST_F(FormsKeyboardGuiTest, HousekeepingAndTheBellDesk) {
 TEST_F(FormsKeyboardGuiTest, TheCartTheRoomUpgradeAndRemotePrint) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
-    main->showDiningService();
+    main->featureScreens().showScreen(FeatureScreen::Names::dining);
     auto* dining = shownScreen<DiningViewController>(FeatureScreen::Names::dining);
     ASSERT_NE(dining, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return dining->carouselShown(); }, 20s));
@@ -161,12 +163,12 @@ TEST_F(FormsKeyboardGuiTest, TheCartTheRoomUpgradeAndRemotePrint) {
     walkFields({}, {"textFieldRoom"});
 
     const Value room(Dictionary{{"DetailTitle1", "Deluxe Suite"}, {"DetailTitle2", "$299"}});
-    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::roomUpgrade, room));
+    ASSERT_TRUE(main->featureScreens().showScreen(FeatureScreen::Names::roomUpgrade, room));
     ASSERT_TRUE(processEventsUntil(
         [&] { return main->featureScreens().isShown(FeatureScreen::Names::roomUpgrade); }, 10s));
     walkFields({}, {"textFieldName", "textFieldRoomNumber", "textViewMessage"});
 
-    ASSERT_TRUE(main->showScreen(FeatureScreen::Names::remotePrint));
+    ASSERT_TRUE(main->featureScreens().showScreen(FeatureScreen::Names::remotePrint));
     ASSERT_TRUE(processEventsUntil(
         [&] { return main->featureScreens().isShown(FeatureScreen::Names::remotePrint); }, 10s));
     walkFields({}, {"txtEmailAddress", "txtDocumentID"});
@@ -176,8 +178,8 @@ TEST_F(FormsKeyboardGuiTest, TheServiceEmailSettings) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
     logInAsStaff(QStringLiteral("mossgate!"));
-    main->showHallwiseScreen();
-    auto* swipe = qobject_cast<HallwiseViewController*>(main->hallwiseController());
+    main->swipeMenu()->show();
+    auto* swipe = qobject_cast<HallwiseViewController*>(main->swipeMenu()->controller());
     ASSERT_NE(swipe, nullptr);
     swipe->handleSwipeFrom();
     ASSERT_TRUE(processEventsUntil(
