@@ -18,11 +18,11 @@ void CheckInStatusViewController::openDetail(const Value& record) {
         emit detailChanged();
     }
     m_detail->setReceipt(record);
-    m_detail->reloadReceipt();
+    m_detail->reload();
     // A detail closed meanwhile is not marked again after its cancel.
     m_context.scheduler.after(inProgressDelay, m_lifetime.guard([this] {
         if (detailShown())
-            m_detail->setInProgress();
+            m_detail->mark();
     }));
 }
 

@@ -22,7 +22,7 @@ void GroupCheckInStatusViewController::openDetail(const Value& record) {
         emit detailChanged();
     }
     m_detail->setReceipt(record);
-    m_detail->reloadReceipt();
+    m_detail->reload();
 }
 
 void GroupCheckInStatusViewController::closeDetail() {

@@ -83,7 +83,7 @@ bool DiningStatusViewController::fillDetail(const Value& order) {
     const bool found = !items.empty();
     m_detail->setOrder(type, destinationCaption(type, TextConversion::displayText(order, "destination")),
                        TextConversion::displayText(order, "status"), std::move(items));
-    m_detail->reloadView();
+    m_detail->reload();
     return found;
 }
 

@@ -98,8 +98,8 @@ void ServicesStatusViewController::showDetails(const Value& record) {
         emit detailChanged();
     }
     m_detail->setAndRequestDetail(record);
-    m_detail->reloadReceipt();
-    m_context.scheduler.after(inProgressDelay, m_lifetime.guard([this] { m_detail->setInProgress(); }));
+    m_detail->reload();
+    m_context.scheduler.after(inProgressDelay, m_lifetime.guard([this] { m_detail->mark(); }));
     setDetailShown(true);
 }
 
