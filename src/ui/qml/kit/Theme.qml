@@ -28,6 +28,13 @@ QtObject {
     readonly property color line: "#b9a88a"
     readonly property color error: "#b3261e"
     readonly property color scrim: "#99000000"
+    // A detail over its board: the text of its lines, its column heads, the cross that removes a line, the
+    // caption of a missing photo, and the cover while an exchange is out.
+    readonly property color detailLineText: "#404040"
+    readonly property color detailColumnHead: "#8a6d2f"
+    readonly property color detailRemove: "#a0522d"
+    readonly property color detailPlaceholderText: "#a09078"
+    readonly property color detailWaitingCover: "#60000000"
 
     // Text sizes in pixels, at the normal scale.
     readonly property int textTiny: scaled(13)
@@ -40,6 +47,8 @@ QtObject {
     readonly property int textSubtitle: scaled(22)
     readonly property int textTitle: scaled(24)
     readonly property int textDisplay: scaled(26)
+    // A one-character mark that is tapped (the cross of a detail's line).
+    readonly property int textSymbol: scaled(28)
 
     // Spacing and shapes.
     readonly property int gapSmall: 8
@@ -47,4 +56,9 @@ QtObject {
     readonly property int gapLarge: 24
     readonly property int radius: 8
     readonly property int buttonHeight: 40
+    // The main screen's top bar, which stands over the top of every screen.
+    readonly property int topBarHeight: 56
+    // A card over a dimmed screen (a board's detail).
+    readonly property int cardRadius: 12
+    readonly property int cardBorder: 2
 }

@@ -41,7 +41,7 @@ Item {
 
             objectName: "managerBoard"
             width: root.width
-            height: root.height
+            height: tabBar.y
             file: root.controller.boards.shownFile
             screenController: root.controller.boards.shownController
             onLoaded: root.hideBackButton(item)
