@@ -146,7 +146,7 @@ TEST_F(ServicesGuiTest, RequestsReachTheBoardAndTheOutboxAndFailuresKeepTheForm)
     screenshot("17-services-completed");
     tapRow(table, 0);
     ASSERT_TRUE(processEventsUntil([&] { return board->detailShown() && !board->detail()->waiting(); }, 10s));
-    EXPECT_FALSE(board->detail()->fieldsEnabled()) << "a completed order is locked";
+    EXPECT_FALSE(board->detail()->editable()) << "a completed order is locked";
     screenshot("18-service-detail-completed");
     click("btnClose");
     ASSERT_TRUE(processEventsUntil([&] { return !board->detailShown(); }, 5s));

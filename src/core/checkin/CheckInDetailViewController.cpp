@@ -2,7 +2,6 @@
 
 #include "foundation/TextConversion.h"
 #include "net/Endpoints.h"
-#include "runtime/Scheduler.h"
 #include "screens/ScreenContext.h"
 
 #include <QDateTime>
@@ -22,7 +21,7 @@ QString text(const Value& record, std::string_view key) {
 
 CheckInDetailViewController::CheckInDetailViewController(ScreenContext& context,
                                                          std::shared_ptr<RequestLane> lane, QObject* parent)
-    : QObject(parent)
+    : BoardDetail(context.scheduler, parent)
     , m_context(context)
     , m_requests(context, std::move(lane))
     , m_card(context.pictures) {}
@@ -62,13 +61,13 @@ void CheckInDetailViewController::setTxtStatusComment(const QString& text) {
 }
 
 void CheckInDetailViewController::setReceipt(const Value& record) {
-    m_lifetime.dropPending();
+    dropPending();
     m_requests.setId(QString());
     m_dictReceipt = record;
     setWaiting(false);
 }
 
-void CheckInDetailViewController::reloadReceipt() {
+void CheckInDetailViewController::reload() {
     const Value& record = m_dictReceipt;
     m_requests.setId(text(record, "Date_Time"));
     m_lblDateTime = returnDateString(m_requests.id());
@@ -84,7 +83,7 @@ void CheckInDetailViewController::reloadReceipt() {
     m_lblNights = text(record, "nights");
     m_lblSmoking = text(record, "smoking") == QStringLiteral("1") ? QStringLiteral("Smoking")
                                                                   : QStringLiteral("Non Smoking");
-    m_editable = text(record, "status") != statusDone;
+    setEditable(text(record, "status") != statusDone);
     setTxtRoomNumber(text(record, "roomNumber"));
     setTxtStatusComment(text(record, "status_comment"));
     emit receiptChanged();
@@ -94,31 +93,20 @@ void CheckInDetailViewController::reloadReceipt() {
     });
 }
 
-void CheckInDetailViewController::setInProgress() {
+void CheckInDetailViewController::mark() {
     m_requests.mark(Endpoints::checkInInProgress);
 }
 
-void CheckInDetailViewController::cancelInProgress() {
+void CheckInDetailViewController::withdrawMark() {
     m_requests.withdrawMark(Endpoints::checkInCancelEdit);
 }
 
-void CheckInDetailViewController::submitRequest() {
+void CheckInDetailViewController::update() {
     sendChange(Endpoints::checkInModify);
 }
 
-void CheckInDetailViewController::updateBtnRequest() {
+void CheckInDetailViewController::complete() {
     sendChange(Endpoints::checkInUpdate);
-}
-
-void CheckInDetailViewController::closeBtnClick() {
-    if (m_waiting)
-        return;
-    cancelInProgress();
-    leave();
-}
-
-void CheckInDetailViewController::safeClose() {
-    leave();
 }
 
 void CheckInDetailViewController::roomNumberEditingBegan() {
@@ -133,16 +121,8 @@ void CheckInDetailViewController::editingEnded() {
     setViewLift(0);
 }
 
-void CheckInDetailViewController::close() {
-    m_lifetime.dropPending();
-    m_requests.close();
-    setWaiting(false);
-    m_card.clear();
-    emit imgCCChanged();
-}
-
 void CheckInDetailViewController::sendChange(const Endpoint& page) {
-    if (m_waiting || !m_editable)
+    if (waiting() || !editable())
         return;
     setWaiting(true);
     m_requests.sendChange(page,
@@ -151,16 +131,8 @@ void CheckInDetailViewController::sendChange(const Endpoint& page) {
                           CheckInDetailRequests::Acceptance::AnythingButZero, [this](bool taken) {
                               setWaiting(false);
                               if (taken)
-                                  m_context.scheduler.after(CheckInDetailRequests::closeDelay,
-                                                            m_lifetime.guard([this] { safeClose(); }));
+                                  leaveAfter(CheckInDetailRequests::closeDelay);
                           });
-}
-
-void CheckInDetailViewController::setWaiting(bool waiting) {
-    if (waiting == m_waiting)
-        return;
-    m_waiting = waiting;
-    emit waitingChanged();
 }
 
 void CheckInDetailViewController::setViewLift(int lift) {
@@ -170,13 +142,11 @@ void CheckInDetailViewController::setViewLift(int lift) {
     emit viewLiftChanged();
 }
 
-// Leaves the screen: a photo still to come is dropped, the one shown is released, and the board takes over.
-void CheckInDetailViewController::leave() {
+void CheckInDetailViewController::release() {
     setViewLift(0);
     m_requests.close();
     m_card.clear();
     emit imgCCChanged();
-    emit closeRequested();
 }
 
 } // namespace hallwise

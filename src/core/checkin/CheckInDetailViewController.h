@@ -1,11 +1,10 @@
 #pragma once
 
+#include "boards/BoardDetail.h"
 #include "checkin/CheckInDetailRequests.h"
 #include "checkin/ShownPicture.h"
 #include "foundation/Value.h"
-#include "runtime/Lifetime.h"
 
-#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -17,10 +16,10 @@ struct ScreenContext;
 
 /// The pop-over of one guest's check-in over the check-in board: the guest's data and the photographed
 /// card (fetched from the check-in host, kept in memory only), the room number and note staff write, and
-/// the two updates (modify, complete). While it is open the host knows the check-in is being handled; Close
-/// tells it that handling stopped. A done check-in is locked. An accepted update closes it
-/// (`closeRequested`) and the board polls.
-class CheckInDetailViewController : public QObject {
+/// the two updates (Update modifies, Complete completes). While it is open the host knows the check-in is
+/// being handled; Close tells it that handling stopped. A done check-in is locked. An accepted update closes
+/// it and the board polls.
+class CheckInDetailViewController : public BoardDetail {
     Q_OBJECT
     Q_PROPERTY(QString serviceID READ serviceID NOTIFY receiptChanged)
     Q_PROPERTY(QString lblDateTime READ lblDateTime NOTIFY receiptChanged)
@@ -38,10 +37,6 @@ class CheckInDetailViewController : public QObject {
                    txtStatusCommentChanged)
     /// The card photo's address ("image://memory/N"); empty while there is none.
     Q_PROPERTY(QString imgCC READ imgCC NOTIFY imgCCChanged)
-    /// False for a done check-in: the inputs take no touches and the buttons are hidden.
-    Q_PROPERTY(bool editable READ editable NOTIFY receiptChanged)
-    /// An update is out: the screen takes no touches.
-    Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
     /// How far the screen stands raised while an input is edited (moved in `moveMs`).
     Q_PROPERTY(int viewLift READ viewLift NOTIFY viewLiftChanged)
     Q_PROPERTY(int moveMs READ moveMs CONSTANT)
@@ -77,54 +72,40 @@ public:
     const QString& txtStatusComment() const { return m_txtStatusComment; }
     void setTxtStatusComment(const QString& text);
     const QString& imgCC() const { return m_card.address(); }
-    bool editable() const { return m_editable; }
-    bool waiting() const { return m_waiting; }
     int viewLift() const { return m_viewLift; }
     int moveMs() const { return int(moveDuration.count()); }
     const Value& dictReceipt() const { return m_dictReceipt; }
 
-    /// The check-in to show next; its id is set by reloadReceipt().
+    /// The check-in to show next; its id is set by reload().
     void setReceipt(const Value& record);
     /// Shows the check-in's data and fetches its card photo; a done check-in is locked.
-    Q_INVOKABLE void reloadReceipt();
-    /// Tells the host that the check-in is being handled; the answer is not used.
-    Q_INVOKABLE void setInProgress();
-    /// Tells the host that handling stopped without a change; the answer is not used.
-    Q_INVOKABLE void cancelInProgress();
+    void reload() override;
+    void mark() override;
+    void withdrawMark() override;
     /// Sends the room number and note to the modify page.
-    Q_INVOKABLE void submitRequest();
-    /// Sends the room number and note to the update page (the check-in is done).
-    Q_INVOKABLE void updateBtnRequest();
-    /// Cancels the in-progress mark and closes.
-    Q_INVOKABLE void closeBtnClick();
-    /// Closes after an accepted update.
-    void safeClose();
+    void update() override;
+    /// Sends them to the update page (the check-in is done).
+    void complete() override;
     Q_INVOKABLE void roomNumberEditingBegan();
     Q_INVOKABLE void commentEditingBegan();
     Q_INVOKABLE void editingEnded();
-    /// The board has closed: answers, alerts and delayed calls still to come are dropped; the photo goes.
-    void close();
 
 signals:
     void receiptChanged();
     void txtRoomNumberChanged();
     void txtStatusCommentChanged();
     void imgCCChanged();
-    void waitingChanged();
     void viewLiftChanged();
-    /// The board is to poll and hide this screen.
-    void closeRequested();
 
 private:
     void sendChange(const Endpoint& page);
-    void setWaiting(bool waiting);
     void setViewLift(int lift);
-    void leave();
+    /// A photo still to come is dropped, the one shown is released and the screen stands down.
+    void release() override;
 
     ScreenContext& m_context;
     CheckInDetailRequests m_requests;
     ShownPicture m_card;
-    Lifetime m_lifetime;
     Value m_dictReceipt;
     QString m_lblDateTime;
     QString m_lblGuestName;
@@ -136,8 +117,6 @@ private:
     QString m_lblNights;
     QString m_txtRoomNumber;
     QString m_txtStatusComment;
-    bool m_editable = true;
-    bool m_waiting = false;
     int m_viewLift = 0;
 };
 

@@ -25,11 +25,11 @@ QObject* CheckInStatusViewController::makeDetail() {
 
 void CheckInStatusViewController::fillDetail(const Value& record) {
     detail()->setReceipt(record);
-    detail()->reloadReceipt();
+    detail()->reload();
     // A detail closed meanwhile is not marked again after its cancel.
     m_context.scheduler.after(inProgressDelay, m_lifetime.guard([this] {
         if (detailShown())
-            detail()->setInProgress();
+            detail()->mark();
     }));
 }
 

@@ -4,7 +4,6 @@
 #include "foundation/TextConversion.h"
 #include "net/Endpoints.h"
 #include "runtime/Camera.h"
-#include "runtime/Scheduler.h"
 #include "screens/ScreenContext.h"
 
 #include <utility>
@@ -24,7 +23,7 @@ GroupCheckInDetailViewController::GroupCheckInDetailViewController(ScreenContext
                                                                    PlaceholderPhoto placeholder,
                                                                    std::shared_ptr<RequestLane> lane,
                                                                    QObject* parent)
-    : QObject(parent)
+    : BoardDetail(context.scheduler, parent)
     , m_context(context)
     , m_placeholder(std::move(placeholder))
     , m_requests(context, std::move(lane))
@@ -48,17 +47,17 @@ void GroupCheckInDetailViewController::setTxtLastName(const QString& text) {
 }
 
 bool GroupCheckInDetailViewController::cameraShown() const {
-    return m_editable && m_context.camera.isAvailable();
+    return editable() && m_context.camera.isAvailable();
 }
 
 void GroupCheckInDetailViewController::setReceipt(const Value& record) {
-    m_lifetime.dropPending();
+    dropPending();
     m_requests.setId(QString());
     m_dictReceipt = record;
     setWaiting(false);
 }
 
-void GroupCheckInDetailViewController::reloadReceipt() {
+void GroupCheckInDetailViewController::reload() {
     const Value& record = m_dictReceipt;
     setWaiting(false);
     m_gImagePicker = 0;
@@ -66,65 +65,55 @@ void GroupCheckInDetailViewController::reloadReceipt() {
     m_requests.setId(TextConversion::displayText(record, "Date_Time"));
     m_lblDateTime = CheckInDetailViewController::returnDateString(m_requests.id());
     m_status = TextConversion::displayText(record, "status");
-    m_editable = m_status != statusDone;
+    setEditable(m_status != statusDone);
     setTxtFirstName(TextConversion::displayText(record, "firstname"));
     setTxtLastName(TextConversion::displayText(record, "lastname"));
     m_txtRoomNumber = TextConversion::displayText(record, "roomNumber");
     emit receiptChanged();
     if (m_status == statusNew)
-        setInProgress();
+        mark();
     if (m_status == statusDone || m_status == statusPhotosHeld) {
         fetchPhoto("cc", m_card);
         fetchPhoto("id", m_document);
     }
 }
 
-void GroupCheckInDetailViewController::setInProgress() {
+void GroupCheckInDetailViewController::mark() {
     m_requests.mark(Endpoints::groupCheckInInProgress);
 }
 
-void GroupCheckInDetailViewController::cancelInProgress() {
+void GroupCheckInDetailViewController::withdrawMark() {
     m_requests.withdrawMark(Endpoints::groupCheckInCancelEdit);
 }
 
 void GroupCheckInDetailViewController::showCamera(int tag) {
     ShownPicture* picture = pictureOf(tag);
-    if (!picture || !cameraShown() || m_waiting)
+    if (!picture || !cameraShown() || waiting())
         return;
     m_gImagePicker = tag;
     const QRectF anchor = tag == cardCameraTag ? cardCameraAnchor : documentCameraAnchor;
-    m_context.camera.takePhoto(anchor, m_lifetime.guard([this, picture](std::optional<QByteArray> jpeg) {
-        if (!jpeg)
-            return;
-        picture->show(std::move(*jpeg));
-        emit picturesChanged();
-    }));
+    m_context.camera.takePhoto(anchor, guard([this, picture](std::optional<QByteArray> jpeg) {
+                                   if (!jpeg)
+                                       return;
+                                   picture->show(std::move(*jpeg));
+                                   emit picturesChanged();
+                               }));
 }
 
-void GroupCheckInDetailViewController::submitRequest() {
+void GroupCheckInDetailViewController::update() {
     sendChange(Endpoints::groupCheckInModify);
 }
 
-void GroupCheckInDetailViewController::updateBtnRequest() {
+void GroupCheckInDetailViewController::complete() {
     sendChange(Endpoints::groupCheckInUpdate);
 }
 
-void GroupCheckInDetailViewController::closeBtnClick() {
-    if (m_waiting)
-        return;
-    if (m_status != statusPhotosHeld)
-        cancelInProgress();
-    leave();
+bool GroupCheckInDetailViewController::withdrawsOnCancel() const {
+    return m_status != statusPhotosHeld;
 }
 
-void GroupCheckInDetailViewController::safeClose() {
-    leave();
-}
-
-void GroupCheckInDetailViewController::close() {
-    m_lifetime.dropPending();
+void GroupCheckInDetailViewController::release() {
     m_requests.close();
-    setWaiting(false);
     clearPictures();
 }
 
@@ -159,7 +148,7 @@ FormField GroupCheckInDetailViewController::photoField(const char* name, const c
 }
 
 void GroupCheckInDetailViewController::sendChange(const Endpoint& page) {
-    if (m_waiting || !m_editable)
+    if (waiting() || !editable())
         return;
     setWaiting(true);
     m_requests.sendChange(page,
@@ -170,30 +159,14 @@ void GroupCheckInDetailViewController::sendChange(const Endpoint& page) {
                           CheckInDetailRequests::Acceptance::ExactlyOne, [this](bool taken) {
                               setWaiting(false);
                               if (taken)
-                                  m_context.scheduler.after(CheckInDetailRequests::closeDelay,
-                                                            m_lifetime.guard([this] { safeClose(); }));
+                                  leaveAfter(CheckInDetailRequests::closeDelay);
                           });
-}
-
-void GroupCheckInDetailViewController::setWaiting(bool waiting) {
-    if (waiting == m_waiting)
-        return;
-    m_waiting = waiting;
-    emit waitingChanged();
 }
 
 void GroupCheckInDetailViewController::clearPictures() {
     m_card.clear();
     m_document.clear();
     emit picturesChanged();
-}
-
-// Leaves the screen: photos still to come are dropped, those shown are released, and the board takes over.
-void GroupCheckInDetailViewController::leave() {
-    m_lifetime.dropPending();
-    m_requests.close();
-    clearPictures();
-    emit closeRequested();
 }
 
 } // namespace hallwise

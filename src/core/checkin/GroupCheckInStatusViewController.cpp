@@ -27,7 +27,7 @@ QObject* GroupCheckInStatusViewController::makeDetail() {
 
 void GroupCheckInStatusViewController::fillDetail(const Value& record) {
     detail()->setReceipt(record);
-    detail()->reloadReceipt();
+    detail()->reload();
 }
 
 void GroupCheckInStatusViewController::closeDetail() {

@@ -54,7 +54,7 @@ RowPresenter linePresenter() {
 
 DiningDetailViewController::DiningDetailViewController(ScreenContext& context,
                                                        std::shared_ptr<RequestLane> lane, QObject* parent)
-    : QObject(parent)
+    : BoardDetail(context.scheduler, parent)
     , m_context(context)
     , m_requests(context, std::move(lane))
     , m_placement(context, m_requests)
@@ -77,12 +77,13 @@ void DiningDetailViewController::setOrder(const QString& type, const QString& de
     m_lines = std::move(lines);
 }
 
-void DiningDetailViewController::reloadView() {
+void DiningDetailViewController::reload() {
+    setEditable(m_orderStatus != QLatin1String(completedStatus));
     showLines();
     if (!m_lines.empty()) {
         m_lblOrderNumber =
             QStringLiteral("Order #: ") + TextConversion::displayText(m_lines.front(), "orderID");
-        setInProgress();
+        mark();
     } else {
         m_lblOrderNumber = QStringLiteral("Order #:");
     }
@@ -91,7 +92,7 @@ void DiningDetailViewController::reloadView() {
 
 void DiningDetailViewController::tickLine(int row) {
     roomEditingEnded();
-    if (!buttonsShown() || row < 0 || std::size_t(row) >= m_lines.size())
+    if (!editable() || row < 0 || std::size_t(row) >= m_lines.size())
         return;
     Value& line = m_lines[std::size_t(row)];
     const bool unticked = TextConversion::integerOf(line["status"]) == DiningItemTally::untickedStatus;
@@ -115,12 +116,12 @@ void DiningDetailViewController::deleteLine(int row) {
         if (button != 0 || std::size_t(row) >= m_lines.size() || !(m_lines[std::size_t(row)] == line))
             return;
         m_lines.erase(m_lines.begin() + row);
-        reloadView();
+        reload();
     });
     m_context.alerts.show(std::move(alert));
 }
 
-void DiningDetailViewController::btnUpdateClick() {
+void DiningDetailViewController::update() {
     std::vector<FormField> fields = orderFields(orderID());
     fields.push_back(FormField::text("status", "3"));
     postChange(std::move(fields), [this](const NetResult<std::string>& answer) {
@@ -130,23 +131,18 @@ void DiningDetailViewController::btnUpdateClick() {
             return;
         }
         updateItems();
-        btnCloseClick();
+        cancel();
     });
 }
 
-void DiningDetailViewController::btnCompleteClick() {
+void DiningDetailViewController::complete() {
     postChange(orderFields(orderID()), [this](const NetResult<std::string>& answer) {
         if (!answer) {
             showUpdateFailed();
             return;
         }
-        btnCloseClick();
+        cancel();
     });
-}
-
-void DiningDetailViewController::btnCloseClick() {
-    cancelInProgress();
-    emit closeRequested();
 }
 
 void DiningDetailViewController::btnSubmitClick() {
@@ -170,8 +166,8 @@ void DiningDetailViewController::roomEditingEnded() {
     setViewMovedUp(false);
 }
 
-void DiningDetailViewController::close() {
-    cancelInProgress();
+void DiningDetailViewController::release() {
+    withdrawMark();
     m_requests.close();
     setViewMovedUp(false);
 }
@@ -192,10 +188,9 @@ std::vector<FormField> DiningDetailViewController::orderFields(const std::string
 }
 
 // The in-progress mark, its withdrawal and the items' ticks: what the host answers is not used.
-void DiningDetailViewController::postIgnoringAnswer(const Endpoint& endpoint, std::vector<FormField> fields,
-                                                    bool sentAfterClose) {
+void DiningDetailViewController::postIgnoringAnswer(const Endpoint& endpoint, std::vector<FormField> fields) {
     m_requests.postInBackground(
-        {endpoint, std::move(fields), {}, std::nullopt, FormStyle::Standard, sentAfterClose},
+        {endpoint, std::move(fields), {}, std::nullopt, FormStyle::Standard, true},
         [&endpoint](const NetResult<std::string>& answer) {
             if (!answer)
                 qCInfo(lcDiningDetail).noquote()
@@ -207,23 +202,27 @@ void DiningDetailViewController::postIgnoringAnswer(const Endpoint& endpoint, st
 // On the lane with the marks, so that the change cannot overtake the mark of its opening.
 void DiningDetailViewController::postChange(std::vector<FormField> fields,
                                             ScreenRequests::AnswerHandler onAnswer) {
+    setWaiting(true);
     m_requests.postInBackground({Endpoints::diningUpdateOrders,
                                  std::move(fields),
                                  {},
                                  ScreenRequests::Busy{QString::fromLatin1(busyText)}},
-                                std::move(onAnswer));
+                                [this, onAnswer = std::move(onAnswer)](const NetResult<std::string>& answer) {
+                                    setWaiting(false);
+                                    onAnswer(answer);
+                                });
 }
 
-void DiningDetailViewController::setInProgress() {
+// The host always sees the mark before its withdrawal, which every close sends.
+void DiningDetailViewController::mark() {
     m_markedOrderID = orderID();
-    postIgnoringAnswer(Endpoints::diningInProgress, orderFields(*m_markedOrderID), false);
+    postIgnoringAnswer(Endpoints::diningInProgress, orderFields(*m_markedOrderID));
 }
 
-// The order marked is withdrawn even when its lines have gone since (placed or removed).
-void DiningDetailViewController::cancelInProgress() {
+void DiningDetailViewController::withdrawMark() {
     if (!m_markedOrderID)
         return;
-    postIgnoringAnswer(Endpoints::diningCancelEdit, orderFields(*m_markedOrderID), true);
+    postIgnoringAnswer(Endpoints::diningCancelEdit, orderFields(*m_markedOrderID));
     m_markedOrderID.reset();
 }
 
@@ -233,8 +232,7 @@ void DiningDetailViewController::updateItems() {
             Endpoints::diningUpdateItems,
             {IdentityFields::a888(m_context.identity.getDeviceID()), directoryField(),
              FormField::text("itemID", TextConversion::displayText(line, "itemID").toStdString()),
-             FormField::text("status", TextConversion::displayText(line, "status").toStdString())},
-            false);
+             FormField::text("status", TextConversion::displayText(line, "status").toStdString())});
     }
 }
 
@@ -262,7 +260,7 @@ void DiningDetailViewController::placed(const OrderPlacement::Outcome& outcome) 
     if (outcome.placed) {
         m_lines.clear();
         setTextFieldRoom(QString());
-        reloadView();
+        reload();
         alert.message = QStringLiteral("Confirmation#:%1\r\nThank you for your order!")
                             .arg(QString::fromStdString(outcome.orderID));
     } else {

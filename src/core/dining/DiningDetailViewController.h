@@ -1,11 +1,11 @@
 #pragma once
 
+#include "boards/BoardDetail.h"
 #include "boards/RecordListModel.h"
 #include "dining/OrderPlacement.h"
 #include "foundation/Value.h"
 #include "screens/ScreenRequests.h"
 
-#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -19,11 +19,10 @@ struct ScreenContext;
 
 /// The pop-over of one dining order over the dining board: its items with prices and quantities, ticked
 /// and unticked by staff; Update (the order in progress, with every item's tick), Complete, and the mark
-/// that the order is open on this kiosk, set on opening and withdrawn on every close (also once its lines
-/// were placed or removed). Its lines can also be placed as a new order for a room. A close asks the board
-/// to poll and hide it (`closeRequested`). It sends on its board's lane, so that the board's next poll
-/// follows what it sent.
-class DiningDetailViewController : public QObject {
+/// that the order is open on this kiosk, set on opening and withdrawn on every close, the board's too (also
+/// once its lines were placed or removed). Its lines can also be placed as a new order for a room. It sends
+/// on its board's lane, so that the board's next poll follows what it sent.
+class DiningDetailViewController : public BoardDetail {
     Q_OBJECT
     Q_PROPERTY(hallwise::RecordListModel* lines READ lines CONSTANT)
     Q_PROPERTY(QString labelTotal READ labelTotal NOTIFY viewChanged)
@@ -31,8 +30,6 @@ class DiningDetailViewController : public QObject {
     Q_PROPERTY(QString lblDestination READ lblDestination NOTIFY viewChanged)
     Q_PROPERTY(QString lblRoomTable READ lblRoomTable CONSTANT)
     Q_PROPERTY(QString textFieldRoom READ textFieldRoom WRITE setTextFieldRoom NOTIFY textFieldRoomChanged)
-    /// Update and Complete show, and lines can be ticked, unless the order is completed.
-    Q_PROPERTY(bool buttonsShown READ buttonsShown NOTIFY viewChanged)
     /// The screen stands `moveHeight` points higher while the room is typed.
     Q_PROPERTY(bool viewMovedUp READ viewMovedUp NOTIFY viewMovedUpChanged)
     Q_PROPERTY(int moveHeight READ moveHeight CONSTANT)
@@ -62,54 +59,51 @@ public:
     QString lblRoomTable() const { return QStringLiteral("Room #:"); }
     const QString& textFieldRoom() const { return m_textFieldRoom; }
     void setTextFieldRoom(const QString& room);
-    bool buttonsShown() const { return m_orderStatus != QLatin1String(completedStatus); }
     bool viewMovedUp() const { return m_viewMovedUp; }
     int moveHeight() const { return roomMoveHeight; }
     int moveUpMs() const { return int(moveUpDuration.count()); }
     int moveDownMs() const { return int(moveDownDuration.count()); }
 
     /// What the board hands over on each opening: the menu type code, the destination caption, the
-    /// order's status and its items. reloadView() shows them.
+    /// order's status and its items. reload() shows them.
     void setOrder(const QString& type, const QString& destination, const QString& orderStatus, Array lines);
-    /// Shows the lines and the total; with lines, names the order and marks it in progress.
-    Q_INVOKABLE void reloadView();
+    /// Shows the lines and the total; with lines, names the order and marks it in progress. A completed
+    /// order is locked: no Update or Complete, no tick.
+    void reload() override;
+    void mark() override;
+    /// Withdraws the mark of the order marked last, if it has not been withdrawn yet (even when its lines
+    /// have gone since).
+    void withdrawMark() override;
     /// Ticks an unticked line (status 2) or unticks any other (status 4); sent with Update.
     Q_INVOKABLE void tickLine(int row);
     /// Asks whether to remove the line from this screen.
     Q_INVOKABLE void deleteLine(int row);
     /// The order is in progress: sends status 3 and, once the host took it, every line's tick; closes.
-    Q_INVOKABLE void btnUpdateClick();
+    void update() override;
     /// The order is complete; closes.
-    Q_INVOKABLE void btnCompleteClick();
-    /// Withdraws the in-progress mark (when the order was marked) and asks the board to poll and hide this.
-    Q_INVOKABLE void btnCloseClick();
+    void complete() override;
     /// Places the lines as a new order for the room typed.
     Q_INVOKABLE void btnSubmitClick();
     Q_INVOKABLE void roomEditingBegan();
     Q_INVOKABLE void roomEditingEnded();
-    /// The board has closed: the in-progress mark is withdrawn; answers, alerts and delayed calls still to
-    /// come are dropped.
-    void close();
 
 signals:
     void viewChanged();
     void textFieldRoomChanged();
     void viewMovedUpChanged();
-    /// The board is to poll and hide this screen.
-    void closeRequested();
 
 private:
+    /// Every close withdraws the mark; answers and alert answers still to come are dropped.
+    void release() override;
     FormField directoryField() const;
     /// The first line's order number; empty without lines.
     std::string orderID() const;
     /// The device, the site directory and the order's number.
     std::vector<FormField> orderFields(const std::string& orderID) const;
-    void postIgnoringAnswer(const Endpoint& endpoint, std::vector<FormField> fields, bool sentAfterClose);
-    /// Posts the order's change (Update, Complete) behind the busy view.
+    /// Posts a mark, its withdrawal or a tick; each goes out even when the detail closes before its turn.
+    void postIgnoringAnswer(const Endpoint& endpoint, std::vector<FormField> fields);
+    /// Posts the order's change (Update, Complete) behind the busy view, waiting until it is answered.
     void postChange(std::vector<FormField> fields, ScreenRequests::AnswerHandler onAnswer);
-    void setInProgress();
-    /// Withdraws the mark of the order marked last, if it has not been withdrawn yet.
-    void cancelInProgress();
     void updateItems();
     void showUpdateFailed();
     void showLines();

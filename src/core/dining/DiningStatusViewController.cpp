@@ -67,7 +67,7 @@ bool DiningStatusViewController::showOrder(const Value& order) {
     const bool found = !items.empty();
     detail()->setOrder(type, destinationCaption(type, TextConversion::displayText(order, "destination")),
                        TextConversion::displayText(order, "status"), std::move(items));
-    detail()->reloadView();
+    detail()->reload();
     return found;
 }
 

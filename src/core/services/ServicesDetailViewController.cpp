@@ -7,7 +7,6 @@
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/PathSegment.h"
-#include "runtime/Scheduler.h"
 #include "screens/ScreenContext.h"
 
 #include <QLoggingCategory>
@@ -36,7 +35,7 @@ int idOf(const Value& entry) {
 } // namespace
 
 ServicesDetailViewController::ServicesDetailViewController(ScreenContext& context, QObject* parent)
-    : QObject(parent)
+    : BoardDetail(context.scheduler, parent)
     , m_context(context)
     , m_webService(context.connection, context.dispatcher)
     , m_requests(context) {}
@@ -58,7 +57,7 @@ void ServicesDetailViewController::setTxtStatusComment(const QString& text) {
 }
 
 void ServicesDetailViewController::setAndRequestDetail(const Value& record) {
-    m_lifetime.dropPending();
+    dropPending();
     m_dictReceipt = record;
     setWaiting(!record.isNull());
     if (record.isNull())
@@ -66,20 +65,20 @@ void ServicesDetailViewController::setAndRequestDetail(const Value& record) {
     m_webService.getServiceOrderStatus(TextConversion::integerOf(record["ID"]), delegate());
 }
 
-void ServicesDetailViewController::reloadReceipt() {
+void ServicesDetailViewController::reload() {
     const Value& record = m_dictReceipt;
     m_serviceID = TextConversion::displayText(record, "ID");
     m_txtDateTime = TextConversion::displayText(record, "RequestTime");
     m_txtGuestName = TextConversion::displayText(record["Reservation"], "Name");
     m_txtRequest = TextConversion::displayText(record, "Request");
     m_txtServiceType = TextConversion::displayText(record, "Status");
-    m_completed = m_txtServiceType == completed;
+    setEditable(m_txtServiceType != completed);
     setTxtRoomNumber(TextConversion::displayText(record["Location"], "ID"));
     setTxtStatusComment(TextConversion::displayText(record, "Comment"));
     emit receiptChanged();
 }
 
-void ServicesDetailViewController::setInProgress() {
+void ServicesDetailViewController::mark() {
     const QString directory = QString::fromStdString(
         m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""));
     if (!PathSegment::isPlain(directory.toStdString())) {
@@ -94,7 +93,7 @@ void ServicesDetailViewController::setInProgress() {
 }
 
 void ServicesDetailViewController::processRequest(const QString& status) {
-    if (m_waiting)
+    if (waiting())
         return;
     const Value& creator = m_dictReceipt["CreatedBy"];
     HotsosWebService::Order order;
@@ -113,29 +112,20 @@ void ServicesDetailViewController::processRequest(const QString& status) {
     m_webService.updateServiceOrder(order, delegate());
 }
 
-void ServicesDetailViewController::submitRequest() {
-    processRequest(QStringLiteral("STARTED"));
-}
-
-void ServicesDetailViewController::updateBtnRequest() {
-    processRequest(QString());
-}
-
-void ServicesDetailViewController::completeRequest() {
-    processRequest(QStringLiteral("COMPLETED"));
-}
-
-void ServicesDetailViewController::cancelInProgress() {
+void ServicesDetailViewController::withdrawMark() {
     processRequest(QStringLiteral("STOPPED"));
 }
 
-void ServicesDetailViewController::closeBtnClick() {
-    if (!m_waiting)
-        emit closeRequested();
+void ServicesDetailViewController::start() {
+    processRequest(QStringLiteral("STARTED"));
 }
 
-void ServicesDetailViewController::safeClose() {
-    emit closeRequested();
+void ServicesDetailViewController::update() {
+    processRequest(QString());
+}
+
+void ServicesDetailViewController::complete() {
+    processRequest(completed);
 }
 
 void ServicesDetailViewController::commentEditingBegan() {
@@ -146,10 +136,9 @@ void ServicesDetailViewController::commentEditingEnded() {
     setViewMovedUp(false);
 }
 
-void ServicesDetailViewController::close() {
-    m_lifetime.dropPending();
+void ServicesDetailViewController::release() {
     m_requests.close();
-    setWaiting(false);
+    setViewMovedUp(false);
 }
 
 void ServicesDetailViewController::webServiceResponse(const Dictionary& answer) {
@@ -159,21 +148,14 @@ void ServicesDetailViewController::webServiceResponse(const Dictionary& answer) 
         if (statusAnswer)
             qCDebug(lcServicesDetail).noquote() << "status of order" << m_serviceID << "received";
         else
-            m_context.scheduler.after(closeDelay, m_lifetime.guard([this] { safeClose(); }));
+            leaveAfter(closeDelay);
     } else if (!statusAnswer) {
         m_requests.alert(alertTitle, networkErrorMessage);
     }
 }
 
 HotsosWebService::Delegate ServicesDetailViewController::delegate() {
-    return m_lifetime.guard([this](const Dictionary& answer) { webServiceResponse(answer); });
-}
-
-void ServicesDetailViewController::setWaiting(bool waiting) {
-    if (waiting == m_waiting)
-        return;
-    m_waiting = waiting;
-    emit waitingChanged();
+    return guard([this](const Dictionary& answer) { webServiceResponse(answer); });
 }
 
 void ServicesDetailViewController::setViewMovedUp(bool movedUp) {

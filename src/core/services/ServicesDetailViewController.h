@@ -1,11 +1,10 @@
 #pragma once
 
+#include "boards/BoardDetail.h"
 #include "foundation/Value.h"
-#include "runtime/Lifetime.h"
 #include "screens/ScreenRequests.h"
 #include "services/HotsosWebService.h"
 
-#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -16,9 +15,10 @@ struct ScreenContext;
 
 /// The pop-over of one service order over the services board: the order's fields, the "in progress" mark
 /// for the service host, and updates of the order's comment and status through the service-order bridge.
-/// An accepted update closes it (`closeRequested`) and the board refreshes. While a bridge request is out
-/// (`waiting`) it takes no action.
-class ServicesDetailViewController : public QObject {
+/// Start, Update (the comment alone) and Complete go through the bridge; the withdrawal of the mark is the
+/// update "STOPPED", which Close does not send. An accepted update closes it and the board refreshes. While a
+/// bridge request is out (`waiting`) it takes no action.
+class ServicesDetailViewController : public BoardDetail {
     Q_OBJECT
     Q_PROPERTY(QString serviceID READ serviceID NOTIFY receiptChanged)
     Q_PROPERTY(QString txtDateTime READ txtDateTime NOTIFY receiptChanged)
@@ -28,12 +28,6 @@ class ServicesDetailViewController : public QObject {
     Q_PROPERTY(QString txtServiceType READ txtServiceType NOTIFY receiptChanged)
     Q_PROPERTY(QString txtStatusComment READ txtStatusComment WRITE setTxtStatusComment NOTIFY
                    txtStatusCommentChanged)
-    /// False for a completed order: no field takes touches.
-    Q_PROPERTY(bool fieldsEnabled READ fieldsEnabled NOTIFY receiptChanged)
-    /// The update and complete buttons; hidden for a completed order.
-    Q_PROPERTY(bool buttonsShown READ fieldsEnabled NOTIFY receiptChanged)
-    /// A bridge request is out: the waiting view turns and the screen takes no touches.
-    Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
     /// The screen stands `moveHeight` points higher while the comment is edited (moved in `moveMs`).
     Q_PROPERTY(bool viewMovedUp READ viewMovedUp NOTIFY viewMovedUpChanged)
     Q_PROPERTY(int moveHeight READ moveHeight CONSTANT)
@@ -56,8 +50,6 @@ public:
     const QString& txtServiceType() const { return m_txtServiceType; }
     const QString& txtStatusComment() const { return m_txtStatusComment; }
     void setTxtStatusComment(const QString& text);
-    bool fieldsEnabled() const { return !m_completed; }
-    bool waiting() const { return m_waiting; }
     bool viewMovedUp() const { return m_viewMovedUp; }
     int moveHeight() const { return commentMoveHeight; }
     int moveMs() const { return int(moveDuration.count()); }
@@ -67,46 +59,38 @@ public:
     /// an earlier order are dropped.
     void setAndRequestDetail(const Value& record);
     /// Shows the record's fields; a completed order is locked.
-    Q_INVOKABLE void reloadReceipt();
+    void reload() override;
     /// Tells the service host that staff are looking at the order; the answer is not used.
-    Q_INVOKABLE void setInProgress();
+    void mark() override;
+    /// Update with "STOPPED".
+    void withdrawMark() override;
     /// Sends an update with the comment, the room and the status (empty: the status stays).
     void processRequest(const QString& status);
     /// Update with "STARTED".
-    Q_INVOKABLE void submitRequest();
+    Q_INVOKABLE void start();
     /// Update of the comment alone.
-    Q_INVOKABLE void updateBtnRequest();
+    void update() override;
     /// Update with "COMPLETED": the order is done.
-    Q_INVOKABLE void completeRequest();
-    /// Update with "STOPPED".
-    Q_INVOKABLE void cancelInProgress();
-    Q_INVOKABLE void closeBtnClick();
-    /// Closes after an accepted update.
-    void safeClose();
+    void complete() override;
     Q_INVOKABLE void commentEditingBegan();
     Q_INVOKABLE void commentEditingEnded();
-    /// The board has closed: answers, alerts and delayed calls still to come are dropped.
-    void close();
 
 signals:
     void receiptChanged();
     void txtRoomNumberChanged();
     void txtStatusCommentChanged();
-    void waitingChanged();
     void viewMovedUpChanged();
-    /// The board is to refresh and hide this screen.
-    void closeRequested();
 
 private:
+    bool withdrawsOnCancel() const override { return false; }
+    void release() override;
     void webServiceResponse(const Dictionary& answer);
     HotsosWebService::Delegate delegate();
-    void setWaiting(bool waiting);
     void setViewMovedUp(bool movedUp);
 
     ScreenContext& m_context;
     HotsosWebService m_webService;
     ScreenRequests m_requests;
-    Lifetime m_lifetime;
     Value m_dictReceipt;
     QString m_serviceID;
     QString m_txtDateTime;
@@ -115,8 +99,6 @@ private:
     QString m_txtRoomNumber;
     QString m_txtServiceType;
     QString m_txtStatusComment;
-    bool m_completed = false;
-    bool m_waiting = false;
     bool m_viewMovedUp = false;
 };
 

@@ -59,8 +59,8 @@ QObject* ServicesStatusViewController::makeDetail() {
 
 void ServicesStatusViewController::fillDetail(const Value& record) {
     detail()->setAndRequestDetail(record);
-    detail()->reloadReceipt();
-    m_context.scheduler.after(inProgressDelay, m_lifetime.guard([this] { detail()->setInProgress(); }));
+    detail()->reload();
+    m_context.scheduler.after(inProgressDelay, m_lifetime.guard([this] { detail()->mark(); }));
 }
 
 void ServicesStatusViewController::closeDetail() {

@@ -43,7 +43,7 @@ struct CheckInDetailViewControllerTest : ::testing::Test, test::ScreenFixture {
     void open(const std::string& record, TransportResult photo = HttpAnswer{200, {}, png.toStdString()}) {
         transport.queueResult(std::move(photo));
         detail.setReceipt(json(record));
-        detail.reloadReceipt();
+        detail.reload();
     }
     std::optional<std::string> form(std::vector<FormField> fields) const {
         fields.insert(fields.begin(), IdentityFields::a888(identity.getDeviceID()));
@@ -123,11 +123,11 @@ TEST_F(CheckInDetailViewControllerTest, TheCardPhotoIsFetchedKeptInMemoryAndRele
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         transport.queueResult(c.answer);
-        detail.reloadReceipt();
+        detail.reload();
         EXPECT_EQ(shownPicture(), c.shown);
         EXPECT_EQ(pictures.count(), c.shown.isEmpty() ? 0 : 1) << "the replaced picture is released";
     }
-    detail.closeBtnClick();
+    detail.cancel();
     EXPECT_EQ(detail.imgCC(), "");
     EXPECT_EQ(pictures.count(), 0);
 }
@@ -135,10 +135,10 @@ TEST_F(CheckInDetailViewControllerTest, TheCardPhotoIsFetchedKeptInMemoryAndRele
 TEST_F(CheckInDetailViewControllerTest, APhotoOfAnEarlierCheckInArrivingLateIsNotShown) {
     dispatcher.setInline(false);
     detail.setReceipt(json(fullCheckIn));
-    detail.reloadReceipt();
-    detail.closeBtnClick();
+    detail.reload();
+    detail.cancel();
     detail.setReceipt(json(R"({"Date_Time":"1704142800","Guest_Name":"Bo Day","status":"0"})"));
-    detail.reloadReceipt();
+    detail.reload();
     transport.queueAnswer(200, png.toStdString());
     transport.queueAnswer(200, "1");
     transport.queueFailure(TransportErrorKind::TimedOut);
@@ -150,7 +150,7 @@ TEST_F(CheckInDetailViewControllerTest, APhotoOfAnEarlierCheckInArrivingLateIsNo
 
 TEST_F(CheckInDetailViewControllerTest, MarksAreSentWithTheIdAndCloseCancelsTheMarkBeforeTheBoardPolls) {
     open(fullCheckIn);
-    detail.setInProgress();
+    detail.mark();
     EXPECT_EQ(transport.lastRequest().url, "https://checkinhost.example/site/grandhotel/ipad_inprogress.php");
     EXPECT_EQ(transport.lastRequest().body, form({F::text("id", "1704101103")}));
     int cancelsBeforeClose = -1;
@@ -160,7 +160,7 @@ TEST_F(CheckInDetailViewControllerTest, MarksAreSentWithTheIdAndCloseCancelsTheM
             return request.url.ends_with("/ipad_canceledit.php");
         }));
     });
-    detail.closeBtnClick();
+    detail.cancel();
     EXPECT_EQ(cancelsBeforeClose, 1);
     EXPECT_EQ(transport.lastRequest().url, "https://checkinhost.example/site/grandhotel/ipad_canceledit.php");
     EXPECT_EQ(transport.lastRequest().body, form({F::text("id", "1704101103")}));
@@ -192,7 +192,7 @@ TEST_F(CheckInDetailViewControllerTest, AnUpdateSendsTheRoomAndNoteAndItsAnswerC
             detail.setTxtRoomNumber("1206");
             detail.setTxtStatusComment("Moved to a quiet room");
             transport.queueResult(c.answer);
-            complete ? detail.updateBtnRequest() : detail.submitRequest();
+            complete ? detail.complete() : detail.update();
             EXPECT_EQ(transport.lastRequest().url,
                       std::string("https://checkinhost.example/site/grandhotel/") +
                           (complete ? "ipad_update.php" : "ipad_modify.php"));
@@ -221,7 +221,7 @@ TEST_F(CheckInDetailViewControllerTest, EveryBadAnswerKeepsTheInputAndThePhotoAn
         open(fullCheckIn);
         detail.setTxtStatusComment("Typed note");
         transport.queueResult(bad.result);
-        detail.submitRequest();
+        detail.update();
         EXPECT_EQ(detail.txtStatusComment(), "Typed note");
         EXPECT_EQ(shownPicture(), png);
         EXPECT_FALSE(detail.waiting());
@@ -231,7 +231,7 @@ TEST_F(CheckInDetailViewControllerTest, EveryBadAnswerKeepsTheInputAndThePhotoAn
             << message.toStdString();
 
         transport.queueResult(bad.result);
-        detail.reloadReceipt();
+        detail.reload();
         const bool failed = !bad.result || bad.result.value().status >= 400 ||
                             bad.result.value().body.size() > AnswerLimits::picture;
         if (failed)
@@ -244,17 +244,17 @@ TEST_F(CheckInDetailViewControllerTest, EveryBadAnswerKeepsTheInputAndThePhotoAn
 TEST_F(CheckInDetailViewControllerTest, ADoneCheckInSendsNoUpdate) {
     open(R"({"Date_Time":"1704142800","status":"2"})");
     const std::size_t before = transport.requestCount();
-    detail.submitRequest();
-    detail.updateBtnRequest();
+    detail.update();
+    detail.complete();
     EXPECT_EQ(transport.requestCount(), before);
 }
 
 TEST_F(CheckInDetailViewControllerTest, ASiteDirectoryThatIsNoSinglePathSegmentIsNeverUsed) {
     settings.setObject(Value("../admin"), "CheckoutHotelName");
     detail.setReceipt(json(fullCheckIn));
-    detail.reloadReceipt();
-    detail.setInProgress();
-    detail.submitRequest();
+    detail.reload();
+    detail.mark();
+    detail.update();
     EXPECT_EQ(transport.requestCount(), 0u);
     ASSERT_EQ(alerts.alerts().size(), 1u);
     EXPECT_EQ(alerts.alerts()[0].message, "There was a network error\n\nPlease try again.");

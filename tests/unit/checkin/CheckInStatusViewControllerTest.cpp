@@ -326,7 +326,7 @@ TEST_F(CheckInStatusViewControllerTest, AnOpenedCheckInStopsPollingUntilItsDetai
     scheduler.advance(1min);
     EXPECT_EQ(transport.requestCount() - before, 2u) << "no poll while the detail is open";
 
-    board.detail()->closeBtnClick();
+    board.detail()->cancel();
     EXPECT_FALSE(board.detailShown());
     const std::vector<TransportRequest> sent = transport.requests();
     ASSERT_EQ(sent.size() - before, 4u);
@@ -346,7 +346,7 @@ TEST_F(CheckInStatusViewControllerTest, TheCancelEditGoesOutBeforeTheBoardsRefre
     dispatcher.setInline(false);
     board.showDetailsAt(0);
     scheduler.advance(CheckInStatusViewController::inProgressDelay);
-    board.detail()->closeBtnClick();
+    board.detail()->cancel();
     while (dispatcher.runPendingBackgroundNewestFirst() + dispatcher.runPendingMain() > 0) {
     }
     const std::vector<TransportRequest> sent = transport.requests();
@@ -360,7 +360,7 @@ TEST_F(CheckInStatusViewControllerTest, ADetailClosedWithinHalfASecondIsNotMarke
     transport.queueAnswer(200, "[]");
     board.populateTable();
     board.showDetailsAt(0);
-    board.detail()->closeBtnClick();
+    board.detail()->cancel();
     scheduler.advance(1s);
     for (const TransportRequest& request : transport.requests())
         EXPECT_FALSE(request.url.ends_with("/ipad_inprogress.php"));
@@ -387,7 +387,7 @@ TEST_F(CheckInStatusViewControllerTest, TheGroupBoardsDetailMarksOnlyANewCheckIn
         const std::size_t opened = transport.requestCount();
         scheduler.advance(1min);
         EXPECT_EQ(transport.requestCount(), opened) << "no delayed mark and no poll while the detail is open";
-        group.detail()->closeBtnClick();
+        group.detail()->cancel();
         EXPECT_FALSE(group.detailShown());
         EXPECT_TRUE(transport.lastRequest().url.ends_with("/preview/list_group_json.php"));
     }

@@ -37,7 +37,7 @@ struct GroupCheckInDetailViewControllerTest : ::testing::Test, test::ScreenFixtu
 
     void open(const char* status) {
         detail.setReceipt(json(groupCheckIn(status)));
-        detail.reloadReceipt();
+        detail.reload();
     }
     std::optional<std::string> form(std::vector<FormField> fields) const {
         fields.insert(fields.begin(), IdentityFields::a888(identity.getDeviceID()));
@@ -86,7 +86,7 @@ TEST_F(GroupCheckInDetailViewControllerTest, EachStatusOpensAsTheHostHoldsIt) {
         EXPECT_EQ(detail.cameraShown(), c.editable);
         before = transport.requestCount();
         closes = 0;
-        detail.closeBtnClick();
+        detail.cancel();
         EXPECT_EQ(pages(before), c.pagesOnClose);
         EXPECT_EQ(closes, 1);
     }
@@ -104,7 +104,7 @@ TEST_F(GroupCheckInDetailViewControllerTest, ThePhotosTheHostHoldsAreFetchedByTy
     EXPECT_EQ(shown(detail.imgCC()), cardPhoto);
     EXPECT_EQ(shown(detail.imgID()), documentPhoto);
 
-    detail.closeBtnClick();
+    detail.cancel();
     EXPECT_EQ(detail.imgCC(), "");
     EXPECT_EQ(detail.imgID(), "");
     EXPECT_EQ(pictures.count(), 0) << "the photos leave memory with the detail";
@@ -156,7 +156,7 @@ TEST_F(GroupCheckInDetailViewControllerTest, APhotoTakenAfterTheDetailClosedIsDr
     camera.answersAtOnce = false;
     open("1");
     detail.showCamera(330);
-    detail.closeBtnClick();
+    detail.cancel();
     ASSERT_TRUE(camera.deliver(cardPhoto));
     EXPECT_EQ(detail.imgCC(), "");
     EXPECT_EQ(pictures.count(), 0);
@@ -187,7 +187,7 @@ TEST_F(GroupCheckInDetailViewControllerTest, AnUpdateSendsTheNamesAndBothPhotosA
             detail.showCamera(330);
             const std::size_t before = transport.requestCount();
             transport.queueResult(c.answer);
-            complete ? detail.updateBtnRequest() : detail.submitRequest();
+            complete ? detail.complete() : detail.update();
             ASSERT_EQ(transport.requestCount() - before, 1u);
             EXPECT_EQ(transport.lastRequest().url,
                       std::string("https://checkinhost.example/site/grandhotel/") +
@@ -218,10 +218,10 @@ TEST_F(GroupCheckInDetailViewControllerTest, TheScreenIsCoveredWhileAnUpdateIsOu
     dispatcher.setInline(false);
     open("1");
     dispatcher.drain();
-    detail.submitRequest();
+    detail.update();
     EXPECT_TRUE(detail.waiting());
-    detail.submitRequest();
-    detail.closeBtnClick();
+    detail.update();
+    detail.cancel();
     detail.showCamera(330);
     EXPECT_EQ(dispatcher.pendingBackgroundCount(), 1) << "nothing more is sent meanwhile";
     EXPECT_EQ(closes, 0);
@@ -234,8 +234,8 @@ TEST_F(GroupCheckInDetailViewControllerTest, TheScreenIsCoveredWhileAnUpdateIsOu
 TEST_F(GroupCheckInDetailViewControllerTest, ADoneCheckInSendsNoUpdate) {
     open("2");
     const std::size_t before = transport.requestCount();
-    detail.submitRequest();
-    detail.updateBtnRequest();
+    detail.update();
+    detail.complete();
     EXPECT_EQ(transport.requestCount(), before);
 }
 

@@ -40,7 +40,7 @@ struct DiningDetailViewControllerTest : ::testing::Test, test::ScreenFixture {
 
     void open(const char* lines, const char* status = "1") {
         detail.setOrder("arrayAllFoods", "Room #: 1204", status, json(lines).toArray());
-        detail.reloadView();
+        detail.reload();
     }
     /// The last path segment of every request since `from`.
     QStringList pagesFrom(std::size_t from) const {
@@ -82,7 +82,7 @@ TEST_F(DiningDetailViewControllerTest, OpeningShowsTheLinesAndTheirTotalAndMarks
     EXPECT_EQ(column("ticked"), QStringList({"true", "false", "true"}));
     EXPECT_EQ(detail.labelTotal(), "$20.07");
     EXPECT_EQ(detail.lblOrderNumber(), "Order #: 431");
-    EXPECT_TRUE(detail.buttonsShown());
+    EXPECT_TRUE(detail.editable());
     ASSERT_EQ(transport.requestCount(), 1u);
     EXPECT_EQ(transport.lastRequest().url, std::string(base) + "ipadorders_inprogress.php");
     EXPECT_EQ(transport.lastRequest().body, form(orderFields()));
@@ -105,7 +105,7 @@ TEST_F(DiningDetailViewControllerTest, ATapTicksAndUnticksALineAndACompletedOrde
     detail.tickLine(-1);
 
     open(threeItems, "2");
-    EXPECT_FALSE(detail.buttonsShown());
+    EXPECT_FALSE(detail.editable());
     detail.tickLine(1);
     EXPECT_EQ(detail.arrayOrder()[1]["status"], Value("4"));
 }
@@ -115,7 +115,7 @@ TEST_F(DiningDetailViewControllerTest, UpdateSendsTheOrderThenEveryLinesTickThen
     detail.tickLine(1);
     const std::size_t before = transport.requestCount();
     transport.queueAnswer(200, "1");
-    detail.btnUpdateClick();
+    detail.update();
     EXPECT_EQ(busyView.shownMessages().back(), DiningDetailViewController::busyText);
     scheduler.advance(100ms);
     EXPECT_EQ(pagesFrom(before), QStringList({"ipadorders_updateorders.php", "ipadorders_updateitems.php",
@@ -144,7 +144,7 @@ TEST_F(DiningDetailViewControllerTest, AnUpdateTheHostDidNotTakeSendsNoItemsAndK
         const std::size_t before = transport.requestCount();
         const std::size_t alertsBefore = alerts.alerts().size();
         transport.queueResult(bad.result);
-        detail.btnUpdateClick();
+        detail.update();
         scheduler.advance(100ms);
         EXPECT_EQ(pagesFrom(before), QStringList{"ipadorders_updateorders.php"});
         EXPECT_EQ(closes, 0) << "the screen stays open";
@@ -175,7 +175,7 @@ TEST_F(DiningDetailViewControllerTest, CompleteSendsTheOrderWithoutAStatusAndClo
         const std::size_t before = transport.requestCount();
         const std::size_t alertsBefore = alerts.alerts().size();
         transport.queueResult(c.answer);
-        detail.btnCompleteClick();
+        detail.complete();
         scheduler.advance(100ms);
         EXPECT_EQ(transport.requests()[before].url, std::string(base) + "ipadorders_updateorders.php");
         EXPECT_EQ(transport.requests()[before].body, form(orderFields()));
@@ -186,7 +186,7 @@ TEST_F(DiningDetailViewControllerTest, CompleteSendsTheOrderWithoutAStatusAndClo
         SCOPED_TRACE(bad.name);
         open(threeItems);
         transport.queueResult(bad.result);
-        detail.btnCompleteClick();
+        detail.complete();
         scheduler.advance(100ms);
         EXPECT_FALSE(busyView.isShown());
     }
@@ -194,13 +194,13 @@ TEST_F(DiningDetailViewControllerTest, CompleteSendsTheOrderWithoutAStatusAndClo
 
 TEST_F(DiningDetailViewControllerTest, ClosingWithdrawsTheMarkOnlyWhenThereAreLines) {
     open("[]");
-    detail.btnCloseClick();
+    detail.cancel();
     EXPECT_EQ(transport.requestCount(), 0u);
     EXPECT_EQ(closes, 1);
 
     open(threeItems);
     const std::size_t before = transport.requestCount();
-    detail.btnCloseClick();
+    detail.cancel();
     EXPECT_EQ(pagesFrom(before), QStringList{"ipadorders_canceledit.php"});
     EXPECT_EQ(transport.lastRequest().body, form(orderFields()));
     EXPECT_EQ(closes, 2);
@@ -223,7 +223,7 @@ TEST_F(DiningDetailViewControllerTest, EveryCloseWithdrawsTheMarkOfTheOrderOpene
         scheduler.advance(100ms);
         EXPECT_TRUE(detail.arrayOrder().empty()) << "placed";
     };
-    const auto closeButton = [this] { detail.btnCloseClick(); };
+    const auto closeButton = [this] { detail.cancel(); };
     const auto boardClosed = [this] { detail.close(); };
     struct Case {
         const char* name;

@@ -318,7 +318,7 @@ TEST_F(DiningStatusViewControllerTest, AnOpenedOrderStopsPollingUntilItsDetailCl
     scheduler.advance(1min);
     EXPECT_EQ(transport.requestCount() - before, 1u) << "no poll while the detail is open";
 
-    board.detail()->btnCloseClick();
+    board.detail()->cancel();
     EXPECT_FALSE(board.detailShown());
     EXPECT_EQ(polls().mid(polls().size() - 2),
               QStringList({"ipadorders_orders_list.php since", "ipadorders_details_list.php since"}))
@@ -339,7 +339,7 @@ TEST_F(DiningStatusViewControllerTest, TheDetailsExchangesGoOutBeforeTheBoardsNe
     const std::size_t before = transport.requestCount();
     dispatcher.setInline(false);
     board.showDetailsAt(0);
-    board.detail()->btnCloseClick();
+    board.detail()->cancel();
     while (dispatcher.runPendingBackgroundNewestFirst() + dispatcher.runPendingMain() > 0) {
     }
     QStringList pages;
@@ -368,7 +368,7 @@ TEST_F(DiningStatusViewControllerTest, AnOrderOpenedBeforeItsItemsShowsThemWhenT
     EXPECT_EQ(transport.requestCount() - before, 2u);
 
     // An answer without them leaves the detail as it is, waiting.
-    board.detail()->btnCloseClick();
+    board.detail()->cancel();
     store(list({order(10, "103", "0", 10)}), list({}));
     DiningStatusViewController other{context};
     other.populateTable();

@@ -35,7 +35,7 @@ struct ServicesDetailViewControllerTest : ::testing::Test, test::ScreenFixture {
     /// Opens the order as the board does, its status answered.
     void open(const char* record) {
         detail.setAndRequestDetail(json(record));
-        detail.reloadReceipt();
+        detail.reload();
         transport.queueAnswer(200, "{}");
         dispatcher.drain();
     }
@@ -51,10 +51,10 @@ struct ServicesDetailViewControllerTest : ::testing::Test, test::ScreenFixture {
 
 TEST_F(ServicesDetailViewControllerTest, OpeningAnOrderAsksForItsStatusAndTakesNoActionMeanwhile) {
     detail.setAndRequestDetail(json(fullOrder));
-    detail.reloadReceipt();
+    detail.reload();
     EXPECT_TRUE(detail.waiting());
-    detail.submitRequest();
-    detail.closeBtnClick();
+    detail.start();
+    detail.cancel();
     EXPECT_EQ(closes, 0);
     EXPECT_EQ(dispatcher.pendingBackgroundCount(), 1) << "only the status request";
 
@@ -81,11 +81,11 @@ TEST_F(ServicesDetailViewControllerTest, TheSixFieldsShowTheOrderAndACompletedOr
     EXPECT_EQ(detail.txtRoomNumber(), "1204");
     EXPECT_EQ(detail.txtServiceType(), "STARTED");
     EXPECT_EQ(detail.txtStatusComment(), "Two, please");
-    EXPECT_TRUE(detail.fieldsEnabled());
+    EXPECT_TRUE(detail.editable());
 
     open(R"({"ID":"41","Status":"COMPLETED"})");
     EXPECT_EQ(detail.serviceID(), "41");
-    EXPECT_FALSE(detail.fieldsEnabled()) << "fields locked, both buttons hidden";
+    EXPECT_FALSE(detail.editable()) << "fields locked, both buttons hidden";
     EXPECT_EQ(detail.txtGuestName(), "");
     EXPECT_EQ(detail.txtRoomNumber(), "");
     EXPECT_EQ(detail.txtStatusComment(), "");
@@ -95,7 +95,7 @@ TEST_F(ServicesDetailViewControllerTest, InProgressPostsTheDeviceAndTheOrderToTh
     settings.setObject(Value("grandhotel"), "CheckoutHotelName");
     open(fullOrder);
     transport.queueFailure(TransportErrorKind::TimedOut);
-    detail.setInProgress();
+    detail.mark();
     const TransportRequest sent = transport.lastRequest();
     EXPECT_EQ(sent.url, "https://servicehost.example/site/grandhotel/ipad_inprogress.php");
     EXPECT_EQ(sent.body, MultipartForm::encode(
@@ -108,7 +108,7 @@ TEST_F(ServicesDetailViewControllerTest, InProgressPostsTheDeviceAndTheOrderToTh
     const std::size_t before = transport.requestCount();
     for (const char* directory : {"../admin", "grandhotel?x=", "%2e%2e"}) {
         settings.setObject(Value(directory), "CheckoutHotelName");
-        detail.setInProgress();
+        detail.mark();
         EXPECT_EQ(transport.requestCount(), before) << directory << ": no plain path segment, not used";
     }
 }
@@ -126,33 +126,33 @@ TEST_F(ServicesDetailViewControllerTest, AnUpdateSendsOnlyWhatTheOrderHas) {
         {"start",
          fullOrder,
          nullptr,
-         &ServicesDetailViewController::submitRequest,
+         &ServicesDetailViewController::start,
          {F::text("issueId", "40"), F::text("locationId", "1204"), F::text("comment", "Two, please"),
           F::text("status", "STARTED"), F::text("assignedID", "5"), F::text("assignedLogin", "9"),
           F::text("trade", "HSKP"), F::text("login", "jdoe")}},
         {"complete",
          fullOrder,
          nullptr,
-         &ServicesDetailViewController::completeRequest,
+         &ServicesDetailViewController::complete,
          {F::text("issueId", "40"), F::text("locationId", "1204"), F::text("comment", "Two, please"),
           F::text("status", "COMPLETED"), F::text("assignedID", "5"), F::text("assignedLogin", "9"),
           F::text("trade", "HSKP"), F::text("login", "jdoe")}},
         {"comment only, nobody assigned",
          R"({"ID":40,"Location":{"ID":"1204"},"CreatedBy":{"ID":9,"Login":"jdoe"}})",
          nullptr,
-         &ServicesDetailViewController::updateBtnRequest,
+         &ServicesDetailViewController::update,
          {F::text("issueId", "40"), F::text("locationId", "1204"), F::text("assignedLogin", "9"),
           F::text("login", "jdoe")}},
         {"stop, no creator",
          R"({"ID":40,"Comment":"Later","AssignedTo":{"ID":5}})",
          "Room A",
-         &ServicesDetailViewController::cancelInProgress,
+         &ServicesDetailViewController::withdrawMark,
          {F::text("issueId", "40"), F::text("locationId", "0"), F::text("comment", "Later"),
           F::text("status", "STOPPED"), F::text("assignedID", "5")}},
         {"room typed with digits first",
          R"({"ID":"40"})",
          "1204 east",
-         &ServicesDetailViewController::updateBtnRequest,
+         &ServicesDetailViewController::update,
          {F::text("issueId", "40"), F::text("locationId", "1204")}},
     };
     for (const Case& c : cases) {
@@ -175,7 +175,7 @@ TEST_F(ServicesDetailViewControllerTest, AnUpdateSendsOnlyWhatTheOrderHas) {
 TEST_F(ServicesDetailViewControllerTest, AnEmptyUpdateAnswerShowsTheNetworkAlertAndKeepsTheEdits) {
     open(fullOrder);
     detail.setTxtStatusComment("Brought two pillows");
-    detail.submitRequest();
+    detail.start();
     answerUpdate(HttpAnswer{200, {}, ""});
     ASSERT_EQ(alerts.alerts().size(), 1u);
     EXPECT_EQ(alerts.alerts()[0].title, "Hallwise message");
@@ -189,7 +189,7 @@ TEST_F(ServicesDetailViewControllerTest, AnEmptyUpdateAnswerShowsTheNetworkAlert
 
 TEST_F(ServicesDetailViewControllerTest, AnyNonEmptyUpdateAnswerClosesHalfASecondLater) {
     open(fullOrder);
-    detail.updateBtnRequest();
+    detail.update();
     answerUpdate(HttpAnswer{200, {}, R"({"result":"ok"})"});
     EXPECT_FALSE(detail.waiting());
     scheduler.advance(499ms);
@@ -210,7 +210,7 @@ TEST_F(ServicesDetailViewControllerTest, EveryBadAnswerToAnUpdateClosesOrAlertsA
         open(fullOrder);
         const std::size_t alertsBefore = alerts.alerts().size();
         const int closesBefore = closes;
-        detail.submitRequest();
+        detail.start();
         answerUpdate(bad.result);
         scheduler.advance(500ms);
         EXPECT_FALSE(detail.waiting());
@@ -223,7 +223,7 @@ TEST_F(ServicesDetailViewControllerTest, EveryBadAnswerToTheStatusIsIgnored) {
     for (const test::BadAnswer& bad : test::badAnswers()) {
         SCOPED_TRACE(bad.name);
         detail.setAndRequestDetail(json(fullOrder));
-        detail.reloadReceipt();
+        detail.reload();
         transport.queueResult(bad.result);
         dispatcher.drain();
         scheduler.advance(1s);
@@ -236,7 +236,7 @@ TEST_F(ServicesDetailViewControllerTest, EveryBadAnswerToTheStatusIsIgnored) {
 
 TEST_F(ServicesDetailViewControllerTest, AnswersThatComeAfterTheBoardClosedAreDropped) {
     open(fullOrder);
-    detail.submitRequest();
+    detail.start();
     detail.close();
     EXPECT_FALSE(detail.waiting());
     answerUpdate(HttpAnswer{200, {}, ""});
@@ -244,7 +244,7 @@ TEST_F(ServicesDetailViewControllerTest, AnswersThatComeAfterTheBoardClosedAreDr
     EXPECT_TRUE(alerts.alerts().empty());
 
     open(fullOrder);
-    detail.submitRequest();
+    detail.start();
     answerUpdate(HttpAnswer{200, {}, "1"});
     detail.close();
     scheduler.advance(1s);

@@ -219,7 +219,7 @@ TEST_F(ServicesStatusViewControllerTest, RefreshingGoesOnBehindTheDetailAndClosi
     deliver();
     EXPECT_EQ(polls(), 2);
 
-    detail->closeBtnClick();
+    detail->cancel();
     EXPECT_FALSE(board.detailShown());
     deliver();
     EXPECT_EQ(polls(), 3) << "closing refreshes at once";

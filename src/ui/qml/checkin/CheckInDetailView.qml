@@ -11,9 +11,7 @@ Item {
     /// The CheckInDetailViewController.
     property QtObject controller: null
 
-    width: 1024
-    height: 768
-
+    // A caption and its value; a long value takes more lines.
     component Line: Row {
         property alias caption: captionText.text
         property alias value: valueText.text
@@ -25,66 +23,34 @@ Item {
             width: 120
             horizontalAlignment: Text.AlignRight
             textFormat: Text.PlainText
-            font.pixelSize: 15
+            font.pixelSize: Theme.textCaption
             font.bold: true
-            color: "#5a4330"
+            color: Theme.inkSoft
         }
         Text {
             id: valueText
 
             width: 330
             textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.pixelSize: 16
-            color: "#3c2a21"
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.textBody
+            color: Theme.ink
         }
     }
 
-    // A touch beside the inputs ends their editing.
-    MouseArea {
-        anchors.fill: parent
-        onClicked: {
-            root.forceActiveFocus();
-            Qt.inputMethod.hide();
-        }
-    }
+    DetailPanel {
+        id: panel
 
-    Rectangle {
-        id: card
-
-        objectName: "detailCard"
-        x: 91
-        y: 92 - root.controller.viewLift
-        Behavior on y { NumberAnimation { duration: root.controller.moveMs } }
-        width: 842
-        height: 585
-        radius: 12
-        color: "#fffbf0"
-        border.color: "#c9a24a"
-        border.width: 2
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                root.forceActiveFocus();
-                Qt.inputMethod.hide();
-            }
-        }
-
-        Text {
-            y: 16
-            width: card.width
-            horizontalAlignment: Text.AlignHCenter
-            text: "Check-In of " + root.controller.lblDateTime
-            textFormat: Text.PlainText
-            font.pixelSize: 24
-            font.bold: true
-            color: "#3c2a21"
-        }
+        title: "Check-In of " + root.controller.lblDateTime
+        cardWidth: 842
+        cardHeight: 585
+        lift: root.controller.viewLift
+        liftMs: root.controller.moveMs
+        waiting: root.controller.waiting
 
         Column {
-            x: 16
-            y: 64
+            id: lines
+
             spacing: 8
 
             Line { objectName: "lblGuestName"; caption: "Guests"; value: root.controller.lblGuestName }
@@ -100,21 +66,22 @@ Item {
 
         // The photographed card, from memory; an empty frame while there is none.
         Rectangle {
-            x: 490
-            y: 64
+            id: cardFrame
+
+            x: parent.width - width
             width: 330
             height: 230
-            radius: 8
-            color: "#f3ecdc"
-            border.color: "#b9a88a"
+            radius: Theme.radius
+            color: Theme.paperShade
+            border.color: Theme.line
 
             Text {
                 anchors.centerIn: parent
                 visible: cardPhoto.status !== Image.Ready
                 text: "No card photo"
                 textFormat: Text.PlainText
-                font.pixelSize: 15
-                color: "#a09078"
+                font.pixelSize: Theme.textCaption
+                color: Theme.detailPlaceholderText
             }
             Image {
                 id: cardPhoto
@@ -131,9 +98,11 @@ Item {
         }
 
         FormField {
+            id: roomNumber
+
             objectName: "txtRoomNumber"
-            x: 490
-            y: 310
+            x: cardFrame.x
+            y: cardFrame.height + Theme.gap
             width: 200
             label: "Room number"
             readOnly: !root.controller.editable
@@ -149,9 +118,8 @@ Item {
         }
         FormField {
             objectName: "txtStatusComment"
-            x: 16
-            y: 390
-            width: 804
+            y: Math.max(lines.height, roomNumber.y + roomNumber.height) + Theme.gap
+            width: parent.width
             height: 110
             label: "Note"
             multiLine: true
@@ -166,38 +134,27 @@ Item {
             }
         }
 
-        Row {
-            y: card.height - 64
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 16
-
+        buttons: [
             KioskButton {
                 objectName: "btnUpdate"
                 visible: root.controller.editable
                 text: "Modify"
-                onClicked: root.controller.submitRequest()
-            }
+                onClicked: root.controller.update()
+            },
             KioskButton {
                 objectName: "btnComplete"
                 visible: root.controller.editable
                 text: "Complete"
-                onClicked: root.controller.updateBtnRequest()
-            }
+                onClicked: root.controller.complete()
+            },
             KioskButton {
                 objectName: "btnClose"
                 text: "Close"
                 onClicked: {
-                    root.forceActiveFocus();
-                    Qt.inputMethod.hide();
-                    root.controller.closeBtnClick();
+                    panel.endEditing();
+                    root.controller.cancel();
                 }
             }
-        }
-    }
-
-    // Nothing takes a touch while an update is out (the busy view shows).
-    MouseArea {
-        anchors.fill: parent
-        visible: root.controller.waiting
+        ]
     }
 }

@@ -11,95 +11,76 @@ Item {
     /// The GroupCheckInDetailViewController.
     property QtObject controller: null
 
-    width: 1024
-    height: 768
-
-    component Photo: Rectangle {
+    // A photo over its caption and its camera button.
+    component Photo: Column {
         property alias address: photo.source
         property alias photoName: photo.objectName
+        property alias cameraName: camera.objectName
         property string caption
+        signal cameraClicked()
 
-        width: 270
-        height: 200
-        radius: 8
-        color: "#f3ecdc"
-        border.color: "#b9a88a"
+        spacing: 4
 
-        Image {
-            anchors.fill: parent
-            anchors.margins: 6
-            visible: photo.status !== Image.Ready
-            fillMode: Image.PreserveAspectCrop
-            source: bundleUrl + "Default-Landscape.png"
-            sourceSize.width: 258
-        }
-        Image {
-            id: photo
+        Rectangle {
+            width: 270
+            height: 200
+            radius: Theme.radius
+            color: Theme.paperShade
+            border.color: Theme.line
 
-            anchors.fill: parent
-            anchors.margins: 6
-            fillMode: Image.PreserveAspectFit
-            sourceSize.width: width
-            sourceSize.height: height
-            cache: false
-        }
-        Text {
-            y: parent.height + 4
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: parent.caption
-            textFormat: Text.PlainText
-            font.pixelSize: 14
-            font.bold: true
-            color: "#5a4330"
-        }
-    }
+            Image {
+                anchors.fill: parent
+                anchors.margins: 6
+                visible: photo.status !== Image.Ready
+                fillMode: Image.PreserveAspectCrop
+                source: bundleUrl + "Default-Landscape.png"
+                sourceSize.width: 258
+            }
+            Image {
+                id: photo
 
-    // A touch beside the inputs ends their editing.
-    MouseArea {
-        anchors.fill: parent
-        onClicked: {
-            root.forceActiveFocus();
-            Qt.inputMethod.hide();
-        }
-    }
-
-    Rectangle {
-        id: card
-
-        objectName: "detailCard"
-        x: 91
-        y: 92
-        width: 842
-        height: 585
-        radius: 12
-        color: "#fffbf0"
-        border.color: "#c9a24a"
-        border.width: 2
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                root.forceActiveFocus();
-                Qt.inputMethod.hide();
+                anchors.fill: parent
+                anchors.margins: 6
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: width
+                sourceSize.height: height
+                cache: false
             }
         }
-
         Text {
-            y: 16
-            width: card.width
+            width: 270
             horizontalAlignment: Text.AlignHCenter
-            text: "Group Check-In of " + root.controller.lblDateTime
+            wrapMode: Text.Wrap
+            text: parent.caption
             textFormat: Text.PlainText
-            font.pixelSize: 24
+            font.pixelSize: Theme.textSmall
             font.bold: true
-            color: "#3c2a21"
+            color: Theme.inkSoft
         }
+        KioskButton {
+            id: camera
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120
+            visible: root.controller.cameraShown
+            text: "Camera"
+            onClicked: parent.cameraClicked()
+        }
+    }
+
+    DetailPanel {
+        id: panel
+
+        title: "Group Check-In of " + root.controller.lblDateTime
+        cardWidth: 842
+        cardHeight: 585
+        waiting: root.controller.waiting
 
         Row {
-            x: 40
-            y: 60
-            spacing: 24
+            id: names
+
+            x: 24
+            spacing: Theme.gapLarge
 
             FormField {
                 objectName: "txtFirstName"
@@ -126,80 +107,49 @@ Item {
             }
         }
 
-        // The photos stand over their camera buttons, which sit where the viewfinder points.
-        Photo {
-            photoName: "imgID"
-            x: 366 + 60 - card.x - width / 2
-            y: 140
-            caption: "Identity document"
-            address: root.controller.imgID
-        }
-        Photo {
-            photoName: "imgCC"
-            x: 651 + 60 - card.x - width / 2
-            y: 140
-            caption: "Payment card"
-            address: root.controller.imgCC
-        }
-        KioskButton {
-            objectName: "btnImgIDCamera"
-            x: 366 - card.x
-            y: 459 - card.y
-            width: 120
-            height: 36
-            visible: root.controller.cameraShown
-            text: "Camera"
-            onClicked: root.controller.showCamera(331)
-        }
-        KioskButton {
-            objectName: "btnImgCCCamera"
-            x: 651 - card.x
-            y: 459 - card.y
-            width: 120
-            height: 36
-            visible: root.controller.cameraShown
-            text: "Camera"
-            onClicked: root.controller.showCamera(330)
-        }
-
+        // The camera button under each photo takes it.
         Row {
-            y: card.height - 64
+            y: names.height + Theme.gap
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 16
+            spacing: 15
 
+            Photo {
+                photoName: "imgID"
+                cameraName: "btnImgIDCamera"
+                caption: "Identity document"
+                address: root.controller.imgID
+                onCameraClicked: root.controller.showCamera(331)
+            }
+            Photo {
+                photoName: "imgCC"
+                cameraName: "btnImgCCCamera"
+                caption: "Payment card"
+                address: root.controller.imgCC
+                onCameraClicked: root.controller.showCamera(330)
+            }
+        }
+
+        buttons: [
             KioskButton {
                 objectName: "btnUpdate"
                 visible: root.controller.editable
                 text: "Modify"
-                onClicked: root.controller.submitRequest()
-            }
+                onClicked: root.controller.update()
+            },
             KioskButton {
                 objectName: "btnComplete"
                 visible: root.controller.editable
                 text: "Complete"
-                onClicked: root.controller.updateBtnRequest()
-            }
+                onClicked: root.controller.complete()
+            },
             KioskButton {
                 objectName: "btnClose"
                 text: "Close"
                 onClicked: {
-                    root.forceActiveFocus();
-                    Qt.inputMethod.hide();
-                    root.controller.closeBtnClick();
+                    panel.endEditing();
+                    root.controller.cancel();
                 }
             }
-        }
-    }
-
-    // The cover while an update is out: nothing takes a touch.
-    Rectangle {
-        objectName: "coverOver"
-        anchors.fill: parent
-        visible: root.controller.waiting
-        color: "#60000000"
-
-        MouseArea {
-            anchors.fill: parent
-        }
+        ]
     }
 }

@@ -1,8 +1,8 @@
 // One dining order over the dimmed board: its number and destination, the items with price, quantity,
-// amount and tick (a tap ticks or unticks, the cross asks to remove the line), the total, and Update,
-// Complete and Close; a completed order has neither Update nor Complete and its lines take no tick. The
-// room field and Place Order send the lines as a new order; the card rises while the room is typed.
-// Rules live in the controller.
+// amount and tick (a tap ticks or unticks, the cross asks to remove the line; a long dish name takes more
+// lines), the total, and Update, Complete and Close; a completed order has neither Update nor Complete and
+// its lines take no tick. The room field and Place Order send the lines as a new order; the card rises
+// while the room is typed. Rules live in the controller.
 import QtQuick
 import "../kit"
 
@@ -11,80 +11,43 @@ Item {
 
     /// The DiningDetailViewController.
     property QtObject controller: null
-    readonly property color ink: "#3c2a21"
-
-    width: 1024
-    height: 768
 
     component Cell: Text {
         height: 45
         textFormat: Text.PlainText
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 16
-        color: "#404040"
+        font.pixelSize: Theme.textBody
+        color: Theme.detailLineText
     }
 
-    // A touch beside the fields ends the room's editing.
-    MouseArea {
-        anchors.fill: parent
-        onClicked: {
-            root.forceActiveFocus();
-            Qt.inputMethod.hide();
-        }
-    }
+    DetailPanel {
+        id: panel
 
-    Rectangle {
-        id: card
+        title: root.controller.lblOrderNumber
+        cardWidth: 680
+        cardHeight: 600
+        lift: root.controller.viewMovedUp ? root.controller.moveHeight : 0
+        liftMs: root.controller.viewMovedUp ? root.controller.moveUpMs : root.controller.moveDownMs
+        waiting: root.controller.waiting
 
-        objectName: "detailCard"
-        x: 172
-        y: 84 - (root.controller.viewMovedUp ? root.controller.moveHeight : 0)
-        Behavior on y {
-            NumberAnimation { duration: root.controller.viewMovedUp ? root.controller.moveUpMs : root.controller.moveDownMs }
-        }
-        width: 680
-        height: 600
-        radius: 12
-        color: "#fffbf0"
-        border.color: "#c9a24a"
-        border.width: 2
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                root.forceActiveFocus();
-                Qt.inputMethod.hide();
-            }
-        }
-
-        Text {
-            objectName: "lblOrderNumber"
-            x: 28
-            y: 18
-            width: 300
-            text: root.controller.lblOrderNumber
-            textFormat: Text.PlainText
-            font.pixelSize: 24
-            font.bold: true
-            color: root.ink
-        }
         Text {
             objectName: "lblDestination"
-            x: card.width - 28 - width
-            y: 22
-            width: 300
+            width: parent.width
             horizontalAlignment: Text.AlignRight
+            wrapMode: Text.Wrap
             text: root.controller.lblDestination
             textFormat: Text.PlainText
-            font.pixelSize: 20
-            color: root.ink
+            font.pixelSize: Theme.textHeading
+            color: Theme.ink
         }
 
         // Column heads.
         Item {
-            x: 28
-            y: 62
+            id: heads
+
+            x: 12
+            y: 34
             width: 560
             height: 20
 
@@ -99,24 +62,24 @@ Item {
                                                         : modelData.right ? Text.AlignRight : Text.AlignHCenter
                     text: modelData.text
                     textFormat: Text.PlainText
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textTiny
                     font.bold: true
                     font.capitalization: Font.AllUppercase
-                    color: "#8a6d2f"
+                    color: Theme.detailColumnHead
                 }
             }
         }
 
+        // Every line shows; the body scrolls when they do not fit.
         ListView {
             id: lines
 
             objectName: "tableViewOrder"
-            x: 28
-            y: 86
+            x: 12
+            y: heads.y + heads.height + 4
             width: 624
-            height: 300
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
+            height: contentHeight
+            interactive: false
             model: root.controller.lines
             delegate: Item {
                 id: line
@@ -129,9 +92,19 @@ Item {
                 required property bool ticked
 
                 width: lines.width
-                height: 50
+                height: Math.max(50, dish.implicitHeight + 5)
 
-                Cell { x: 5; y: 2; width: 160; text: line.description }
+                Cell {
+                    id: dish
+
+                    objectName: "lineDescription" + line.index
+                    x: 5
+                    y: 2
+                    width: 160
+                    height: Math.max(45, implicitHeight)
+                    wrapMode: Text.Wrap
+                    text: line.description
+                }
                 Cell { x: 165; y: 2; width: 90; horizontalAlignment: Text.AlignRight; text: line.price }
                 Cell { x: 302; y: 2; width: 110; horizontalAlignment: Text.AlignHCenter; text: line.quantity }
                 Cell { x: 410; y: 2; width: 100; horizontalAlignment: Text.AlignRight; text: line.amount }
@@ -147,7 +120,7 @@ Item {
                 Image {
                     objectName: "separator" + line.index
                     x: -30
-                    y: 47
+                    y: line.height - 3
                     width: 560
                     height: 2
                     visible: line.index < lines.count - 1
@@ -156,7 +129,7 @@ Item {
                 MouseArea {
                     width: 560
                     height: parent.height
-                    enabled: root.controller.buttonsShown
+                    enabled: root.controller.editable
                     onClicked: root.controller.tickLine(line.index)
                 }
                 Text {
@@ -168,8 +141,8 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     text: "\u00d7"
                     textFormat: Text.PlainText
-                    font.pixelSize: 28
-                    color: "#a0522d"
+                    font.pixelSize: Theme.textSymbol
+                    color: Theme.detailRemove
 
                     MouseArea {
                         anchors.fill: parent
@@ -180,22 +153,24 @@ Item {
         }
 
         Text {
+            id: total
+
             objectName: "labelTotal"
-            x: 28
-            y: 396
+            x: 12
+            y: lines.y + lines.height + 10
             width: 538
             horizontalAlignment: Text.AlignRight
             text: "Total  " + root.controller.labelTotal
             textFormat: Text.PlainText
-            font.pixelSize: 20
+            font.pixelSize: Theme.textHeading
             font.bold: true
-            color: root.ink
+            color: Theme.ink
         }
 
         Row {
-            x: 28
-            y: 440
-            spacing: 16
+            x: 12
+            y: total.y + total.height + 16
+            spacing: Theme.gap
 
             FormField {
                 id: room
@@ -218,34 +193,30 @@ Item {
                 anchors.bottom: room.bottom
                 text: "Place Order"
                 onClicked: {
-                    root.forceActiveFocus();
+                    panel.endEditing();
                     root.controller.btnSubmitClick();
                 }
             }
         }
 
-        Row {
-            y: card.height - 64
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 16
-
+        buttons: [
             KioskButton {
                 objectName: "btnUpdate"
-                visible: root.controller.buttonsShown
+                visible: root.controller.editable
                 text: "Update"
-                onClicked: root.controller.btnUpdateClick()
-            }
+                onClicked: root.controller.update()
+            },
             KioskButton {
                 objectName: "btnComplete"
-                visible: root.controller.buttonsShown
+                visible: root.controller.editable
                 text: "Complete"
-                onClicked: root.controller.btnCompleteClick()
-            }
+                onClicked: root.controller.complete()
+            },
             KioskButton {
                 objectName: "btnClose"
                 text: "Close"
-                onClicked: root.controller.btnCloseClick()
+                onClicked: root.controller.cancel()
             }
-        }
+        ]
     }
 }

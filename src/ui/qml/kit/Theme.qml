@@ -86,6 +86,13 @@ QtObject {
     readonly property color selectionBorder: "#1b3f7a"
     // Behind the screen: the window's letterbox and the dimming under a page.
     readonly property color backdrop: "black"
+    // A detail over its board: the text of its lines, its column heads, the cross that removes a line, the
+    // caption of a missing photo, and the cover while an exchange is out.
+    readonly property color detailLineText: "#404040"
+    readonly property color detailColumnHead: "#8a6d2f"
+    readonly property color detailRemove: "#a0522d"
+    readonly property color detailPlaceholderText: "#a09078"
+    readonly property color detailWaitingCover: "#60000000"
 
     // Text sizes in pixels, at the normal scale.
     readonly property int textMicro: scaled(11)
@@ -107,6 +114,8 @@ QtObject {
     readonly property int textCountdownLarge: scaled(48)
     readonly property int textMini: scaled(12)
     readonly property int textTopBar: scaled(32)
+    // A one-character mark that is tapped (the cross of a detail's line).
+    readonly property int textSymbol: scaled(28)
 
     // Spacing and shapes.
     readonly property int gapSmall: 8
@@ -115,4 +124,9 @@ QtObject {
     readonly property int radius: 8
     readonly property int radiusLarge: 10
     readonly property int buttonHeight: 40
+    // The main screen's top bar, which stands over the top of every screen.
+    readonly property int topBarHeight: 56
+    // A card over a dimmed screen (a board's detail).
+    readonly property int cardRadius: 12
+    readonly property int cardBorder: 2
 }

@@ -11,56 +11,22 @@ Item {
     /// The ServicesDetailViewController.
     property QtObject controller: null
 
-    width: 1024
-    height: 768
+    DetailPanel {
+        id: panel
 
-    // A touch beside the fields ends the comment's editing.
-    MouseArea {
-        anchors.fill: parent
-        onClicked: {
-            root.forceActiveFocus();
-            Qt.inputMethod.hide();
-        }
-    }
-
-    Rectangle {
-        id: card
-
-        objectName: "detailCard"
-        x: 152
-        y: 96 - (root.controller.viewMovedUp ? root.controller.moveHeight : 0)
-        Behavior on y { NumberAnimation { duration: root.controller.moveMs } }
-        width: 720
-        height: 540
-        radius: 12
-        color: "#fffbf0"
-        border.color: "#c9a24a"
-        border.width: 2
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                root.forceActiveFocus();
-                Qt.inputMethod.hide();
-            }
-        }
-
-        Text {
-            y: 16
-            width: card.width
-            horizontalAlignment: Text.AlignHCenter
-            text: "Service Request " + root.controller.serviceID
-            textFormat: Text.PlainText
-            font.pixelSize: 24
-            font.bold: true
-            color: "#3c2a21"
-        }
+        title: "Service Request " + root.controller.serviceID
+        cardWidth: 720
+        cardHeight: 540
+        lift: root.controller.viewMovedUp ? root.controller.moveHeight : 0
+        liftMs: root.controller.moveMs
+        waiting: root.controller.waiting
 
         Grid {
-            x: 28
-            y: 62
+            id: fields
+
+            x: 12
             columns: 2
-            columnSpacing: 24
+            columnSpacing: Theme.gapLarge
             rowSpacing: 10
 
             FormField {
@@ -81,7 +47,7 @@ Item {
                 objectName: "txtRoomNumber"
                 width: 320
                 label: "Room"
-                readOnly: !root.controller.fieldsEnabled
+                readOnly: !root.controller.editable
                 inputMethodHints: Qt.ImhPreferNumbers
                 text: root.controller.txtRoomNumber
                 onEdited: text => root.controller.txtRoomNumber = text
@@ -96,9 +62,11 @@ Item {
         }
 
         FormField {
+            id: request
+
             objectName: "txtRequest"
-            x: 28
-            y: 206
+            x: 12
+            y: fields.height + 10
             width: 664
             height: 90
             label: "Request"
@@ -107,16 +75,14 @@ Item {
             text: root.controller.txtRequest
         }
         FormField {
-            id: comment
-
             objectName: "txtStatusComment"
-            x: 28
-            y: 306
+            x: 12
+            y: request.y + request.height + 10
             width: 664
             height: 140
             label: "Comment"
             multiLine: true
-            readOnly: !root.controller.fieldsEnabled
+            readOnly: !root.controller.editable
             text: root.controller.txtStatusComment
             onEdited: text => root.controller.txtStatusComment = text
             onEditingChanged: {
@@ -127,54 +93,30 @@ Item {
             }
         }
 
-        Row {
-            y: card.height - 64
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 16
-
+        buttons: [
             KioskButton {
                 objectName: "btnStart"
-                visible: root.controller.buttonsShown
+                visible: root.controller.editable
                 text: "Start"
-                onClicked: root.controller.submitRequest()
-            }
+                onClicked: root.controller.start()
+            },
             KioskButton {
                 objectName: "btnUpdate"
-                visible: root.controller.buttonsShown
+                visible: root.controller.editable
                 text: "Update"
-                onClicked: root.controller.updateBtnRequest()
-            }
+                onClicked: root.controller.update()
+            },
             KioskButton {
                 objectName: "btnComplete"
-                visible: root.controller.buttonsShown
+                visible: root.controller.editable
                 text: "Complete"
-                onClicked: root.controller.completeRequest()
-            }
+                onClicked: root.controller.complete()
+            },
             KioskButton {
                 objectName: "btnClose"
                 text: "Close"
-                onClicked: root.controller.closeBtnClick()
+                onClicked: root.controller.cancel()
             }
-        }
-    }
-
-    // The waiting view: nothing takes a touch while a request is out.
-    MouseArea {
-        anchors.fill: parent
-        visible: root.controller.waiting
-    }
-    Image {
-        objectName: "waitingView"
-        anchors.centerIn: card
-        visible: root.controller.waiting
-        source: bundleUrl + "spinner.png"
-
-        RotationAnimation on rotation {
-            running: root.controller.waiting
-            from: 0
-            to: 360
-            duration: 900
-            loops: Animation.Infinite
-        }
+        ]
     }
 }
