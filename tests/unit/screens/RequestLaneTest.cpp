@@ -102,7 +102,7 @@ struct DiningLaneTest : RequestLaneTest {
 TEST_F(DiningLaneTest, AQuickOpenAndCloseWithdrawsTheMarkAfterItAndTheBoardPollsLast) {
     board.showDetailsAt(0);
     ASSERT_TRUE(firstHeld());
-    board.detail()->btnCloseClick();
+    board.detail()->cancel();
     server.release();
     EXPECT_EQ(arrivedOnce(3), (Pages{"ipadorders_inprogress.php", "ipadorders_canceledit.php",
                                      "ipadorders_orders_list.php"}));
@@ -112,7 +112,7 @@ TEST_F(DiningLaneTest, AnUpdatesTicksAndWithdrawalReachTheServerBeforeTheBoardsN
     board.showDetailsAt(0);
     ASSERT_TRUE(firstHeld());
     board.detail()->tickLine(1);
-    board.detail()->btnUpdateClick();
+    board.detail()->update();
     server.release();
     EXPECT_EQ(arrivedOnce(6), (Pages{"ipadorders_inprogress.php", "ipadorders_updateorders.php",
                                      "ipadorders_updateitems.php", "ipadorders_updateitems.php",
@@ -144,7 +144,7 @@ TEST_F(CheckInLaneTest, TheCancelEditReachesTheServerBeforeTheCheckInBoardsRefre
     board.showDetailsAt(0);
     ASSERT_TRUE(firstHeld());
     scheduler.advance(CheckInStatusViewController::inProgressDelay);
-    board.detail()->closeBtnClick();
+    board.detail()->cancel();
     server.release();
     EXPECT_EQ(arrivedOnce(3), (Pages{"ipad_list_image.php", "ipad_canceledit.php", "list_json.php"}));
 }
@@ -155,7 +155,7 @@ TEST_F(CheckInLaneTest, TheCancelEditReachesTheServerBeforeTheGroupBoardsRefresh
     board.board().showStored();
     board.showDetailsAt(0);
     ASSERT_TRUE(firstHeld());
-    board.detail()->closeBtnClick();
+    board.detail()->cancel();
     server.release();
     EXPECT_EQ(arrivedOnce(3),
               (Pages{"ipad_group_inprogress.php", "ipad_group_canceledit.php", "list_group_json.php"}));
