@@ -1,7 +1,5 @@
 #include "boards/PollingBoard.h"
 
-#include <QHash>
-
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
@@ -215,6 +213,7 @@ std::vector<BoardRecord> PollingBoard::recordsOf(Array answer) {
     std::vector<BoardRecord> records;
     records.reserve(answer.size());
     QSet<std::int64_t> seen;
+    seen.reserve(qsizetype(answer.size()));
     for (std::size_t i = 0; i < answer.size(); ++i) {
         const std::int64_t changed = changeTimeOf(answer[i]);
         std::optional<BoardRecord> record = recordOf(std::move(answer[i]));
@@ -256,28 +255,32 @@ std::int64_t PollingBoard::changeTimeOf(const Value& value) const {
 }
 
 // A received record equal to the one the board holds is the held one again, so that the list, the store's
-// check and the rows compare it by pointer from then on.
+// check and the rows compare it by pointer from then on. Both lists are highest identity first, so one walk
+// pairs them and keeps that order.
 std::vector<BoardRecord> PollingBoard::combined(std::vector<BoardRecord> received) const {
-    QHash<std::int64_t, const BoardRecord*> held;
-    held.reserve(qsizetype(m_records.size()));
-    for (const BoardRecord& record : m_records)
-        held.insert(record.identity, &record);
-    for (BoardRecord& record : received) {
-        const BoardRecord* same = held.value(record.identity);
-        if (same && same->value && record.value && *same->value == *record.value)
-            record = *same;
-    }
-    if (m_descriptor.update == BoardDescriptor::Update::Merge) {
-        QSet<std::int64_t> replaced;
-        for (const BoardRecord& record : received)
-            replaced.insert(record.identity);
-        for (const BoardRecord& record : m_records) {
-            if (!replaced.contains(record.identity))
-                received.push_back(record);
-        }
-    }
     sortByIdentity(received);
-    return received;
+    const bool merge = m_descriptor.update == BoardDescriptor::Update::Merge;
+    std::vector<BoardRecord> list;
+    list.reserve(received.size() + (merge ? m_records.size() : 0));
+    auto held = m_records.begin();
+    const auto keepHeldAbove = [&](std::int64_t identity) {
+        for (; held != m_records.end() && held->identity > identity; ++held) {
+            if (merge)
+                list.push_back(*held);
+        }
+    };
+    for (BoardRecord& record : received) {
+        keepHeldAbove(record.identity);
+        if (held != m_records.end() && held->identity == record.identity) {
+            if (held->value && record.value && *held->value == *record.value)
+                record = *held;
+            ++held;
+        }
+        list.push_back(std::move(record));
+    }
+    if (merge)
+        list.insert(list.end(), held, m_records.end());
+    return list;
 }
 
 void PollingBoard::trim(std::vector<BoardRecord>& records) {

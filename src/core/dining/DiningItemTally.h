@@ -2,9 +2,10 @@
 
 #include "boards/BoardRecord.h"
 
-#include <QHash>
 #include <QString>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace hallwise {
@@ -24,10 +25,11 @@ public:
 
     /// Counts the items anew; false when every order's counts stayed the same.
     bool recount(const std::vector<BoardRecord>& items);
-    Counts countsOf(const QString& orderID) const { return m_counts.value(orderID); }
+    Counts countsOf(const QString& orderID) const;
 
 private:
-    QHash<QString, Counts> m_counts;
+    // By the order's number as UTF-8, as the items hold it: no text conversion per item.
+    std::unordered_map<std::string, Counts> m_counts;
 };
 
 } // namespace hallwise

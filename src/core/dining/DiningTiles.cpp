@@ -83,6 +83,7 @@ std::vector<DiningTiles::Tile> DiningTiles::categoryTiles(const FoodGoods& goods
 
 void DiningTiles::reset(std::vector<Tile> tiles) {
     ++*m_generation;
+    m_lifetime.dropPending();
     m_tiles = std::move(tiles);
     m_ready.clear();
     m_requested.assign(m_tiles.size(), true);
@@ -111,9 +112,9 @@ void DiningTiles::start(std::vector<std::pair<int, Tile>> tiles) {
     if (tiles.empty())
         return;
     const int generation = *m_generation;
-    // Made here, on the main thread, where the lifetime is checked too.
-    auto deliver =
-        m_lifetime.guard([this](int from, int index, const Image& tile) { arrived(from, index, tile); });
+    // Made here, on the main thread, where the lifetime is checked too: tiles of an earlier set, or of a
+    // set whose screen has gone, are dropped there.
+    auto deliver = m_lifetime.guard([this](int index, const Image& tile) { arrived(index, tile); });
     m_dispatcher.runInBackground([job = Job{m_content, m_content.foodMenuStore(), m_maker},
                                   tiles = std::move(tiles), current = m_generation, generation, deliver,
                                   &dispatcher = m_dispatcher] {
@@ -123,17 +124,14 @@ void DiningTiles::start(std::vector<std::pair<int, Tile>> tiles) {
             // A new tile goes to the carousel first and is kept afterwards.
             const std::optional<Image> kept = job.kept(tile);
             const Image made = kept ? *kept : job.compose(tile);
-            dispatcher.runOnMain(
-                [deliver, generation, index = index, made] { deliver(generation, index, made); });
+            dispatcher.runOnMain([deliver, index = index, made] { deliver(index, made); });
             if (!kept)
                 job.keep(tile, made);
         }
     });
 }
 
-void DiningTiles::arrived(int generation, int index, const Image& tile) {
-    if (generation != *m_generation)
-        return;
+void DiningTiles::arrived(int index, const Image& tile) {
     m_ready[index] = tile;
     if (m_onReady)
         m_onReady(index);

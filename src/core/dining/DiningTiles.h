@@ -61,7 +61,7 @@ private:
     struct Job;
 
     void start(std::vector<std::pair<int, Tile>> tiles);
-    void arrived(int generation, int index, const Image& tile);
+    void arrived(int index, const Image& tile);
 
     Dispatcher& m_dispatcher;
     ContentStore m_content;
@@ -70,8 +70,10 @@ private:
     std::vector<Tile> m_tiles;
     std::map<int, Image> m_ready;
     std::vector<bool> m_requested;
-    // Shared with the jobs, which stop early once a newer set has started.
+    // Shared with the jobs, which stop early once a newer set has started. A job runs on a worker thread,
+    // where the lifetime (main thread only) cannot be asked.
     std::shared_ptr<std::atomic<int>> m_generation;
+    // Guards the tiles handed to the main thread: dropped for each new set and when this object goes.
     Lifetime m_lifetime;
 };
 

@@ -202,17 +202,15 @@ void DiningViewController::reloadGoodsAndMenu() {
     setCurrentFoodIndex(0);
     emit menuChanged();
     m_carousel.reload();
-    const int generation = ++m_menuGeneration;
+    m_panelFade.dropPending();
     m_menuShown = false;
     emit menuShownChanged();
-    m_context.scheduler.after(menuFade, this, [this, generation] {
-        if (generation != m_menuGeneration)
-            return;
+    m_context.scheduler.after(menuFade, m_panelFade.guard([this] {
         m_shownMenuIndex = m_menuIndex;
         m_menuShown = true;
         emit menuChanged();
         emit menuShownChanged();
-    });
+    }));
 }
 
 void DiningViewController::setCurrentFoodTypeIndex(int index) {

@@ -152,12 +152,13 @@ private:
     int m_currentFoodIndex = 0;
     bool m_menuShown = true;
     bool m_menuExpanded = true;
-    int m_menuGeneration = 0;
     CartPanel m_cartPanel;
     FoodCarousel m_carousel;
     // Guarded: a released screen may go after the kiosk that owns the pop-up.
     QPointer<ItemPopupHost> m_itemPopup;
     Lifetime m_lifetime;
+    // The panel's fade-in after a page turn; a later turn drops the earlier one's.
+    Lifetime m_panelFade;
 };
 
 } // namespace hallwise

@@ -26,16 +26,13 @@ void FoodCarousel::show() {
         reload();
         return;
     }
-    const int generation = ++m_generation;
+    m_pendingReload.dropPending();
     set(false, false, fadeOut);
-    m_scheduler.after(fadeOut, this, [this, generation] {
-        if (generation == m_generation)
-            reload();
-    });
+    m_scheduler.after(fadeOut, m_pendingReload.guard([this] { reload(); }));
 }
 
 void FoodCarousel::reload() {
-    ++m_generation;
+    m_pendingReload.dropPending();
     set(false, true, reloadFade);
     std::vector<DiningTiles::Tile> tiles = m_source.tiles();
     const bool nothingToShow = tiles.empty();

@@ -3,6 +3,7 @@
 #include "dining/DiningTiles.h"
 #include "foundation/FlowCoverHandle.h"
 #include "foundation/FlowCoverView.h"
+#include "runtime/Lifetime.h"
 
 #include <QObject>
 
@@ -79,7 +80,8 @@ private:
     bool m_shown = false;
     bool m_reloading = false;
     int m_fadeMs = int(reloadFade.count());
-    int m_generation = 0;
+    // The reload that follows a fade-out; a newer show or reload drops it.
+    Lifetime m_pendingReload;
 };
 
 } // namespace hallwise

@@ -6,6 +6,20 @@
 
 namespace hallwise {
 
+namespace {
+
+// The leading integer of a value's text form; a text is read where it is (records hold their numbers as
+// texts, read at every poll).
+template <typename Number> Number numberOf(const Value& value, Number (*read)(std::string_view)) {
+    if (const std::string* text = value.asString())
+        return read(*text);
+    if (value.isNumber() || value.isBool())
+        return read(value.description().value_or(std::string()));
+    return 0;
+}
+
+} // namespace
+
 int TextConversion::intValue(std::string_view text) {
     return int(std::clamp<std::int64_t>(longLongValue(text), std::numeric_limits<int>::min(),
                                         std::numeric_limits<int>::max()));
@@ -31,15 +45,11 @@ std::int64_t TextConversion::longLongValue(std::string_view text) {
 }
 
 int TextConversion::integerOf(const Value& value) {
-    if (value.isNumber() || value.isBool() || value.isString())
-        return intValue(value.description().value_or(std::string()));
-    return 0;
+    return numberOf(value, &TextConversion::intValue);
 }
 
 std::int64_t TextConversion::longLongOf(const Value& value) {
-    if (value.isNumber() || value.isBool() || value.isString())
-        return longLongValue(value.description().value_or(std::string()));
-    return 0;
+    return numberOf(value, &TextConversion::longLongValue);
 }
 
 QString TextConversion::displayText(const Value& value) {

@@ -1,5 +1,8 @@
 #include "Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace hallwise {
 
 namespace {
@@ -53,6 +56,12 @@ std::size_t validSequenceAt(std::string_view bytes, std::size_t pos, std::size_t
     return next - pos;
 }
 
+bool isAscii(const char* eightBytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, eightBytes, sizeof word);
+    return (word & 0x8080808080808080ull) == 0;
+}
+
 } // namespace
 
 std::string Utf8::repaired(std::string_view bytes) {
@@ -85,6 +94,11 @@ std::string Utf8::repaired(std::string&& bytes) {
 bool Utf8::isValid(std::string_view bytes) {
     std::size_t consumed = 0;
     for (std::size_t pos = 0; pos < bytes.size();) {
+        // Answers are mostly ASCII: eight bytes without a high bit are passed over at once.
+        if (pos + sizeof(std::uint64_t) <= bytes.size() && isAscii(bytes.data() + pos)) {
+            pos += sizeof(std::uint64_t);
+            continue;
+        }
         const std::size_t length = validSequenceAt(bytes, pos, consumed);
         if (length == 0)
             return false;

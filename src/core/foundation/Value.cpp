@@ -283,9 +283,12 @@ void Dictionary::insert(std::string key, Value value) {
     m_entries.emplace_back(std::move(key), std::move(value));
 }
 
+// Keys of one length mostly differ in their first byte, which is looked at before the whole key.
 const Value* Dictionary::find(std::string_view key) const {
-    auto it =
-        std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == key; });
+    const auto named = [key](const Entry& e) {
+        return e.first.size() == key.size() && (key.empty() || (e.first[0] == key[0] && e.first == key));
+    };
+    auto it = std::find_if(m_entries.begin(), m_entries.end(), named);
     return it == m_entries.end() ? nullptr : &it->second;
 }
 
@@ -315,13 +318,19 @@ const Value& Dictionary::operator[](std::string_view key) const {
     return v ? *v : Value::nullValue();
 }
 
+// Keys are mostly in the same order on both sides (records of one source), so the entry at the same
+// position is tried before a search.
 bool Dictionary::operator==(const Dictionary& other) const {
     if (size() != other.size())
         return false;
-    return std::all_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-        const Value* v = other.find(e.first);
-        return v && *v == e.second;
-    });
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& entry = m_entries[i];
+        const Entry& opposite = other.m_entries[i];
+        const Value* value = opposite.first == entry.first ? &opposite.second : other.find(entry.first);
+        if (!value || !(*value == entry.second))
+            return false;
+    }
+    return true;
 }
 
 std::optional<std::string> Value::description() const {

@@ -340,6 +340,40 @@ TEST_F(DiningViewControllerTest, TilesOfAnEarlierCategoryThatArriveLateAreDroppe
     EXPECT_TRUE(screen->carouselShown());
 }
 
+// A category chosen while the carousel fades out starts over at once; the fade's own reload must not
+// start the carousel over a second time.
+TEST_F(DiningViewControllerTest, ACategoryChosenDuringTheFadeOutReloadsTheCarouselOnce) {
+    open();
+    makeTiles();
+    ASSERT_TRUE(screen->carouselShown());
+    screen->tableViewDidSelectRow(1);
+    scheduler.advance(DiningViewController::carouselFadeOut / 2);
+    screen->tableViewDidSelectRow(2);
+    makeTiles();
+    ASSERT_TRUE(screen->carouselShown());
+    scheduler.advance(DiningViewController::carouselFadeOut);
+    EXPECT_TRUE(screen->carouselShown());
+    EXPECT_FALSE(screen->coverReloading());
+    EXPECT_EQ(screen->currentFoodTypeIndex(), 2);
+}
+
+// Two page turns within the panel's fade: the panel shows the last menu once the last turn's fade is over,
+// never the earlier turn's end.
+TEST_F(DiningViewControllerTest, APageTurnDuringThePanelsFadeWaitsForItsOwnFade) {
+    open();
+    makeTiles();
+    const auto part = DiningViewController::menuFade / 3;
+    screen->menuRight();
+    scheduler.advance(DiningViewController::menuFade - part);
+    screen->menuRight();
+    scheduler.advance(part);
+    EXPECT_FALSE(screen->menuShown());
+    EXPECT_EQ(screen->lblMenuTitle(), QStringLiteral("Dining Menu"));
+    scheduler.advance(DiningViewController::menuFade - part);
+    EXPECT_TRUE(screen->menuShown());
+    EXPECT_EQ(screen->lblMenuTitle(), QStringLiteral("Mini Bar Menu"));
+}
+
 TEST_F(DiningViewControllerTest, HomeClosesTheScreenAndLateTilesFindNothing) {
     open();
     screen->btnHomeClick();

@@ -70,8 +70,11 @@ TEST(TextConversionTest, LongValuesReadSecondsAndIdentitiesPastThirtyTwoBits) {
     for (const auto& c : cases)
         EXPECT_EQ(TextConversion::longLongValue(c.text), c.value) << c.text;
     EXPECT_EQ(TextConversion::longLongOf(Value::number("4102444800")), 4'102'444'800);
+    EXPECT_EQ(TextConversion::longLongOf(Value("4102444800")), 4'102'444'800);
+    EXPECT_EQ(TextConversion::longLongOf(Value(true)), 1);
     EXPECT_EQ(TextConversion::longLongOf(Value(Array{})), 0);
     EXPECT_EQ(TextConversion::intValue("4102444800"), 2147483647) << "the 32-bit reading still clamps";
+    EXPECT_EQ(TextConversion::integerOf(Value("-4102444800")), -2147483647 - 1);
 }
 
 TEST(TextConversionTest, SearchTextIgnoresCaseAndDiacritics) {

@@ -11,8 +11,8 @@ TEST(DecimalTest, EqualityIsByNumericValue) {
         bool equal;
     };
     const Case cases[] = {
-        {"1.10", "1.1", true},   {"11e-1", "1.1", true}, {"0", "-0.0", true},   {"100", "1e2", true},
-        {"1.10", "1.11", false}, {"-1", "1", false},     {"12", "120", false},  {"0.001", "1E-3", true},
+        {"1.10", "1.1", true},   {"11e-1", "1.1", true}, {"0", "-0.0", true},  {"100", "1e2", true},
+        {"1.10", "1.11", false}, {"-1", "1", false},     {"12", "120", false}, {"0.001", "1E-3", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Decimal(c.a) == Decimal(c.b), c.equal) << c.a << " vs " << c.b;
@@ -48,6 +48,35 @@ TEST(ValueTest, DictionaryKeepsFirstInsertionOrderAndReplacesValues) {
     EXPECT_FALSE(d.remove("a"));
     EXPECT_EQ(d.size(), 2u);
     EXPECT_EQ(d, (Dictionary{{"c", 3}, {"b", "x"}}));
+}
+
+// Equal dictionaries hold the same keys with equal values, whatever the order of either.
+TEST(ValueTest, DictionariesCompareByKeysAndValuesInAnyOrder) {
+    const Dictionary record{{"itemID", "7"}, {"amount", "4.25"}, {"status", "4"}};
+    struct Case {
+        const char* what;
+        Dictionary other;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"same order", {{"itemID", "7"}, {"amount", "4.25"}, {"status", "4"}}, true},
+        {"other order", {{"status", "4"}, {"itemID", "7"}, {"amount", "4.25"}}, true},
+        {"a value differs", {{"itemID", "7"}, {"amount", "4.25"}, {"status", "2"}}, false},
+        {"values swapped between keys", {{"itemID", "7"}, {"status", "4.25"}, {"amount", "4"}}, false},
+        {"a key of the same length", {{"itemID", "7"}, {"amount", "4.25"}, {"statux", "4"}}, false},
+        {"a key less", {{"itemID", "7"}, {"amount", "4.25"}}, false},
+        {"a key more", {{"itemID", "7"}, {"amount", "4.25"}, {"status", "4"}, {"", "x"}}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(record == c.other, c.equal) << c.what;
+        EXPECT_EQ(c.other == record, c.equal) << c.what;
+    }
+    const Dictionary keys{{"", 1}, {"ab", 2}, {"bb", 3}, {"ba", 4}};
+    EXPECT_EQ(keys[""], Value(1));
+    EXPECT_EQ(keys["bb"], Value(3));
+    EXPECT_EQ(keys["ba"], Value(4));
+    EXPECT_TRUE(keys["b"].isNull());
+    EXPECT_TRUE(keys["bc"].isNull());
 }
 
 TEST(ValueTest, DescriptionAndInteger) {

@@ -201,6 +201,20 @@ TEST_F(ServerConnectionTest, AnswersAreDecodedAsUtf8) {
          "a\xEF\xBF\xBD"
          "b"},
         {"empty", "", ""},
+        // Long texts are checked eight bytes at a time while they stay ASCII.
+        {"an invalid byte after a long ASCII run", "0123456789abcdef\xE9!", "0123456789abcdef\xEF\xBF\xBD!"},
+        {"an invalid byte inside a word of ASCII",
+         "01234\xFF"
+         "6789abcdefgh",
+         "01234\xEF\xBF\xBD"
+         "6789abcdefgh"},
+        {"sequences across words stay",
+         "0123456\xC3\xA9"
+         "89abcdef\xE6\x9D\xB1",
+         "0123456\xC3\xA9"
+         "89abcdef\xE6\x9D\xB1"},
+        {"a sequence cut at the end of a long text", "0123456789abcdef\xE6\x9D",
+         "0123456789abcdef\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         transport.queueAnswer(200, c.body);
