@@ -5,7 +5,7 @@
 #include "KioskOnSimulator.h"
 #include "boards/BoardDetail.h"
 #include "boards/RecordListModel.h"
-#include "menu/FeatureScreen.h"
+#include "screens/FeatureScreen.h"
 #include "services/ManagerStatusViewController.h"
 
 #include <QQuickWindow>
@@ -153,7 +153,7 @@ TEST_F(BoardDetailGuiTest, EveryDetailsButtonsShowWholeAndWorkOnTheirOwnBoard) {
     logInAsStaff();
     for (const Board& b : boards) {
         SCOPED_TRACE(b.screen);
-        ASSERT_TRUE(main->showScreen(b.screen));
+        ASSERT_TRUE(main->featureScreens().showScreen(b.screen));
         QObject* board = shownScreen<QObject>(b.screen);
         ASSERT_NE(board, nullptr);
         ASSERT_NO_FATAL_FAILURE(walkDetails(board, b));
