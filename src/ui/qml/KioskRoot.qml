@@ -44,10 +44,8 @@ Window {
             watch: mainViewController ? mainViewController.idleWatch : null
             // The keyboard goes, so that nothing covers "More time".
             onShownChanged: {
-                if (shown) {
-                    canvas.forceActiveFocus()
-                    Qt.inputMethod.hide()
-                }
+                if (shown)
+                    Keyboard.endEditing(canvas)
             }
         }
         // The camera's viewfinder, over whichever screen asked for a photo.
@@ -71,10 +69,8 @@ Window {
             // The keyboard goes with the last alert.
             target: kioskAlerts
             function onFrontChanged() {
-                if (!kioskAlerts.shown) {
-                    canvas.forceActiveFocus()
-                    Qt.inputMethod.hide()
-                }
+                if (!kioskAlerts.shown)
+                    Keyboard.endEditing(canvas)
             }
         }
         InputPanel {

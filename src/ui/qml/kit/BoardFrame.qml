@@ -41,8 +41,7 @@ Item {
     }
 
     function leaveSearch() {
-        root.forceActiveFocus();
-        Qt.inputMethod.hide();
+        Keyboard.endEditing(root);
     }
 
     width: 1024
@@ -235,13 +234,9 @@ Item {
         opacity: root.controller.detailShown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: root.controller.fadeMs } }
 
-        // A detail is laid out on the whole screen; in a shorter area it shows smaller, never cut off.
+        // The detail fits itself into the board's area (its body scrolls when the area is short).
         ScreenLoader {
-            x: (parent.width - width) / 2
-            width: 1024
-            height: 768
-            scale: Math.min(1, parent.height / height)
-            transformOrigin: Item.Top
+            anchors.fill: parent
             file: root.controller.detailFile
             screenController: root.controller.detail
         }

@@ -21,8 +21,7 @@ Item {
     property alias buttons: buttonRow.data
 
     function endEditing() {
-        panel.forceActiveFocus();
-        Qt.inputMethod.hide();
+        Keyboard.endEditing(panel);
     }
 
     anchors.fill: parent
