@@ -95,7 +95,7 @@ FeatureScreen FeatureScreenCatalog::houseClean() {
     };
     screen.topBarText = [] { return QStringLiteral("Welcome to House Keeping"); };
     screen.fadesWhenReplaced = true;
-    screen.staffIcon = QStringLiteral("housekeepingBtnClick");
+    screen.staffIcon = StaffAction::Housekeeping;
     screen.swipeOption = 1001;
     return screen;
 }
@@ -109,7 +109,7 @@ FeatureScreen FeatureScreenCatalog::bellDesk() {
     };
     screen.topBarText = [] { return QStringLiteral("Welcome to Bell Desk"); };
     screen.fadesWhenReplaced = true;
-    screen.staffIcon = QStringLiteral("belldeskBtnClick");
+    screen.staffIcon = StaffAction::BellDesk;
     screen.swipeOption = 1002;
     return screen;
 }
@@ -231,7 +231,7 @@ FeatureScreen FeatureScreenCatalog::checkInOut() {
         auto* frontDesk = qobject_cast<CheckOutViewController*>(&controller);
         return frontDesk && frontDesk->gate()->passed();
     };
-    screen.staffIcon = QStringLiteral("checkInOutBtnClick");
+    screen.staffIcon = StaffAction::CheckInOut;
     screen.swipeOption = 1000;
     return screen;
 }
@@ -260,7 +260,7 @@ FeatureScreen FeatureScreenCatalog::managerStatus() {
         return std::make_unique<ManagerStatusViewController>(m_context, std::move(tabs));
     };
     // The event planner's staff icon opens the day's boards, after a staff password.
-    screen.staffIcon = QStringLiteral("eventPlannerBtnClick");
+    screen.staffIcon = StaffAction::EventPlanner;
     screen.access = FeatureScreen::Access::Staff;
     return screen;
 }

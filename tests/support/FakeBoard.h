@@ -1,17 +1,18 @@
 #pragma once
 
+#include "screens/TimedScreen.h"
+
 #include <QObject>
 
 namespace hallwise::test {
 
-/// Stands for a held status board: counts the times its polls were stopped (`stopTimer`, called by name
-/// as the holders call every board).
-class FakeBoard : public QObject {
+/// Stands for a held status board: counts the times its polls were stopped.
+class FakeBoard : public QObject, public TimedScreen {
     Q_OBJECT
 public:
     explicit FakeBoard(int& stops)
         : m_stops(stops) {}
-    Q_INVOKABLE void stopTimer();
+    void stopTimer() override;
 
 private:
     int& m_stops;

@@ -5,6 +5,7 @@
 #include "boards/RecordListModel.h"
 #include "runtime/Lifetime.h"
 #include "screens/ScreenRequests.h"
+#include "screens/TimedScreen.h"
 
 #include <QObject>
 #include <QString>
@@ -22,7 +23,7 @@ struct ScreenContext;
 /// search, the detail of a tapped row shown over the dimmed board (made on first use, then kept), the fill
 /// when the board loads, the stop of every refresh and Back. A board adds its lists, its detail and the
 /// hooks where it differs.
-class BoardScreen : public QObject {
+class BoardScreen : public QObject, public TimedScreen {
     Q_OBJECT
     Q_PROPERTY(hallwise::RecordListModel* model READ model CONSTANT)
     /// When the list was last confirmed, and whether its polls have been failing.
@@ -77,7 +78,7 @@ public:
     Q_INVOKABLE void showDetailsAt(int row);
     Q_INVOKABLE void hideDetails();
     /// Stops every refresh and drops every answer still to come; the board stays shown (the holder's Exit).
-    Q_INVOKABLE void stopTimer();
+    Q_INVOKABLE void stopTimer() override;
     /// Closes the board (stopping its polls first unless the board keeps them going).
     Q_INVOKABLE void backBtnClick();
 

@@ -22,7 +22,6 @@
 namespace hallwise {
 namespace {
 
-constexpr int internalPortalIcon = 4;
 
 // The staff level a screen's access needs.
 StaffLevel levelFor(FeatureScreen::Access access) {
@@ -498,14 +497,14 @@ void MainViewController::hideSecretFeature() {
 void MainViewController::staffIconClick(int index) {
     if (!m_staffIcons.isShown(index))
         return;
-    if (index == internalPortalIcon)
+    if (m_staffIcons.action(index) == StaffAction::InternalPortal)
         internalPortalBtnClick();
     else if (const QString name = m_host.screenForStaffIcon(m_staffIcons.action(index)); !name.isEmpty())
         m_host.show(name);
 }
 
 bool MainViewController::staffIconAvailable(int index) const {
-    if (index == internalPortalIcon)
+    if (m_staffIcons.action(index) == StaffAction::InternalPortal)
         return bool(m_env.makeInternalPortal);
     return !m_host.screenForStaffIcon(m_staffIcons.action(index)).isEmpty();
 }

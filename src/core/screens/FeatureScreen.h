@@ -1,12 +1,14 @@
 #pragma once
 
 #include "foundation/Value.h"
+#include "staff/StaffAction.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace hallwise {
 
@@ -38,9 +40,8 @@ struct FeatureScreen {
     /// Whether it fades out when another screen replaces it (housekeeping and bell desk); any other screen
     /// only loses its reference and stays where it is until the next one covers it.
     bool fadesWhenReplaced = false;
-    /// The staff icon that opens it: the icon's action in the staff icon row ("housekeepingBtnClick");
-    /// empty for none.
-    QString staffIcon;
+    /// The staff icon that opens it; none for none.
+    std::optional<StaffAction> staffIcon;
     /// The swipe menu option that opens it (1000 to 1004); 0 for none.
     int swipeOption = 0;
     /// The menu address that opens it from a sub-menu entry whose `Content` is this address

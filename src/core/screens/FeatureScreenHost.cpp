@@ -21,9 +21,8 @@ bool FeatureScreenHost::isAvailable(const QString& name) const {
     return m_screens.contains(name);
 }
 
-QString FeatureScreenHost::screenForStaffIcon(const QString& action) const {
-    return screenWhere(
-        [&](const FeatureScreen& screen) { return !action.isEmpty() && screen.staffIcon == action; });
+QString FeatureScreenHost::screenForStaffIcon(std::optional<StaffAction> action) const {
+    return screenWhere([&](const FeatureScreen& screen) { return action && screen.staffIcon == action; });
 }
 
 QString FeatureScreenHost::screenForSwipeOption(int option) const {

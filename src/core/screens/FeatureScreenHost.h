@@ -76,7 +76,7 @@ public:
     Q_INVOKABLE bool isAvailable(const QString& name) const;
     /// The registered screen opened by the staff icon of that action, or by the swipe menu option; empty
     /// when none is.
-    QString screenForStaffIcon(const QString& action) const;
+    QString screenForStaffIcon(std::optional<StaffAction> action) const;
     QString screenForSwipeOption(int option) const;
     /// The registered screen a menu entry's content address opens (compared without regard to case);
     /// empty when none is.

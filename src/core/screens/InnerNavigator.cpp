@@ -1,6 +1,6 @@
 #include "screens/InnerNavigator.h"
 
-#include <QMetaObject>
+#include "screens/TimedScreen.h"
 
 namespace hallwise {
 
@@ -60,8 +60,8 @@ std::string InnerNavigator::shownName() const {
 
 void InnerNavigator::stopTimers() {
     for (const auto& [name, controller] : m_made) {
-        if (controller->metaObject()->indexOfMethod("stopTimer()") >= 0)
-            QMetaObject::invokeMethod(controller.get(), "stopTimer");
+        if (auto* board = dynamic_cast<TimedScreen*>(controller.get()))
+            board->stopTimer();
     }
 }
 

@@ -49,7 +49,7 @@ public:
     /// The name of the screen shown; empty when none.
     std::string shownName() const;
 
-    /// The holder goes: every held screen made so far stops its refresh timers (`stopTimer`).
+    /// The holder goes: every held screen made so far stops its refresh timers (a `TimedScreen`).
     void stopTimers();
 
 signals:

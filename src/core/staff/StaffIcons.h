@@ -1,5 +1,6 @@
 #pragma once
 
+#include "staff/StaffAction.h"
 #include "staff/StaffLevel.h"
 
 #include <array>
@@ -8,13 +9,13 @@
 
 namespace hallwise {
 
-/// One staff icon of the bottom bar: its picture, the x of its centre, its field and action names, the
+/// One staff icon of the bottom bar: its picture, the x of its centre, its field name, what it stands for, the
 /// lowest level that shows it, and whether a feature stands behind its action yet.
 struct StaffIcon {
     std::string_view picture;
     int xCentre;
     std::string_view field;
-    std::string_view action;
+    StaffAction action;
     StaffLevel level;
     bool enabled;
 };
@@ -24,17 +25,17 @@ struct StaffIcon {
 class StaffIcons {
 public:
     static constexpr std::array<StaffIcon, 9> table{{
-        {"icon-Housekeeping.png", 60, "btnHousekeeping", "housekeepingBtnClick", StaffLevel::Concierge, true},
-        {"icon-BellDesk.png", 150, "btnBellDesk", "belldeskBtnClick", StaffLevel::Concierge, true},
-        {"icon-Event.png", 240, "btnEventPlanner", "eventPlannerBtnClick", StaffLevel::Concierge, true},
-        {"icon-CheckIn.png", 330, "btnCheckInOut", "checkInOutBtnClick", StaffLevel::Concierge, true},
-        {"icon-InternalPortal.png", 420, "btnInternalPortal", "internalPortalBtnClick", StaffLevel::Concierge,
+        {"icon-Housekeeping.png", 60, "btnHousekeeping", StaffAction::Housekeeping, StaffLevel::Concierge, true},
+        {"icon-BellDesk.png", 150, "btnBellDesk", StaffAction::BellDesk, StaffLevel::Concierge, true},
+        {"icon-Event.png", 240, "btnEventPlanner", StaffAction::EventPlanner, StaffLevel::Concierge, true},
+        {"icon-CheckIn.png", 330, "btnCheckInOut", StaffAction::CheckInOut, StaffLevel::Concierge, true},
+        {"icon-InternalPortal.png", 420, "btnInternalPortal", StaffAction::InternalPortal, StaffLevel::Concierge,
          true},
-        {"icon-MenuEditor.png", 510, "btnMenuEditor", "menuEditorBtnClick", StaffLevel::Administrator, false},
-        {"icon-Settings.png", 600, "btnSettings", "settingsBtnClick", StaffLevel::Administrator, false},
-        {"icon-DiningEditor.png", 690, "btnDiningEditor", "diningSettingsBtnClick", StaffLevel::Administrator,
+        {"icon-MenuEditor.png", 510, "btnMenuEditor", StaffAction::MenuEditor, StaffLevel::Administrator, false},
+        {"icon-Settings.png", 600, "btnSettings", StaffAction::Settings, StaffLevel::Administrator, false},
+        {"icon-DiningEditor.png", 690, "btnDiningEditor", StaffAction::DiningEditor, StaffLevel::Administrator,
          false},
-        {"icon-CreatePasscode.png", 780, "btnPassCodeCreate", "passcodeBtnClick", StaffLevel::Administrator,
+        {"icon-CreatePasscode.png", 780, "btnPassCodeCreate", StaffAction::Passcode, StaffLevel::Administrator,
          false},
     }};
 

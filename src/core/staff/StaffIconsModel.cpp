@@ -56,8 +56,10 @@ bool StaffIconsModel::isAvailable(int index) const {
            m_availability(index);
 }
 
-QString StaffIconsModel::action(int index) const {
-    return exists(index) ? qtText(StaffIcons::table[std::size_t(index)].action) : QString();
+std::optional<StaffAction> StaffIconsModel::action(int index) const {
+    if (!exists(index))
+        return std::nullopt;
+    return StaffIcons::table[std::size_t(index)].action;
 }
 
 void StaffIconsModel::setLevel(StaffLevel level) {

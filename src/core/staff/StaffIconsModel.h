@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace hallwise {
 
@@ -29,8 +30,8 @@ public:
 
     bool isShown(int index) const;
     bool isAvailable(int index) const;
-    /// The icon's action name; empty for an index outside the row.
-    QString action(int index) const;
+    /// What the icon stands for; none for an index outside the row.
+    std::optional<StaffAction> action(int index) const;
 
     /// Shows the icons of the staff level (the guest level shows none).
     void setLevel(StaffLevel level);

@@ -115,12 +115,12 @@ struct FakeScreen {
 
     // A registration with the entry points the kiosk gives the screen of that name.
     FeatureScreen screen(const char* name, const char* interfaceFile) const {
-        static const std::map<std::string_view, std::pair<const char*, int>> entryPoints{
-            {FeatureScreen::Names::checkInOut, {"checkInOutBtnClick", 1000}},
-            {FeatureScreen::Names::houseClean, {"housekeepingBtnClick", 1001}},
-            {FeatureScreen::Names::bellDesk, {"belldeskBtnClick", 1002}},
-            {FeatureScreen::Names::dining, {"", 1003}},
-            {FeatureScreen::Names::managerStatus, {"eventPlannerBtnClick", 0}},
+        static const std::map<std::string_view, std::pair<std::optional<StaffAction>, int>> entryPoints{
+            {FeatureScreen::Names::checkInOut, {StaffAction::CheckInOut, 1000}},
+            {FeatureScreen::Names::houseClean, {StaffAction::Housekeeping, 1001}},
+            {FeatureScreen::Names::bellDesk, {StaffAction::BellDesk, 1002}},
+            {FeatureScreen::Names::dining, {std::nullopt, 1003}},
+            {FeatureScreen::Names::managerStatus, {StaffAction::EventPlanner, 0}},
         };
         static const std::map<std::string_view, FeatureScreen::Access> staffScreens{
             {FeatureScreen::Names::managerStatus, FeatureScreen::Access::Staff},
@@ -131,7 +131,7 @@ struct FakeScreen {
         screen.name = QLatin1String(name);
         screen.interfaceFile = QLatin1String(interfaceFile);
         if (const auto entry = entryPoints.find(name); entry != entryPoints.end()) {
-            screen.staffIcon = QLatin1String(entry->second.first);
+            screen.staffIcon = entry->second.first;
             screen.swipeOption = entry->second.second;
         }
         if (const auto access = staffScreens.find(name); access != staffScreens.end())
