@@ -91,7 +91,7 @@ void DiningDetailViewController::reload() {
 }
 
 void DiningDetailViewController::tickLine(int row) {
-    roomEditingEnded();
+    emit endEditingRequested();
     if (!editable() || row < 0 || std::size_t(row) >= m_lines.size())
         return;
     Value& line = m_lines[std::size_t(row)];
@@ -146,7 +146,7 @@ void DiningDetailViewController::complete() {
 }
 
 void DiningDetailViewController::btnSubmitClick() {
-    roomEditingEnded();
+    emit endEditingRequested();
     const QString refusal = m_lines.empty()             ? QStringLiteral("Your cart is empty.")
                             : m_textFieldRoom.isEmpty() ? QStringLiteral("Please enter your room number.")
                                                         : QString();
@@ -158,18 +158,9 @@ void DiningDetailViewController::btnSubmitClick() {
                       [this](const OrderPlacement::Outcome& outcome) { placed(outcome); });
 }
 
-void DiningDetailViewController::roomEditingBegan() {
-    setViewMovedUp(true);
-}
-
-void DiningDetailViewController::roomEditingEnded() {
-    setViewMovedUp(false);
-}
-
 void DiningDetailViewController::release() {
     withdrawMark();
     m_requests.close();
-    setViewMovedUp(false);
 }
 
 FormField DiningDetailViewController::directoryField() const {
@@ -268,13 +259,6 @@ void DiningDetailViewController::placed(const OrderPlacement::Outcome& outcome) 
             QStringLiteral("Failed to place your order\r\n please checked your network connection!.");
     }
     m_context.alerts.show(std::move(alert));
-}
-
-void DiningDetailViewController::setViewMovedUp(bool movedUp) {
-    if (movedUp == m_viewMovedUp)
-        return;
-    m_viewMovedUp = movedUp;
-    emit viewMovedUpChanged();
 }
 
 } // namespace hallwise
