@@ -3,6 +3,7 @@
 #include "dining/DiningItemTally.h"
 #include "dining/DiningLineReader.h"
 #include "dining/MoneyText.h"
+#include "dining/OrderLine.h"
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
@@ -105,20 +106,15 @@ void DiningDetailViewController::tickLine(int row) {
 void DiningDetailViewController::deleteLine(int row) {
     if (row < 0 || std::size_t(row) >= m_lines.size())
         return;
-    AlertRequest alert;
-    alert.title = QStringLiteral("Remove item");
-    alert.message = QStringLiteral("Please confirm the removal of this item.");
-    alert.buttons = {QStringLiteral("Yes"), QStringLiteral("NO")};
-    alert.tag = removeAlertTag;
     const Value line = m_lines[std::size_t(row)];
-    alert.onChosen = m_requests.guard([this, row, line](int button) {
+    auto onChosen = m_requests.guard([this, row, line](int button) {
         // The line is removed only if it is still where it was when the question was asked.
         if (button != 0 || std::size_t(row) >= m_lines.size() || !(m_lines[std::size_t(row)] == line))
             return;
         m_lines.erase(m_lines.begin() + row);
         reload();
     });
-    m_context.alerts.show(std::move(alert));
+    m_context.alerts.show(OrderLine::removalQuestion(removeAlertTag, std::move(onChosen)));
 }
 
 void DiningDetailViewController::update() {
