@@ -4,7 +4,6 @@
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
 #include "boards/BoardDetail.h"
-#include "boards/RecordListModel.h"
 #include "screens/FeatureScreen.h"
 #include "services/ManagerStatusViewController.h"
 
@@ -41,25 +40,6 @@ protected:
         return qobject_cast<BoardDetail*>(board->property("detail").value<QObject*>());
     }
     bool detailShown(QObject* board) const { return board->property("detailShown").toBool(); }
-
-    /// Opens the first row whose record can still change; false when none opens.
-    bool openEditable(QObject* board) {
-        auto* rows = board->property("model").value<RecordListModel*>();
-        if (!rows || !processEventsUntil([&] { return rows->rowCount() > 0 && !detailShown(board); }, 15s))
-            return false;
-        for (int row = 0; row < rows->rowCount(); ++row) {
-            QMetaObject::invokeMethod(board, "showDetailsAt", Q_ARG(int, row));
-            BoardDetail* detail = detailOf(board);
-            if (!detail || !processEventsUntil([&] { return detailShown(board) && !detail->waiting(); }, 10s))
-                return false;
-            if (detail->editable() && waitForItem("detailCard"))
-                return true;
-            detail->cancel();
-            if (!processEventsUntil([&] { return !detailShown(board); }, 5s))
-                return false;
-        }
-        return false;
-    }
 
     /// The part of the scene the item is shown in: its rectangle cut by every clipping item above it.
     static QRectF shownArea(QQuickItem* item) {
@@ -131,14 +111,14 @@ protected:
 
     /// Opens details of the board one after another: Close, then each action, every button checked first.
     void walkDetails(QObject* board, const Board& b) {
-        ASSERT_TRUE(openEditable(board));
+        ASSERT_TRUE(openEditableDetail(board));
         ASSERT_NO_FATAL_FAILURE(expectButtonsShown(QStringList(b.actions) << "btnClose"));
         screenshot(QStringLiteral("detail-%1").arg(b.screen), 900ms);
         tap("btnClose");
         EXPECT_TRUE(processEventsUntil([&] { return !detailShown(board); }, 5s)) << "Close ends the opening";
         for (const QString& action : b.actions) {
             SCOPED_TRACE(action.toStdString());
-            ASSERT_TRUE(openEditable(board));
+            ASSERT_TRUE(openEditableDetail(board));
             ASSERT_NO_FATAL_FAILURE(expectButtonsShown({action}));
             ASSERT_NO_FATAL_FAILURE(tapAction(board, action));
         }

@@ -1,6 +1,6 @@
-// Every guest and staff form with the on-screen keyboard up: each field in turn takes the focus, and once
-// the keyboard stands whole the field lies inside the window, below the top bar (and the front desk's
-// header on its pages) and above the keyboard's top. No QML warning on the way.
+// Every guest and staff form, and every board's detail, with the on-screen keyboard up: each field in turn
+// takes the focus, and once the keyboard stands whole the field lies inside the window, below the top bar
+// (and the front desk's header on its pages) and above the keyboard's top. No QML warning on the way.
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
 #include "dining/DiningViewController.h"
@@ -185,4 +185,32 @@ TEST_F(FormsKeyboardGuiTest, TheServiceEmailSettings) {
     ASSERT_TRUE(processEventsUntil(
         [&] { return main->featureScreens().isShown(FeatureScreen::Names::serviceEmail); }, 10s));
     walkFields("serviceEmailPanel", {"txtBellDeskEmail", "txtHousekeepingEmail"});
+}
+
+TEST_F(FormsKeyboardGuiTest, TheBoardsDetails) {
+    struct Detail {
+        const char* board;
+        QStringList fields;
+    };
+    const Detail details[] = {
+        {FeatureScreen::Names::diningStatus, {"textFieldRoom"}},
+        {FeatureScreen::Names::serviceStatus, {"txtRoomNumber", "txtStatusComment"}},
+        {FeatureScreen::Names::checkInStatus, {"txtRoomNumber", "txtStatusComment"}},
+        {FeatureScreen::Names::groupCheckInStatus, {"txtFirstName", "txtLastName"}},
+    };
+    ASSERT_NE(main, nullptr);
+    waitForOpening();
+    logInAsStaff();
+    for (const Detail& d : details) {
+        SCOPED_TRACE(d.board);
+        ASSERT_TRUE(main->featureScreens().showScreen(d.board));
+        QObject* board = shownScreen<QObject>(d.board);
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(openEditableDetail(board));
+        walkFields("detailCard", d.fields);
+        ASSERT_TRUE(QMetaObject::invokeMethod(board->property("detail").value<QObject*>(), "cancel"));
+        ASSERT_TRUE(processEventsUntil([&] { return !board->property("detailShown").toBool(); }, 5s));
+        click("btnBack");
+        ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().shown(); }, 5s));
+    }
 }

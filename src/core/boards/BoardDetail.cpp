@@ -47,4 +47,17 @@ void BoardDetail::leaveAfter(std::chrono::milliseconds delay) {
     m_scheduler.after(delay, guard([this] { leave(); }));
 }
 
+bool BoardDetail::beginChange() {
+    if (m_waiting || !m_editable)
+        return false;
+    setWaiting(true);
+    return true;
+}
+
+void BoardDetail::changeAnswered(bool taken, std::chrono::milliseconds delay) {
+    setWaiting(false);
+    if (taken)
+        leaveAfter(delay);
+}
+
 } // namespace hallwise

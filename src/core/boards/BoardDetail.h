@@ -60,6 +60,11 @@ protected:
     void leave();
     /// leave() after `delay` (an accepted change), unless the detail closed or opened again first.
     void leaveAfter(std::chrono::milliseconds delay);
+    /// Starts a change of the record: false (nothing to send) while an exchange is out or the record is
+    /// locked; otherwise the detail waits for the change's answer.
+    bool beginChange();
+    /// The change's answer: the wait ends, and a change the host took closes the detail after `delay`.
+    void changeAnswered(bool taken, std::chrono::milliseconds delay);
     /// The callback, called only until the detail closes or dropPending() is called.
     template <class Callback> auto guard(Callback callback) const {
         return m_lifetime.guard(std::move(callback));

@@ -91,6 +91,16 @@ void BoardScreen::backBtnClick() {
     m_context.navigator.hideScreen(m_behaviour.screenName);
 }
 
+void BoardScreen::closeDetail() {
+    if (auto* detail = qobject_cast<BoardDetail*>(m_detail))
+        detail->close();
+}
+
+QObject* BoardScreen::adoptDetail(BoardDetail* detail) {
+    connect(detail, &BoardDetail::closeRequested, this, [this] { detailClosing(); });
+    return detail;
+}
+
 void BoardScreen::detailClosing() {
     updateEntries();
     hideDetails();

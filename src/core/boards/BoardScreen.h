@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards/BoardDetail.h"
 #include "boards/BoardFreshness.h"
 #include "boards/PollingBoard.h"
 #include "boards/RecordListModel.h"
@@ -102,11 +103,14 @@ protected:
     virtual QObject* makeDetail() { return nullptr; }
     /// Shows the record in the detail.
     virtual void fillDetail(const Value& /*record*/) {}
-    /// The board is closing: what it shows over its rows drops what is still to come.
-    virtual void closeDetail() = 0;
+    /// The board is closing: what it shows over its rows drops what is still to come. By default the
+    /// detail made so far closes.
+    virtual void closeDetail();
 
     /// For the detail's close: the board polls at once and hides the detail.
     void detailClosing();
+    /// The detail makeDetail() made, its close request going to detailClosing().
+    QObject* adoptDetail(BoardDetail* detail);
     void setDetailShown(bool shown);
     /// The detail made so far, as its own class.
     template <class Detail> Detail* detailAs() const { return static_cast<Detail*>(m_detail); }

@@ -21,7 +21,7 @@ QString text(const Value& record, std::string_view key) {
 
 CheckInDetailViewController::CheckInDetailViewController(ScreenContext& context,
                                                          std::shared_ptr<RequestLane> lane, QObject* parent)
-    : BoardDetail(context.scheduler, parent)
+    : RoomNoteDetail(context.scheduler, parent)
     , m_context(context)
     , m_requests(context, std::move(lane))
     , m_card(context.pictures) {}
@@ -44,20 +44,6 @@ QString CheckInDetailViewController::guestLine(const Value& record) {
             line += QStringLiteral(" ; ") + other;
     }
     return line;
-}
-
-void CheckInDetailViewController::setTxtRoomNumber(const QString& text) {
-    if (text == m_txtRoomNumber)
-        return;
-    m_txtRoomNumber = text;
-    emit txtRoomNumberChanged();
-}
-
-void CheckInDetailViewController::setTxtStatusComment(const QString& text) {
-    if (text == m_txtStatusComment)
-        return;
-    m_txtStatusComment = text;
-    emit txtStatusCommentChanged();
 }
 
 void CheckInDetailViewController::setReceipt(const Value& record) {
@@ -109,41 +95,17 @@ void CheckInDetailViewController::complete() {
     sendChange(Endpoints::checkInUpdate);
 }
 
-void CheckInDetailViewController::roomNumberEditingBegan() {
-    setViewLift(roomNumberLift);
-}
-
-void CheckInDetailViewController::commentEditingBegan() {
-    setViewLift(commentLift);
-}
-
-void CheckInDetailViewController::editingEnded() {
-    setViewLift(0);
-}
-
 void CheckInDetailViewController::sendChange(const Endpoint& page) {
-    if (waiting() || !editable())
+    if (!beginChange())
         return;
-    setWaiting(true);
     m_requests.sendChange(page,
-                          {FormField::text("roomNumber", m_txtRoomNumber.toStdString()),
-                           FormField::text("notes", m_txtStatusComment.toStdString())},
-                          CheckInDetailRequests::Acceptance::AnythingButZero, [this](bool taken) {
-                              setWaiting(false);
-                              if (taken)
-                                  leaveAfter(CheckInDetailRequests::closeDelay);
-                          });
-}
-
-void CheckInDetailViewController::setViewLift(int lift) {
-    if (lift == m_viewLift)
-        return;
-    m_viewLift = lift;
-    emit viewLiftChanged();
+                          {FormField::text("roomNumber", txtRoomNumber().toStdString()),
+                           FormField::text("notes", txtStatusComment().toStdString())},
+                          CheckInDetailRequests::Acceptance::AnythingButZero,
+                          [this](bool taken) { changeAnswered(taken, CheckInDetailRequests::closeDelay); });
 }
 
 void CheckInDetailViewController::release() {
-    setViewLift(0);
     m_requests.close();
     m_card.clear();
     emit imgCCChanged();

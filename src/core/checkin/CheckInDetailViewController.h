@@ -1,13 +1,12 @@
 #pragma once
 
-#include "boards/BoardDetail.h"
+#include "boards/RoomNoteDetail.h"
 #include "checkin/CheckInDetailRequests.h"
 #include "checkin/ShownPicture.h"
 #include "foundation/Value.h"
 
 #include <QString>
 
-#include <chrono>
 #include <memory>
 
 namespace hallwise {
@@ -19,7 +18,7 @@ struct ScreenContext;
 /// the two updates (Update modifies, Complete completes). While it is open the host knows the check-in is
 /// being handled; Close tells it that handling stopped. A done check-in is locked. An accepted update closes
 /// it and the board polls.
-class CheckInDetailViewController : public BoardDetail {
+class CheckInDetailViewController : public RoomNoteDetail {
     Q_OBJECT
     Q_PROPERTY(QString serviceID READ serviceID NOTIFY receiptChanged)
     Q_PROPERTY(QString lblDateTime READ lblDateTime NOTIFY receiptChanged)
@@ -32,20 +31,10 @@ class CheckInDetailViewController : public BoardDetail {
     Q_PROPERTY(QString lblSpecial3 READ lblSpecial3 NOTIFY receiptChanged)
     Q_PROPERTY(QString lblSmoking READ lblSmoking NOTIFY receiptChanged)
     Q_PROPERTY(QString lblNights READ lblNights NOTIFY receiptChanged)
-    Q_PROPERTY(QString txtRoomNumber READ txtRoomNumber WRITE setTxtRoomNumber NOTIFY txtRoomNumberChanged)
-    Q_PROPERTY(QString txtStatusComment READ txtStatusComment WRITE setTxtStatusComment NOTIFY
-                   txtStatusCommentChanged)
     /// The card photo's address ("image://memory/N"); empty while there is none.
     Q_PROPERTY(QString imgCC READ imgCC NOTIFY imgCCChanged)
-    /// How far the screen stands raised while an input is edited (moved in `moveMs`).
-    Q_PROPERTY(int viewLift READ viewLift NOTIFY viewLiftChanged)
-    Q_PROPERTY(int moveMs READ moveMs CONSTANT)
 
 public:
-    static constexpr int roomNumberLift = 170;
-    static constexpr int commentLift = 260;
-    static constexpr std::chrono::milliseconds moveDuration{500};
-
     /// `lane`: the board's (a lane of its own when none is given).
     explicit CheckInDetailViewController(ScreenContext& context, std::shared_ptr<RequestLane> lane = nullptr,
                                          QObject* parent = nullptr);
@@ -67,13 +56,7 @@ public:
     const QString& lblSpecial3() const { return m_lblSpecial[2]; }
     const QString& lblSmoking() const { return m_lblSmoking; }
     const QString& lblNights() const { return m_lblNights; }
-    const QString& txtRoomNumber() const { return m_txtRoomNumber; }
-    void setTxtRoomNumber(const QString& text);
-    const QString& txtStatusComment() const { return m_txtStatusComment; }
-    void setTxtStatusComment(const QString& text);
     const QString& imgCC() const { return m_card.address(); }
-    int viewLift() const { return m_viewLift; }
-    int moveMs() const { return int(moveDuration.count()); }
     const Value& dictReceipt() const { return m_dictReceipt; }
 
     /// The check-in to show next; its id is set by reload().
@@ -86,21 +69,14 @@ public:
     void update() override;
     /// Sends them to the update page (the check-in is done).
     void complete() override;
-    Q_INVOKABLE void roomNumberEditingBegan();
-    Q_INVOKABLE void commentEditingBegan();
-    Q_INVOKABLE void editingEnded();
 
 signals:
     void receiptChanged();
-    void txtRoomNumberChanged();
-    void txtStatusCommentChanged();
     void imgCCChanged();
-    void viewLiftChanged();
 
 private:
     void sendChange(const Endpoint& page);
-    void setViewLift(int lift);
-    /// A photo still to come is dropped, the one shown is released and the screen stands down.
+    /// A photo still to come is dropped and the one shown is released.
     void release() override;
 
     ScreenContext& m_context;
@@ -115,9 +91,6 @@ private:
     QString m_lblSpecial[3];
     QString m_lblSmoking;
     QString m_lblNights;
-    QString m_txtRoomNumber;
-    QString m_txtStatusComment;
-    int m_viewLift = 0;
 };
 
 } // namespace hallwise

@@ -18,9 +18,7 @@ CheckInStatusViewController::CheckInStatusViewController(ScreenContext& context,
 CheckInStatusViewController::~CheckInStatusViewController() = default;
 
 QObject* CheckInStatusViewController::makeDetail() {
-    auto* made = new CheckInDetailViewController(m_context, requests().lane(), this);
-    connect(made, &CheckInDetailViewController::closeRequested, this, [this] { detailClosing(); });
-    return made;
+    return adoptDetail(new CheckInDetailViewController(m_context, requests().lane(), this));
 }
 
 void CheckInStatusViewController::fillDetail(const Value& record) {
@@ -31,11 +29,6 @@ void CheckInStatusViewController::fillDetail(const Value& record) {
         if (detailShown())
             detail()->mark();
     }));
-}
-
-void CheckInStatusViewController::closeDetail() {
-    if (detail())
-        detail()->close();
 }
 
 } // namespace hallwise

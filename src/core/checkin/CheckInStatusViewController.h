@@ -27,7 +27,6 @@ protected:
     void showStored() override { m_list.showStored(); }
     QObject* makeDetail() override;
     void fillDetail(const Value& record) override;
-    void closeDetail() override;
 
 private:
     CheckInBoardList m_list;

@@ -148,19 +148,15 @@ FormField GroupCheckInDetailViewController::photoField(const char* name, const c
 }
 
 void GroupCheckInDetailViewController::sendChange(const Endpoint& page) {
-    if (waiting() || !editable())
+    if (!beginChange())
         return;
-    setWaiting(true);
     m_requests.sendChange(page,
                           {FormField::text("firstname", m_txtFirstName.toStdString()),
                            FormField::text("lastname", m_txtLastName.toStdString()),
                            photoField("theFileCC", "cc.jpg", m_card),
                            photoField("theFileID", "id.jpg", m_document)},
-                          CheckInDetailRequests::Acceptance::ExactlyOne, [this](bool taken) {
-                              setWaiting(false);
-                              if (taken)
-                                  leaveAfter(CheckInDetailRequests::closeDelay);
-                          });
+                          CheckInDetailRequests::Acceptance::ExactlyOne,
+                          [this](bool taken) { changeAnswered(taken, CheckInDetailRequests::closeDelay); });
 }
 
 void GroupCheckInDetailViewController::clearPictures() {

@@ -20,19 +20,13 @@ GroupCheckInStatusViewController::GroupCheckInStatusViewController(
 GroupCheckInStatusViewController::~GroupCheckInStatusViewController() = default;
 
 QObject* GroupCheckInStatusViewController::makeDetail() {
-    auto* made = new GroupCheckInDetailViewController(m_context, m_placeholder, requests().lane(), this);
-    connect(made, &GroupCheckInDetailViewController::closeRequested, this, [this] { detailClosing(); });
-    return made;
+    return adoptDetail(
+        new GroupCheckInDetailViewController(m_context, m_placeholder, requests().lane(), this));
 }
 
 void GroupCheckInStatusViewController::fillDetail(const Value& record) {
     detail()->setReceipt(record);
     detail()->reload();
-}
-
-void GroupCheckInStatusViewController::closeDetail() {
-    if (detail())
-        detail()->close();
 }
 
 } // namespace hallwise

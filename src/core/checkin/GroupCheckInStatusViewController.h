@@ -24,7 +24,6 @@ protected:
     void showStored() override { m_list.showStored(); }
     QObject* makeDetail() override;
     void fillDetail(const Value& record) override;
-    void closeDetail() override;
 
 private:
     GroupCheckInDetailViewController::PlaceholderPhoto m_placeholder;

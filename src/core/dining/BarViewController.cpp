@@ -7,10 +7,8 @@
 #include "dining/OrderLine.h"
 #include "foundation/ContentStore.h"
 #include "foundation/TextConversion.h"
-#include "runtime/Alerts.h"
 #include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
-#include "screens/ScreenNavigator.h"
 
 #include <array>
 
@@ -60,28 +58,23 @@ const BarViewController::MenuPictures& BarViewController::picturesOf(std::string
 }
 
 BarViewController::BarViewController(Environment environment, QObject* parent)
-    : QObject(parent)
-    , m_context(environment.context)
-    , m_pictures(picturesOf(environment.displayMenuType))
-    , m_cartPanel(environment.context, TextConversion::fromUtf8(m_pictures.code))
-    , m_carousel({environment.context.scheduler, environment.context.dispatcher, environment.context.content,
-                  environment.tileMaker},
-                 *this, {[this] { return categoryTiles(); }, [this] { return m_currentFoodIndex; }})
-    , m_itemPopup(environment.itemPopup) {
-    connect(&m_carousel, &FoodCarousel::changed, this, &BarViewController::carouselChanged);
-    connect(&m_cartPanel, &CartPanel::changed, this, &BarViewController::orderViewChanged);
-    std::optional<FoodGoods> stored = FoodGoods::read(m_context.settings, m_pictures.code);
-    DefaultFoodMenus defaults(m_context.settings, m_context.content, environment.resources);
-    m_arrayAllFoods = stored ? std::move(*stored) : defaults.setupFoods(m_pictures.code);
-    if (!m_context.content.foodMenuStore().checkIfFileExists(TextConversion::fromUtf8(m_pictures.background)))
+    : BarViewController(environment, picturesOf(environment.displayMenuType), parent) {}
+
+BarViewController::BarViewController(Environment environment, const MenuPictures& pictures, QObject* parent)
+    : FoodMenuScreen({environment.context, environment.tileMaker, environment.itemPopup,
+                      TextConversion::fromUtf8(pictures.code), pictures.screenName},
+                     parent)
+    , m_pictures(pictures) {
+    ScreenContext& screen = context();
+    std::optional<FoodGoods> stored = FoodGoods::read(screen.settings, m_pictures.code);
+    DefaultFoodMenus defaults(screen.settings, screen.content, environment.resources);
+    goods() = stored ? std::move(*stored) : defaults.setupFoods(m_pictures.code);
+    if (!screen.content.foodMenuStore().checkIfFileExists(TextConversion::fromUtf8(m_pictures.background)))
         defaults.writePicture(m_pictures.backgroundResource, m_pictures.background);
-    m_carousel.reload();
+    carousel().reload();
 }
 
-BarViewController::~BarViewController() {
-    if (m_itemPopup)
-        m_itemPopup->closeFor(this);
-}
+BarViewController::~BarViewController() = default;
 
 ItemPopupHost::Orders BarViewController::popupOrders() {
     return {[this](const QString& quantity) { btnAdd2CartClick(quantity); },
@@ -106,24 +99,24 @@ QString BarViewController::shadeImage() const {
 
 // The first category's background, or the menu's default one when it names none (or it is not there).
 QString BarViewController::backgroundImage() const {
-    const QString named = FoodPictureAddress::of(m_context.content, m_arrayAllFoods.backgroundImage());
-    return named.isEmpty()
-               ? FoodPictureAddress::of(m_context.content, TextConversion::fromUtf8(m_pictures.background))
-               : named;
+    const ContentStore& content = context().content;
+    const QString named = FoodPictureAddress::of(content, goods().backgroundImage());
+    return named.isEmpty() ? FoodPictureAddress::of(content, TextConversion::fromUtf8(m_pictures.background))
+                           : named;
 }
 
 void BarViewController::refreshMenu() {
-    if (std::optional<FoodGoods> stored = FoodGoods::read(m_context.settings, m_pictures.code)) {
-        m_arrayAllFoods = std::move(*stored);
+    if (std::optional<FoodGoods> stored = FoodGoods::read(context().settings, m_pictures.code)) {
+        goods() = std::move(*stored);
         emit goodsChanged();
     }
-    m_carousel.reload();
+    carousel().reload();
 }
 
 void BarViewController::btnFoodTypeClick(int tag) {
     setCurrentFoodTypeIndex(tag - 100);
     setCurrentFoodIndex(0);
-    m_carousel.show();
+    carousel().show();
 }
 
 void BarViewController::btnAdd2CartClick(const QString& quantity) {
@@ -140,83 +133,16 @@ void BarViewController::btnAdd2CartBottleClick(const QString& quantity) {
 
 // The bar cart keeps every order as a line of its own, and the message counts the lines.
 void BarViewController::addToCart(const QString& quantity, const QString& titlePattern) {
-    const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, m_currentFoodIndex);
+    const Dictionary* item = currentItem();
     if (!item)
         return;
     const QString title = FoodGoods::title(*item);
-    m_cartPanel.cart().add(OrderLine::make(*item, quantity, titlePattern.arg(title)),
-                           OrderCart::Merge::Never);
-    AlertRequest alert;
-    alert.title = QStringLiteral("Add to Cart");
-    alert.message = OrderCart::addedMessage(title, m_cartPanel.cart().rowCount());
-    alert.buttons = {QStringLiteral("Continue"), QStringLiteral("Check My Order")};
-    alert.onChosen = m_lifetime.guard([this](int button) {
-        if (button == 1)
-            showOrderView();
-    });
-    m_context.alerts.show(std::move(alert));
+    cart().add(OrderLine::make(*item, quantity, titlePattern.arg(title)), OrderCart::Merge::Never);
+    announceAdded(title, cart().rowCount(), QStringLiteral("Check My Order"));
 }
 
-void BarViewController::btnCheckOrderClick() {
-    showOrderView();
-}
-
-void BarViewController::showOrderView() {
-    m_cartPanel.show();
-}
-
-void BarViewController::hideOrderView() {
-    m_cartPanel.hide();
-}
-
-void BarViewController::finishOrder() {
-    m_cartPanel.cart().clear();
-    hideOrderView();
-    m_context.navigator.hideScreen(m_pictures.screenName);
-}
-
-void BarViewController::btnHomeClick() {
-    m_cartPanel.confirmLeaving([this] { finishOrder(); });
-}
-
-qint32 BarViewController::flowCoverNumberImages(FlowCoverView&) {
-    return m_arrayAllFoods.itemCount(m_currentFoodTypeIndex);
-}
-
-Image BarViewController::flowCoverCover(FlowCoverView&, qint32 index) {
-    return m_carousel.take(index);
-}
-
-// The pop-up's order buttons add the selected item, so the selection centres it too.
-void BarViewController::flowCoverDidSelect(FlowCoverView&, qint32 index) {
-    setCurrentFoodIndex(index);
-    const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, index);
-    if (item && m_itemPopup)
-        m_itemPopup->show(*item, displayMenuType(), popupOrders(), this);
-}
-
-void BarViewController::flowCoverCurrentIndex(FlowCoverView&, qint32 index) {
-    setCurrentFoodIndex(index);
-}
-
-// Named as the dining screen names the same menu's tiles, so the two screens share them.
 std::vector<DiningTiles::Tile> BarViewController::categoryTiles() const {
-    return DiningTiles::categoryTiles(m_arrayAllFoods, m_currentFoodTypeIndex,
-                                      catalogueTitle(m_pictures.code));
-}
-
-void BarViewController::setCurrentFoodTypeIndex(int index) {
-    if (index == m_currentFoodTypeIndex)
-        return;
-    m_currentFoodTypeIndex = index;
-    emit currentFoodTypeIndexChanged();
-}
-
-void BarViewController::setCurrentFoodIndex(int index) {
-    if (index == m_currentFoodIndex)
-        return;
-    m_currentFoodIndex = index;
-    emit currentFoodIndexChanged();
+    return DiningTiles::categoryTiles(goods(), currentFoodTypeIndex(), catalogueTitle(m_pictures.code));
 }
 
 } // namespace hallwise

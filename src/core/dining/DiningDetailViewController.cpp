@@ -3,6 +3,7 @@
 #include "dining/DiningItemTally.h"
 #include "dining/DiningLineReader.h"
 #include "dining/MoneyText.h"
+#include "dining/OrderLine.h"
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
@@ -91,7 +92,7 @@ void DiningDetailViewController::reload() {
 }
 
 void DiningDetailViewController::tickLine(int row) {
-    roomEditingEnded();
+    emit endEditingRequested();
     if (!editable() || row < 0 || std::size_t(row) >= m_lines.size())
         return;
     Value& line = m_lines[std::size_t(row)];
@@ -105,20 +106,15 @@ void DiningDetailViewController::tickLine(int row) {
 void DiningDetailViewController::deleteLine(int row) {
     if (row < 0 || std::size_t(row) >= m_lines.size())
         return;
-    AlertRequest alert;
-    alert.title = QStringLiteral("Remove item");
-    alert.message = QStringLiteral("Please confirm the removal of this item.");
-    alert.buttons = {QStringLiteral("Yes"), QStringLiteral("NO")};
-    alert.tag = removeAlertTag;
     const Value line = m_lines[std::size_t(row)];
-    alert.onChosen = m_requests.guard([this, row, line](int button) {
+    auto onChosen = m_requests.guard([this, row, line](int button) {
         // The line is removed only if it is still where it was when the question was asked.
         if (button != 0 || std::size_t(row) >= m_lines.size() || !(m_lines[std::size_t(row)] == line))
             return;
         m_lines.erase(m_lines.begin() + row);
         reload();
     });
-    m_context.alerts.show(std::move(alert));
+    m_context.alerts.show(OrderLine::removalQuestion(removeAlertTag, std::move(onChosen)));
 }
 
 void DiningDetailViewController::update() {
@@ -146,7 +142,7 @@ void DiningDetailViewController::complete() {
 }
 
 void DiningDetailViewController::btnSubmitClick() {
-    roomEditingEnded();
+    emit endEditingRequested();
     const QString refusal = m_lines.empty()             ? QStringLiteral("Your cart is empty.")
                             : m_textFieldRoom.isEmpty() ? QStringLiteral("Please enter your room number.")
                                                         : QString();
@@ -158,18 +154,9 @@ void DiningDetailViewController::btnSubmitClick() {
                       [this](const OrderPlacement::Outcome& outcome) { placed(outcome); });
 }
 
-void DiningDetailViewController::roomEditingBegan() {
-    setViewMovedUp(true);
-}
-
-void DiningDetailViewController::roomEditingEnded() {
-    setViewMovedUp(false);
-}
-
 void DiningDetailViewController::release() {
     withdrawMark();
     m_requests.close();
-    setViewMovedUp(false);
 }
 
 FormField DiningDetailViewController::directoryField() const {
@@ -268,13 +255,6 @@ void DiningDetailViewController::placed(const OrderPlacement::Outcome& outcome) 
             QStringLiteral("Failed to place your order\r\n please checked your network connection!.");
     }
     m_context.alerts.show(std::move(alert));
-}
-
-void DiningDetailViewController::setViewMovedUp(bool movedUp) {
-    if (movedUp == m_viewMovedUp)
-        return;
-    m_viewMovedUp = movedUp;
-    emit viewMovedUpChanged();
 }
 
 } // namespace hallwise

@@ -8,7 +8,6 @@
 
 #include <QString>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,16 +29,8 @@ class DiningDetailViewController : public BoardDetail {
     Q_PROPERTY(QString lblDestination READ lblDestination NOTIFY viewChanged)
     Q_PROPERTY(QString lblRoomTable READ lblRoomTable CONSTANT)
     Q_PROPERTY(QString textFieldRoom READ textFieldRoom WRITE setTextFieldRoom NOTIFY textFieldRoomChanged)
-    /// The screen stands `moveHeight` points higher while the room is typed.
-    Q_PROPERTY(bool viewMovedUp READ viewMovedUp NOTIFY viewMovedUpChanged)
-    Q_PROPERTY(int moveHeight READ moveHeight CONSTANT)
-    Q_PROPERTY(int moveUpMs READ moveUpMs CONSTANT)
-    Q_PROPERTY(int moveDownMs READ moveDownMs CONSTANT)
 
 public:
-    static constexpr int roomMoveHeight = 300;
-    static constexpr std::chrono::milliseconds moveUpDuration{500};
-    static constexpr std::chrono::milliseconds moveDownDuration{300};
     static constexpr const char* busyText = "Updating the order....";
     /// The status of a completed order, and the item statuses a tick toggles between.
     static constexpr const char* completedStatus = "2";
@@ -59,10 +50,6 @@ public:
     QString lblRoomTable() const { return QStringLiteral("Room #:"); }
     const QString& textFieldRoom() const { return m_textFieldRoom; }
     void setTextFieldRoom(const QString& room);
-    bool viewMovedUp() const { return m_viewMovedUp; }
-    int moveHeight() const { return roomMoveHeight; }
-    int moveUpMs() const { return int(moveUpDuration.count()); }
-    int moveDownMs() const { return int(moveDownDuration.count()); }
 
     /// What the board hands over on each opening: the menu type code, the destination caption, the
     /// order's status and its items. reload() shows them.
@@ -74,7 +61,8 @@ public:
     /// Withdraws the mark of the order marked last, if it has not been withdrawn yet (even when its lines
     /// have gone since).
     void withdrawMark() override;
-    /// Ticks an unticked line (status 2) or unticks any other (status 4); sent with Update.
+    /// Ends the room's editing, then ticks an unticked line (status 2) or unticks any other (status 4);
+    /// sent with Update.
     Q_INVOKABLE void tickLine(int row);
     /// Asks whether to remove the line from this screen.
     Q_INVOKABLE void deleteLine(int row);
@@ -82,15 +70,14 @@ public:
     void update() override;
     /// The order is complete; closes.
     void complete() override;
-    /// Places the lines as a new order for the room typed.
+    /// Ends the room's editing and places the lines as a new order for the room typed.
     Q_INVOKABLE void btnSubmitClick();
-    Q_INVOKABLE void roomEditingBegan();
-    Q_INVOKABLE void roomEditingEnded();
 
 signals:
     void viewChanged();
     void textFieldRoomChanged();
-    void viewMovedUpChanged();
+    /// The view ends the room's editing: the field lets go of the focus and the keyboard goes.
+    void endEditingRequested();
 
 private:
     /// Every close withdraws the mark; answers and alert answers still to come are dropped.
@@ -108,7 +95,6 @@ private:
     void showUpdateFailed();
     void showLines();
     void placed(const OrderPlacement::Outcome& outcome);
-    void setViewMovedUp(bool movedUp);
 
     ScreenContext& m_context;
     ScreenRequests m_requests;
@@ -123,7 +109,6 @@ private:
     QString m_textFieldRoom;
     /// The order marked in progress and not withdrawn since.
     std::optional<std::string> m_markedOrderID;
-    bool m_viewMovedUp = false;
 };
 
 } // namespace hallwise

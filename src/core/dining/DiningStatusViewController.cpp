@@ -42,9 +42,7 @@ void DiningStatusViewController::showStored() {
 }
 
 QObject* DiningStatusViewController::makeDetail() {
-    auto* made = new DiningDetailViewController(m_context, requests().lane(), this);
-    connect(made, &DiningDetailViewController::closeRequested, this, [this] { detailClosing(); });
-    return made;
+    return adoptDetail(new DiningDetailViewController(m_context, requests().lane(), this));
 }
 
 void DiningStatusViewController::fillDetail(const Value& order) {
@@ -54,11 +52,6 @@ void DiningStatusViewController::fillDetail(const Value& order) {
     // An order newer than the items the board holds: its items are asked for now and shown when they come.
     m_detailAwaitingItems = order;
     m_items.board().pollNow();
-}
-
-void DiningStatusViewController::closeDetail() {
-    if (detail())
-        detail()->close();
 }
 
 bool DiningStatusViewController::showOrder(const Value& order) {

@@ -42,7 +42,6 @@ protected:
     void showStored() override;
     QObject* makeDetail() override;
     void fillDetail(const Value& order) override;
-    void closeDetail() override;
 
 private:
     void itemsAnswered();

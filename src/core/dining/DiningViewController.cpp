@@ -5,11 +5,9 @@
 #include "dining/MenuType.h"
 #include "dining/OrderLine.h"
 #include "foundation/TextConversion.h"
-#include "runtime/Alerts.h"
 #include "runtime/Scheduler.h"
 #include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
-#include "screens/ScreenNavigator.h"
 
 #include <QVariantMap>
 
@@ -24,28 +22,23 @@ const FoodMenuCatalog::Menu& catalogueEntry(int index) {
 } // namespace
 
 DiningViewController::DiningViewController(Environment environment, QObject* parent)
-    : QObject(parent)
-    , m_context(environment.context)
-    , m_resources(environment.resources)
-    , m_cartPanel(environment.context, TextConversion::fromUtf8(MenuType::inRoomDining))
-    , m_carousel({environment.context.scheduler, environment.context.dispatcher, environment.context.content,
-                  environment.tileMaker},
-                 *this, {[this] { return categoryTiles(); }, [this] { return m_currentFoodIndex; }})
-    , m_itemPopup(environment.itemPopup) {
-    connect(&m_carousel, &FoodCarousel::changed, this, &DiningViewController::carouselChanged);
-    connect(&m_cartPanel, &CartPanel::changed, this, &DiningViewController::orderViewChanged);
-    connect(&m_carousel, &FoodCarousel::loaded, this, [this] { setMenuExpanded(true); });
+    : FoodMenuScreen({environment.context, environment.tileMaker, environment.itemPopup,
+                      TextConversion::fromUtf8(MenuType::inRoomDining), FeatureScreen::Names::dining},
+                     parent)
+    , m_resources(environment.resources) {
+    connect(&carousel(), &FoodCarousel::loaded, this, [this] { setMenuExpanded(true); });
     loadDiningGoods();
-    m_carousel.reload();
+    carousel().reload();
 }
 
-DiningViewController::~DiningViewController() {
-    if (m_itemPopup)
-        m_itemPopup->closeFor(this);
-}
+DiningViewController::~DiningViewController() = default;
 
 ItemPopupHost::Orders DiningViewController::popupOrders() {
     return {[this](const QString& quantity) { btnAdd2CartClick(quantity); }, {}, {}};
+}
+
+QString DiningViewController::popupMenuType() const {
+    return TextConversion::fromUtf8(MenuType::inRoomDining);
 }
 
 QString DiningViewController::lblMenuTitle() const {
@@ -72,13 +65,13 @@ void DiningViewController::refreshMenu() {
     loadDiningGoods();
     setCurrentFoodTypeIndex(0);
     setCurrentFoodIndex(0);
-    m_carousel.show();
+    carousel().show();
 }
 
 void DiningViewController::tableViewDidSelectRow(int row) {
     setCurrentFoodTypeIndex(row);
     setCurrentFoodIndex(0);
-    m_carousel.show();
+    carousel().show();
 }
 
 void DiningViewController::btnFoodTypeClick(int tag) {
@@ -123,71 +116,20 @@ void DiningViewController::btnHideMenuBarPressed() {
 }
 
 void DiningViewController::btnAdd2CartClick(const QString& quantity) {
-    const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, m_currentFoodIndex);
+    const Dictionary* item = currentItem();
     if (!item)
         return;
     const QString title = FoodGoods::title(*item);
-    m_cartPanel.cart().add(OrderLine::make(*item, quantity, title), OrderCart::Merge::ByTitle);
-    const int count = m_cartPanel.cart().itemCount();
-    AlertRequest alert;
-    alert.title = QStringLiteral("Add to Cart");
-    alert.message = OrderCart::addedMessage(title, count);
-    alert.buttons = {QStringLiteral("Continue"), QStringLiteral("Check Order")};
-    alert.onChosen = m_lifetime.guard([this](int button) {
-        if (button == 1)
-            showOrderView();
-    });
-    m_context.alerts.show(std::move(alert));
-}
-
-void DiningViewController::btnCheckOrderClick() {
-    showOrderView();
-}
-
-void DiningViewController::showOrderView() {
-    m_cartPanel.show();
-}
-
-void DiningViewController::hideOrderView() {
-    m_cartPanel.hide();
-}
-
-void DiningViewController::finishOrder() {
-    m_cartPanel.cart().clear();
-    hideOrderView();
-    m_context.navigator.hideScreen(FeatureScreen::Names::dining);
-}
-
-void DiningViewController::btnHomeClick() {
-    m_cartPanel.confirmLeaving([this] { finishOrder(); });
-}
-
-qint32 DiningViewController::flowCoverNumberImages(FlowCoverView&) {
-    return m_arrayAllFoods.itemCount(m_currentFoodTypeIndex);
-}
-
-Image DiningViewController::flowCoverCover(FlowCoverView&, qint32 index) {
-    return m_carousel.take(index);
-}
-
-// The pop-up's single order button adds the selected item, so the selection centres it too. The pop-up
-// carries the dining type code whichever menu is shown.
-void DiningViewController::flowCoverDidSelect(FlowCoverView&, qint32 index) {
-    setCurrentFoodIndex(index);
-    const Dictionary* item = m_arrayAllFoods.item(m_currentFoodTypeIndex, index);
-    if (item && m_itemPopup)
-        m_itemPopup->show(*item, TextConversion::fromUtf8(MenuType::inRoomDining), popupOrders(), this);
-}
-
-void DiningViewController::flowCoverCurrentIndex(FlowCoverView&, qint32 index) {
-    setCurrentFoodIndex(index);
+    cart().add(OrderLine::make(*item, quantity, title), OrderCart::Merge::ByTitle);
+    announceAdded(title, cart().itemCount(), QStringLiteral("Check Order"));
 }
 
 void DiningViewController::loadDiningGoods() {
-    std::optional<FoodGoods> stored = FoodGoods::read(m_context.settings, MenuType::inRoomDining);
-    m_arrayAllFoods = stored ? std::move(*stored)
-                             : DefaultFoodMenus(m_context.settings, m_context.content, m_resources)
-                                   .setupFoods(MenuType::inRoomDining);
+    ScreenContext& screen = context();
+    std::optional<FoodGoods> stored = FoodGoods::read(screen.settings, MenuType::inRoomDining);
+    goods() = stored ? std::move(*stored)
+                     : DefaultFoodMenus(screen.settings, screen.content, m_resources)
+                           .setupFoods(MenuType::inRoomDining);
     m_menuIndex = 0;
     m_shownMenuIndex = 0;
     emit menuChanged();
@@ -197,15 +139,15 @@ void DiningViewController::loadDiningGoods() {
 // out. Tiles are named after the new menu's title at once, so that none is kept under the old one's.
 void DiningViewController::reloadGoodsAndMenu() {
     const FoodMenuCatalog::Menu& entry = catalogueEntry(m_menuIndex);
-    m_arrayAllFoods = FoodGoods::read(m_context.settings, entry.goods).value_or(FoodGoods());
+    goods() = FoodGoods::read(context().settings, entry.goods).value_or(FoodGoods());
     setCurrentFoodTypeIndex(0);
     setCurrentFoodIndex(0);
     emit menuChanged();
-    m_carousel.reload();
+    carousel().reload();
     m_panelFade.dropPending();
     m_menuShown = false;
     emit menuShownChanged();
-    m_context.scheduler.after(menuFade, m_panelFade.guard([this] {
+    context().scheduler.after(menuFade, m_panelFade.guard([this] {
         m_shownMenuIndex = m_menuIndex;
         m_menuShown = true;
         emit menuChanged();
@@ -213,22 +155,8 @@ void DiningViewController::reloadGoodsAndMenu() {
     }));
 }
 
-void DiningViewController::setCurrentFoodTypeIndex(int index) {
-    if (index == m_currentFoodTypeIndex)
-        return;
-    m_currentFoodTypeIndex = index;
-    emit currentFoodTypeIndexChanged();
-}
-
-void DiningViewController::setCurrentFoodIndex(int index) {
-    if (index == m_currentFoodIndex)
-        return;
-    m_currentFoodIndex = index;
-    emit currentFoodIndexChanged();
-}
-
 std::vector<DiningTiles::Tile> DiningViewController::categoryTiles() const {
-    return DiningTiles::categoryTiles(m_arrayAllFoods, m_currentFoodTypeIndex,
+    return DiningTiles::categoryTiles(goods(), currentFoodTypeIndex(),
                                       TextConversion::fromUtf8(catalogueEntry(m_menuIndex).title));
 }
 

@@ -25,4 +25,14 @@ std::int64_t OrderLine::amountCents(const Value& line) {
     return MoneyText::times(priceCents(line), quantity(line));
 }
 
+AlertRequest OrderLine::removalQuestion(int tag, std::function<void(int button)> onChosen) {
+    AlertRequest alert;
+    alert.title = QStringLiteral("Remove item");
+    alert.message = QStringLiteral("Please confirm the removal of this item.");
+    alert.buttons = {QStringLiteral("Yes"), QStringLiteral("NO")};
+    alert.tag = tag;
+    alert.onChosen = std::move(onChosen);
+    return alert;
+}
+
 } // namespace hallwise

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "foundation/Value.h"
+#include "runtime/Alerts.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace hallwise {
 
@@ -20,6 +22,8 @@ public:
     static std::int64_t priceCents(const Value& line);
     /// Price times quantity, in cents.
     static std::int64_t amountCents(const Value& line);
+    /// The question asked before a line is removed; Yes is button 0.
+    static AlertRequest removalQuestion(int tag, std::function<void(int button)> onChosen);
 };
 
 } // namespace hallwise

@@ -1,6 +1,7 @@
 #include "dining/OrderViewController.h"
 
 #include "dining/MoneyText.h"
+#include "dining/OrderLine.h"
 #include "screens/ScreenContext.h"
 
 #include <QLoggingCategory>
@@ -60,16 +61,10 @@ void OrderViewController::reloadView() {
 void OrderViewController::commitEditingStyle(int row) {
     if (row < 0 || row >= m_cart.rowCount())
         return;
-    AlertRequest alert;
-    alert.title = QStringLiteral("Remove item");
-    alert.message = QStringLiteral("Please confirm the removal of this item.");
-    alert.buttons = {QStringLiteral("Yes"), QStringLiteral("NO")};
-    alert.tag = removeTag;
-    alert.onChosen = m_lifetime.guard([this, row](int button) {
+    m_alerts.show(OrderLine::removalQuestion(removeTag, m_lifetime.guard([this, row](int button) {
         if (button == 0)
             m_cart.removeAt(row);
-    });
-    m_alerts.show(std::move(alert));
+    })));
 }
 
 void OrderViewController::btnSubmitClick() {

@@ -35,26 +35,12 @@ int idOf(const Value& entry) {
 } // namespace
 
 ServicesDetailViewController::ServicesDetailViewController(ScreenContext& context, QObject* parent)
-    : BoardDetail(context.scheduler, parent)
+    : RoomNoteDetail(context.scheduler, parent)
     , m_context(context)
     , m_webService(context.connection, context.dispatcher)
     , m_requests(context) {}
 
 ServicesDetailViewController::~ServicesDetailViewController() = default;
-
-void ServicesDetailViewController::setTxtRoomNumber(const QString& text) {
-    if (text == m_txtRoomNumber)
-        return;
-    m_txtRoomNumber = text;
-    emit txtRoomNumberChanged();
-}
-
-void ServicesDetailViewController::setTxtStatusComment(const QString& text) {
-    if (text == m_txtStatusComment)
-        return;
-    m_txtStatusComment = text;
-    emit txtStatusCommentChanged();
-}
 
 void ServicesDetailViewController::setAndRequestDetail(const Value& record) {
     dropPending();
@@ -98,8 +84,8 @@ void ServicesDetailViewController::processRequest(const QString& status) {
     const Value& creator = m_dictReceipt["CreatedBy"];
     HotsosWebService::Order order;
     order.issueId = TextConversion::intValue(m_serviceID.toStdString());
-    order.roomId = TextConversion::intValue(m_txtRoomNumber.toStdString());
-    order.comment = m_txtStatusComment;
+    order.roomId = TextConversion::intValue(txtRoomNumber().toStdString());
+    order.comment = txtStatusComment();
     order.status = status;
     order.assignedId = idOf(m_dictReceipt["AssignedTo"]);
     order.assignedLogin = idOf(creator);
@@ -128,17 +114,8 @@ void ServicesDetailViewController::complete() {
     processRequest(completed);
 }
 
-void ServicesDetailViewController::commentEditingBegan() {
-    setViewMovedUp(true);
-}
-
-void ServicesDetailViewController::commentEditingEnded() {
-    setViewMovedUp(false);
-}
-
 void ServicesDetailViewController::release() {
     m_requests.close();
-    setViewMovedUp(false);
 }
 
 void ServicesDetailViewController::webServiceResponse(const Dictionary& answer) {
@@ -156,13 +133,6 @@ void ServicesDetailViewController::webServiceResponse(const Dictionary& answer) 
 
 HotsosWebService::Delegate ServicesDetailViewController::delegate() {
     return guard([this](const Dictionary& answer) { webServiceResponse(answer); });
-}
-
-void ServicesDetailViewController::setViewMovedUp(bool movedUp) {
-    if (movedUp == m_viewMovedUp)
-        return;
-    m_viewMovedUp = movedUp;
-    emit viewMovedUpChanged();
 }
 
 } // namespace hallwise

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boards/BoardDetail.h"
+#include "boards/RoomNoteDetail.h"
 #include "foundation/Value.h"
 #include "screens/ScreenRequests.h"
 #include "services/HotsosWebService.h"
@@ -18,25 +18,16 @@ struct ScreenContext;
 /// Start, Update (the comment alone) and Complete go through the bridge; the withdrawal of the mark is the
 /// update "STOPPED", which Close does not send. An accepted update closes it and the board refreshes. While a
 /// bridge request is out (`waiting`) it takes no action.
-class ServicesDetailViewController : public BoardDetail {
+class ServicesDetailViewController : public RoomNoteDetail {
     Q_OBJECT
     Q_PROPERTY(QString serviceID READ serviceID NOTIFY receiptChanged)
     Q_PROPERTY(QString txtDateTime READ txtDateTime NOTIFY receiptChanged)
     Q_PROPERTY(QString txtGuestName READ txtGuestName NOTIFY receiptChanged)
     Q_PROPERTY(QString txtRequest READ txtRequest NOTIFY receiptChanged)
-    Q_PROPERTY(QString txtRoomNumber READ txtRoomNumber WRITE setTxtRoomNumber NOTIFY txtRoomNumberChanged)
     Q_PROPERTY(QString txtServiceType READ txtServiceType NOTIFY receiptChanged)
-    Q_PROPERTY(QString txtStatusComment READ txtStatusComment WRITE setTxtStatusComment NOTIFY
-                   txtStatusCommentChanged)
-    /// The screen stands `moveHeight` points higher while the comment is edited (moved in `moveMs`).
-    Q_PROPERTY(bool viewMovedUp READ viewMovedUp NOTIFY viewMovedUpChanged)
-    Q_PROPERTY(int moveHeight READ moveHeight CONSTANT)
-    Q_PROPERTY(int moveMs READ moveMs CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds closeDelay{500};
-    static constexpr int commentMoveHeight = 190;
-    static constexpr std::chrono::milliseconds moveDuration{500};
 
     explicit ServicesDetailViewController(ScreenContext& context, QObject* parent = nullptr);
     ~ServicesDetailViewController() override;
@@ -45,14 +36,7 @@ public:
     const QString& txtDateTime() const { return m_txtDateTime; }
     const QString& txtGuestName() const { return m_txtGuestName; }
     const QString& txtRequest() const { return m_txtRequest; }
-    const QString& txtRoomNumber() const { return m_txtRoomNumber; }
-    void setTxtRoomNumber(const QString& text);
     const QString& txtServiceType() const { return m_txtServiceType; }
-    const QString& txtStatusComment() const { return m_txtStatusComment; }
-    void setTxtStatusComment(const QString& text);
-    bool viewMovedUp() const { return m_viewMovedUp; }
-    int moveHeight() const { return commentMoveHeight; }
-    int moveMs() const { return int(moveDuration.count()); }
     const Value& dictReceipt() const { return m_dictReceipt; }
 
     /// Takes the order record (a null value only clears it) and asks the bridge for its status; answers of
@@ -72,21 +56,15 @@ public:
     void update() override;
     /// Update with "COMPLETED": the order is done.
     void complete() override;
-    Q_INVOKABLE void commentEditingBegan();
-    Q_INVOKABLE void commentEditingEnded();
 
 signals:
     void receiptChanged();
-    void txtRoomNumberChanged();
-    void txtStatusCommentChanged();
-    void viewMovedUpChanged();
 
 private:
     bool withdrawsOnCancel() const override { return false; }
     void release() override;
     void webServiceResponse(const Dictionary& answer);
     HotsosWebService::Delegate delegate();
-    void setViewMovedUp(bool movedUp);
 
     ScreenContext& m_context;
     HotsosWebService m_webService;
@@ -96,10 +74,7 @@ private:
     QString m_txtDateTime;
     QString m_txtGuestName;
     QString m_txtRequest;
-    QString m_txtRoomNumber;
     QString m_txtServiceType;
-    QString m_txtStatusComment;
-    bool m_viewMovedUp = false;
 };
 
 } // namespace hallwise

@@ -52,20 +52,13 @@ void ServicesStatusViewController::setTypeRequest(const QString& type) {
 }
 
 QObject* ServicesStatusViewController::makeDetail() {
-    auto* made = new ServicesDetailViewController(m_context, this);
-    connect(made, &ServicesDetailViewController::closeRequested, this, [this] { detailClosing(); });
-    return made;
+    return adoptDetail(new ServicesDetailViewController(m_context, this));
 }
 
 void ServicesStatusViewController::fillDetail(const Value& record) {
     detail()->setAndRequestDetail(record);
     detail()->reload();
     m_context.scheduler.after(inProgressDelay, m_lifetime.guard([this] { detail()->mark(); }));
-}
-
-void ServicesStatusViewController::closeDetail() {
-    if (detail())
-        detail()->close();
 }
 
 void ServicesStatusViewController::fetch(PollingBoard::Deliver deliver) const {

@@ -47,7 +47,6 @@ protected:
     void showStored() override { m_board.showStored(); }
     QObject* makeDetail() override;
     void fillDetail(const Value& record) override;
-    void closeDetail() override;
 
 private:
     void fetch(PollingBoard::Deliver deliver) const;

@@ -4,6 +4,8 @@
 #include "EventLoopWait.h"
 #include "KioskOptions.h"
 #include "UiTypes.h"
+#include "boards/BoardDetail.h"
+#include "boards/RecordListModel.h"
 #include "foundation/JsonConvenience.h"
 #include "staff/HallwiseViewController.h"
 
@@ -123,6 +125,25 @@ Array KioskOnSimulator::simulatorList(HostRole role, const std::string& path) co
     const auto answer = curl.send(listing);
     auto list = answer ? JSONValue(answer.value().body) : std::nullopt;
     return list && list->asArray() ? *list->asArray() : Array();
+}
+
+bool KioskOnSimulator::openEditableDetail(QObject* board) {
+    const auto detailShown = [board] { return board->property("detailShown").toBool(); };
+    auto* rows = board->property("model").value<RecordListModel*>();
+    if (!rows || !processEventsUntil([&] { return rows->rowCount() > 0 && !detailShown(); }, 15s))
+        return false;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        QMetaObject::invokeMethod(board, "showDetailsAt", Q_ARG(int, row));
+        auto* detail = qobject_cast<BoardDetail*>(board->property("detail").value<QObject*>());
+        if (!detail || !processEventsUntil([&] { return detailShown() && !detail->waiting(); }, 10s))
+            return false;
+        if (detail->editable() && waitForItem("detailCard"))
+            return true;
+        detail->cancel();
+        if (!processEventsUntil([&] { return !detailShown(); }, 5s))
+            return false;
+    }
+    return false;
 }
 
 void KioskOnSimulator::type(const QString& field, const QString& text) const {

@@ -54,6 +54,9 @@ protected:
     /// The JSON list a simulator page answers (its outbox, its uploads); empty when the page cannot be
     /// reached or answers no list.
     Array simulatorList(HostRole role, const std::string& path) const;
+    /// Opens the board's first row whose record can still change and waits until its detail shows with no
+    /// exchange out; false when none opens.
+    bool openEditableDetail(QObject* board);
     /// The controller of the registered screen once it is shown; null when it does not show.
     template <typename Controller> Controller* shownScreen(const char* name) const {
         FeatureScreenHost& host = main->featureScreens();

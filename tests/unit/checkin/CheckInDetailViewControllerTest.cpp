@@ -260,14 +260,5 @@ TEST_F(CheckInDetailViewControllerTest, ASiteDirectoryThatIsNoSinglePathSegmentI
     EXPECT_EQ(alerts.alerts()[0].message, "There was a network error\n\nPlease try again.");
 }
 
-TEST_F(CheckInDetailViewControllerTest, EditingRaisesTheScreenByTheInputsDistance) {
-    detail.roomNumberEditingBegan();
-    EXPECT_EQ(detail.viewLift(), 170);
-    detail.commentEditingBegan();
-    EXPECT_EQ(detail.viewLift(), 260);
-    detail.editingEnded();
-    EXPECT_EQ(detail.viewLift(), 0);
-}
-
 } // namespace
 } // namespace hallwise

@@ -36,6 +36,8 @@ struct DiningDetailViewControllerTest : ::testing::Test, test::ScreenFixture {
         dispatcher.setInline(true);
         settings.setObject(Value("grandhotel"), "CheckoutHotelName");
         QObject::connect(&detail, &DiningDetailViewController::closeRequested, [this] { ++closes; });
+        QObject::connect(&detail, &DiningDetailViewController::endEditingRequested,
+                         [this] { ++editingEnds; });
     }
 
     void open(const char* lines, const char* status = "1") {
@@ -71,6 +73,7 @@ struct DiningDetailViewControllerTest : ::testing::Test, test::ScreenFixture {
 
     DiningDetailViewController detail{context};
     int closes = 0;
+    int editingEnds = 0;
 };
 
 TEST_F(DiningDetailViewControllerTest, OpeningShowsTheLinesAndTheirTotalAndMarksTheOrderInProgress) {
@@ -103,11 +106,13 @@ TEST_F(DiningDetailViewControllerTest, ATapTicksAndUnticksALineAndACompletedOrde
     EXPECT_EQ(column("ticked"), QStringList({"true", "true", "true"}));
     detail.tickLine(3);
     detail.tickLine(-1);
+    EXPECT_EQ(editingEnds, 5) << "every tap on a line ends the room's editing, even one that ticks nothing";
 
     open(threeItems, "2");
     EXPECT_FALSE(detail.editable());
     detail.tickLine(1);
     EXPECT_EQ(detail.arrayOrder()[1]["status"], Value("4"));
+    EXPECT_EQ(editingEnds, 6);
 }
 
 TEST_F(DiningDetailViewControllerTest, UpdateSendsTheOrderThenEveryLinesTickThenCloses) {
@@ -285,11 +290,11 @@ TEST_F(DiningDetailViewControllerTest, PlacingAsksForLinesAndARoomFirst) {
         SCOPED_TRACE(c.message);
         open(c.lines);
         detail.setTextFieldRoom(c.room);
-        detail.roomEditingBegan();
+        editingEnds = 0;
         const std::size_t before = transport.requestCount();
         detail.btnSubmitClick();
         scheduler.advance(1s);
-        EXPECT_FALSE(detail.viewMovedUp());
+        EXPECT_EQ(editingEnds, 1) << "the room's editing ends before the check";
         EXPECT_EQ(transport.requestCount(), before);
         ASSERT_FALSE(alerts.alerts().empty());
         EXPECT_EQ(alerts.alerts().back().title, "Submit Order");

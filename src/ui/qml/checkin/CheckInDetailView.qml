@@ -1,7 +1,6 @@
 // One guest's check-in over the dimmed board: the guest's data, the photographed card, the room staff
 // assign and their note, and Modify, Complete and Close. A done check-in is locked and has no action
-// buttons. The card rises while an input is edited so that the keyboard does not cover it. Rules live in
-// the controller.
+// buttons. Rules live in the controller.
 import QtQuick
 import "../kit"
 
@@ -44,8 +43,6 @@ Item {
         title: "Check-In of " + root.controller.lblDateTime
         cardWidth: 842
         cardHeight: 585
-        lift: root.controller.viewLift
-        liftMs: root.controller.moveMs
         waiting: root.controller.waiting
 
         Column {
@@ -109,12 +106,6 @@ Item {
             inputMethodHints: Qt.ImhPreferNumbers
             text: root.controller.txtRoomNumber
             onEdited: text => root.controller.txtRoomNumber = text
-            onEditingChanged: {
-                if (editing)
-                    root.controller.roomNumberEditingBegan();
-                else
-                    root.controller.editingEnded();
-            }
         }
         FormField {
             objectName: "txtStatusComment"
@@ -126,12 +117,6 @@ Item {
             readOnly: !root.controller.editable
             text: root.controller.txtStatusComment
             onEdited: text => root.controller.txtStatusComment = text
-            onEditingChanged: {
-                if (editing)
-                    root.controller.commentEditingBegan();
-                else
-                    root.controller.editingEnded();
-            }
         }
 
         buttons: [

@@ -1,8 +1,8 @@
 // One dining order over the dimmed board: its number and destination, the items with price, quantity,
 // amount and tick (a tap ticks or unticks, the cross asks to remove the line; a long dish name takes more
 // lines), the total, and Update, Complete and Close; a completed order has neither Update nor Complete and
-// its lines take no tick. The room field and Place Order send the lines as a new order; the card rises
-// while the room is typed. Rules live in the controller.
+// its lines take no tick. The room field and Place Order send the lines as a new order. Rules live in the
+// controller.
 import QtQuick
 import "../kit"
 
@@ -27,8 +27,7 @@ Item {
         title: root.controller.lblOrderNumber
         cardWidth: 680
         cardHeight: 600
-        lift: root.controller.viewMovedUp ? root.controller.moveHeight : 0
-        liftMs: root.controller.viewMovedUp ? root.controller.moveUpMs : root.controller.moveDownMs
+        editor: root.controller
         waiting: root.controller.waiting
 
         Text {
@@ -181,21 +180,12 @@ Item {
                 inputMethodHints: Qt.ImhPreferNumbers
                 text: root.controller.textFieldRoom
                 onEdited: text => root.controller.textFieldRoom = text
-                onEditingChanged: {
-                    if (editing)
-                        root.controller.roomEditingBegan();
-                    else
-                        root.controller.roomEditingEnded();
-                }
             }
             KioskButton {
                 objectName: "btnSubmit"
                 anchors.bottom: room.bottom
                 text: "Place Order"
-                onClicked: {
-                    panel.endEditing();
-                    root.controller.btnSubmitClick();
-                }
+                onClicked: root.controller.btnSubmitClick()
             }
         }
 

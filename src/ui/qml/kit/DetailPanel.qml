@@ -2,8 +2,9 @@
 // screen's top bar, the title on top,
 // the body under it and the button row at the foot. The card takes `cardWidth` × `cardHeight` when there is
 // room and shrinks to the space otherwise: the body then scrolls, while the title and the buttons stay
-// whole. The card stands `lift` higher while the keyboard is up (moved in `liftMs`). A touch beside the
-// inputs ends their editing; while `waiting` the cover and the spinner take every touch.
+// whole. While the keyboard is up the card rises just as far as the focused field needs to show above it;
+// `editor` (the detail's controller) may ask for editing to end. A touch beside the inputs ends their
+// editing; while `waiting` the cover and the spinner take every touch.
 import QtQuick
 
 Item {
@@ -12,8 +13,8 @@ Item {
     property string title
     property real cardWidth
     property real cardHeight
-    property real lift: 0
-    property int liftMs: 0
+    /// The controller whose `endEditingRequested` ends editing in the card; may be null.
+    property QtObject editor: null
     property bool waiting: false
     /// The body's items, laid out from the body's top left.
     default property alias body: bodyContent.data
@@ -31,6 +32,11 @@ Item {
         onClicked: panel.endEditing()
     }
 
+    KeyboardAware {
+        content: card
+        editor: panel.editor
+    }
+
     Rectangle {
         id: card
 
@@ -40,8 +46,7 @@ Item {
         width: Math.min(panel.cardWidth, panel.width - 2 * Theme.gapSmall)
         height: Math.min(panel.cardHeight, panel.height - areaTop - Theme.gapSmall)
         x: (panel.width - width) / 2
-        y: areaTop + (panel.height - areaTop - Theme.gapSmall - height) / 2 - panel.lift
-        Behavior on y { NumberAnimation { duration: panel.liftMs } }
+        y: areaTop + (panel.height - areaTop - Theme.gapSmall - height) / 2
         radius: Theme.cardRadius
         color: Theme.paper
         border.color: Theme.accent

@@ -1,7 +1,6 @@
 // One service order over the dimmed board: its date, guest, room, status and request, the comment staff
 // write, and Start, Update, Complete and Close. A completed order is locked and has no action buttons.
-// While a bridge request is out the spinner turns and nothing takes a touch. The card rises while the
-// comment is edited so that the keyboard does not cover it. Rules live in the controller.
+// While a bridge request is out the spinner turns and nothing takes a touch. Rules live in the controller.
 import QtQuick
 import "../kit"
 
@@ -17,8 +16,6 @@ Item {
         title: "Service Request " + root.controller.serviceID
         cardWidth: 720
         cardHeight: 540
-        lift: root.controller.viewMovedUp ? root.controller.moveHeight : 0
-        liftMs: root.controller.moveMs
         waiting: root.controller.waiting
 
         Grid {
@@ -85,12 +82,6 @@ Item {
             readOnly: !root.controller.editable
             text: root.controller.txtStatusComment
             onEdited: text => root.controller.txtStatusComment = text
-            onEditingChanged: {
-                if (editing)
-                    root.controller.commentEditingBegan();
-                else
-                    root.controller.commentEditingEnded();
-            }
         }
 
         buttons: [
