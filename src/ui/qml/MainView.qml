@@ -271,6 +271,7 @@ Item {
         anchors.fill: parent
 
         ScreenLoader {
+            id: featureScreenLayer
             objectName: "featureScreenLayer"
             anchors.fill: parent
             z: swipeMenu.onTop ? 0 : 1
@@ -278,6 +279,14 @@ Item {
             screenController: host.controller
             opacity: host.shown ? 1 : host.startAlpha
             Behavior on opacity { NumberAnimation { duration: host.fadeMs } }
+
+            // A touch on a part of the screen that takes none stays with it: the main screen's bar and
+            // menu beneath never answer it.
+            MouseArea {
+                anchors.fill: parent
+                z: -1
+                visible: featureScreenLayer.item !== null
+            }
         }
 
         ScreenLoader {

@@ -50,9 +50,16 @@ bool hasEnabledTapHandler(const QQuickItem* item) {
     });
 }
 
-bool takesTaps(const QQuickItem* item) {
+// A button or check box: what its caption must stay within.
+bool isCaptioned(const QQuickItem* item) {
     const int role = accessibleRole(item);
-    if (role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::EditableText)
+    return role == QAccessible::Button || role == QAccessible::CheckBox;
+}
+
+bool takesTaps(const QQuickItem* item) {
+    if (!item->isEnabled())
+        return false;
+    if (isCaptioned(item) || accessibleRole(item) == QAccessible::EditableText)
         return true;
     if ((is(item, "QQuickTextInput") || is(item, "QQuickTextEdit")) && !item->property("readOnly").toBool())
         return true;
@@ -139,18 +146,19 @@ QRectF fixedPartOfClip(const QQuickItem* item, QRectF clip) {
 
 LayoutAudit::LayoutAudit(QQuickWindow& window)
     : m_window(QPointF(0, 0), window.size()) {
-    walk(window.contentItem(), m_window, m_window, 1.0);
+    walk(window.contentItem(), {m_window, m_window, QRectF(), 1.0});
     for (const Shown& text : std::as_const(m_texts))
         auditText(text);
     auditControls();
 }
 
-void LayoutAudit::walk(QQuickItem* item, const QRectF& clip, const QRectF& allowed, qreal opacity) {
-    opacity *= item->opacity();
+void LayoutAudit::walk(QQuickItem* item, Context context) {
+    const qreal opacity = context.opacity * item->opacity();
     if (!item->isVisible() || opacity <= 0.01)
         return;
     const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    const Shown shown{item, rect, clip, rect & clip, allowed, m_painted++};
+    const QRectF& clip = context.clip;
+    const Shown shown{item, rect, clip, rect & clip, context.allowed, context.control, m_painted++};
     if (ownQml(item)) {
         const bool text = isText(item);
         if (text)
@@ -164,13 +172,18 @@ void LayoutAudit::walk(QQuickItem* item, const QRectF& clip, const QRectF& allow
                                  .arg(opacity)
                                  .arg(item->property("text").toString());
     }
-    const QRectF childClip = item->clip() ? clip & rect : clip;
-    const QRectF childAllowed = item->clip() ? allowed & fixedPartOfClip(item, rect) : allowed;
+    if (item->clip()) {
+        context.clip &= rect;
+        context.allowed &= fixedPartOfClip(item, rect);
+    }
+    if (isCaptioned(item))
+        context.control = rect;
+    context.opacity = opacity;
     QList<QQuickItem*> children = item->childItems();
     std::stable_sort(children.begin(), children.end(),
                      [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
     for (QQuickItem* child : children)
-        walk(child, childClip, childAllowed, opacity);
+        walk(child, context);
 }
 
 void LayoutAudit::auditText(const Shown& shown) {

@@ -12,7 +12,7 @@ namespace hallwise::test {
 /// Looks at what a window shows now and names every layout fault of the kiosk's own QML items:
 /// - a text that does not fit its box (wider or taller than the box, elided or cut to fewer lines);
 /// - a text that lies partly outside the window or outside an item that clips it (a list cuts its rows
-///   only across the way it scrolls);
+///   only across the way it scrolls), or a caption that sticks out of its button;
 /// - two controls that take taps (buttons, check boxes, text boxes, mouse areas) overlapping while neither
 ///   holds the other, so a tap on the shared part goes to one of them by chance.
 /// Hidden items (not visible, transparent, clipped away or covered by a tap-taking item drawn above them)
@@ -28,6 +28,14 @@ public:
     const QString& fingerprint() const { return m_fingerprint; }
 
 private:
+    /// What a walk carries down the tree: what the clips leave of the window, the area free of cuts, the
+    /// button or check box the items belong to (null when none) and the opacity so far.
+    struct Context {
+        QRectF clip;
+        QRectF allowed;
+        QRectF control;
+        qreal opacity = 1.0;
+    };
     /// An item as the window shows it: its scene rectangle, what the clips above it leave of the window,
     /// the part of the item left by them and the area it may occupy without being cut (the clips less the
     /// ways their lists scroll).
@@ -37,10 +45,11 @@ private:
         QRectF clip;
         QRectF visible;
         QRectF allowed;
+        QRectF control;
         int paintOrder = 0;
     };
 
-    void walk(QQuickItem* item, const QRectF& clip, const QRectF& allowed, qreal opacity);
+    void walk(QQuickItem* item, Context context);
     void auditText(const Shown& text);
     void auditControls();
     bool covered(const Shown& control) const;

@@ -124,6 +124,8 @@ QtObject {
     readonly property int radius: 8
     readonly property int radiusLarge: 10
     readonly property int buttonHeight: 40
+    // The room a button's caption leaves inside it across (both sides together) and, on more lines, down.
+    readonly property int buttonCaptionMargin: 16
     // The main screen's top bar, which stands over the top of every screen.
     readonly property int topBarHeight: 56
     // A card over a dimmed screen (a board's detail).
