@@ -214,7 +214,8 @@ TEST_F(LayoutAuditGuiTest, StaffBoardsAndSettings) {
         auto* board = shownScreen<BoardScreen>(name);
         ASSERT_NE(board, nullptr);
         ASSERT_NO_FATAL_FAILURE(auditBoardAndDetail(*board, QLatin1String(name)));
-        ASSERT_NO_FATAL_FAILURE(closeScreen());
+        click("btnBack");
+        ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().shown(); }, 5s));
     }
 
     click(QStringLiteral("staffIcon2"));
@@ -238,6 +239,7 @@ TEST_F(LayoutAuditGuiTest, StaffBoardsAndSettings) {
     swipe->handleSwipeFrom();
     ASSERT_NE(shownScreen<QObject>(FeatureScreen::Names::serviceEmail), nullptr);
     expectTidy(QStringLiteral("service-email"));
+    ASSERT_NO_FATAL_FAILURE(closeScreen());
 
     EXPECT_TRUE(warnings.list().isEmpty()) << warnings.list().join("\n").toStdString();
 }

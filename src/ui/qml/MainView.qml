@@ -271,22 +271,15 @@ Item {
         anchors.fill: parent
 
         ScreenLoader {
-            id: featureScreenLayer
             objectName: "featureScreenLayer"
             anchors.fill: parent
             z: swipeMenu.onTop ? 0 : 1
             file: host.interfaceFile
             screenController: host.controller
+            // The main screen's bar and menu beneath never answer a touch on the screen.
+            holdsTouches: true
             opacity: host.shown ? 1 : host.startAlpha
             Behavior on opacity { NumberAnimation { duration: host.fadeMs } }
-
-            // A touch on a part of the screen that takes none stays with it: the main screen's bar and
-            // menu beneath never answer it.
-            MouseArea {
-                anchors.fill: parent
-                z: -1
-                visible: featureScreenLayer.item !== null
-            }
         }
 
         ScreenLoader {

@@ -127,19 +127,23 @@ bool mustFitWidth(const QQuickItem* text) {
     return true;
 }
 
-// The clip of a scrolling list leaves its content free along the way it scrolls.
-QRectF fixedPartOfClip(const QQuickItem* item, QRectF clip) {
+// What an item that clips leaves free of cuts for its content. A scrolling list shown whole leaves its
+// content free along the way it scrolls: what it cuts there scrolls into view.
+QRectF allowedWithin(const QQuickItem* item, const QRectF& rect, const QRectF& allowed) {
+    QRectF within = allowed & rect;
     if (!is(item, "QQuickFlickable"))
-        return clip;
-    if (number(item, "contentHeight") > item->height() + tolerance) {
-        clip.setTop(-unbounded);
-        clip.setBottom(unbounded);
+        return within;
+    if (number(item, "contentHeight") > item->height() + tolerance &&
+        rect.top() >= allowed.top() - tolerance && rect.bottom() <= allowed.bottom() + tolerance) {
+        within.setTop(-unbounded);
+        within.setBottom(unbounded);
     }
-    if (number(item, "contentWidth") > item->width() + tolerance) {
-        clip.setLeft(-unbounded);
-        clip.setRight(unbounded);
+    if (number(item, "contentWidth") > item->width() + tolerance &&
+        rect.left() >= allowed.left() - tolerance && rect.right() <= allowed.right() + tolerance) {
+        within.setLeft(-unbounded);
+        within.setRight(unbounded);
     }
-    return clip;
+    return within;
 }
 
 } // namespace
@@ -174,7 +178,7 @@ void LayoutAudit::walk(QQuickItem* item, Context context) {
     }
     if (item->clip()) {
         context.clip &= rect;
-        context.allowed &= fixedPartOfClip(item, rect);
+        context.allowed = allowedWithin(item, rect, context.allowed);
     }
     if (isCaptioned(item))
         context.control = rect;

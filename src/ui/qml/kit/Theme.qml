@@ -128,6 +128,8 @@ QtObject {
     readonly property int buttonCaptionMargin: 16
     // The main screen's top bar, which stands over the top of every screen.
     readonly property int topBarHeight: 56
+    // The main screen's bottom bar, which stands over the foot of every screen.
+    readonly property int bottomBarHeight: 90
     // A card over a dimmed screen (a board's detail).
     readonly property int cardRadius: 12
     readonly property int cardBorder: 2
