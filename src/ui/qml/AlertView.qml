@@ -141,11 +141,24 @@ Item {
         Row {
             id: buttonRow
 
+            // The buttons stand equally tall: as tall as the one whose caption needs the most lines.
+            readonly property real buttonHeight: {
+                let tallest = Theme.buttonHeight;
+                for (let i = 0; i < buttonRepeater.count; ++i) {
+                    const button = buttonRepeater.itemAt(i);
+                    if (button)
+                        tallest = Math.max(tallest, button.implicitHeight);
+                }
+                return tallest;
+            }
+
             x: 12
             y: Math.max(messageText.y + messageText.height, alertView.textEntry !== 0 ? 115 : 0) + 14
             spacing: 8
 
             Repeater {
+                id: buttonRepeater
+
                 model: alertView.buttons
 
                 KioskButton {
@@ -154,6 +167,7 @@ Item {
 
                     width: (card.width - 24 - (alertView.buttons.length - 1) * buttonRow.spacing)
                            / Math.max(1, alertView.buttons.length)
+                    height: buttonRow.buttonHeight
                     text: modelData
                     onClicked: alertView.chosen(index, field.text)
                 }

@@ -276,6 +276,8 @@ Item {
             z: swipeMenu.onTop ? 0 : 1
             file: host.interfaceFile
             screenController: host.controller
+            // The main screen's bar and menu beneath never answer a touch on the screen.
+            holdsTouches: true
             opacity: host.shown ? 1 : host.startAlpha
             Behavior on opacity { NumberAnimation { duration: host.fadeMs } }
         }

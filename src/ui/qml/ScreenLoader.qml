@@ -9,6 +9,9 @@ Loader {
 
     property string file
     property QtObject screenController
+    /// Whether a touch on a part of the loaded screen that takes none stays with it, so that nothing
+    /// beneath the screen answers it.
+    property bool holdsTouches: false
     // The pair the view shown was made with.
     property string loadedFile
     property QtObject loadedController: null
@@ -36,4 +39,10 @@ Loader {
     Component.onCompleted: reload()
     onFileChanged: changed()
     onScreenControllerChanged: changed()
+
+    MouseArea {
+        anchors.fill: parent
+        z: -1
+        visible: loader.holdsTouches && loader.item !== null
+    }
 }

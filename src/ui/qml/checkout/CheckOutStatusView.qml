@@ -13,8 +13,8 @@ BoardFrame {
     component Cell: BoardCell { font.pixelSize: Theme.textCaption }
     component Caption: BoardCaption { font.pixelSize: Theme.textCaption }
 
-    columns: [{ x: 45, w: 160, text: "Requested", left: true }, { x: 205, w: 190, text: "Guest" },
-              { x: 395, w: 90, text: "Room" }, { x: 485, w: 250, text: "E-mail" },
+    columns: [{ x: 45, w: 160, text: "Requested", left: true }, { x: 205, w: 170, text: "Guest" },
+              { x: 375, w: 70, text: "Room" }, { x: 445, w: 290, text: "E-mail" },
               { x: 735, w: 130, text: "Status" }, { x: 865, w: 120, text: "Folio" }]
     row: Component {
         BoardRow {
@@ -49,18 +49,22 @@ BoardFrame {
                 // First line: who and where, and the state.
                 BoardTime { x: 3; y: 6; width: 160; text: row.requestTime }
                 Cell {
-                    x: 163; y: 6; width: 190
+                    x: 163; y: 6; width: 170
                     horizontalAlignment: Text.AlignHCenter
                     text: row.lastName
                 }
                 Cell {
-                    x: 353; y: 6; width: 90
+                    x: 333; y: 6; width: 70
                     horizontalAlignment: Text.AlignHCenter
                     text: row.roomNumber
                 }
+                // An address longer than its column shows whole in smaller type.
                 Cell {
-                    x: 443; y: 6; width: 250
+                    x: 403; y: 6; width: 290
                     horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideNone
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.textMicro
                     text: row.email
                 }
                 BoardIcon { x: 693; y: 6; width: 130; icon: row.statusIcon }
@@ -78,10 +82,10 @@ BoardFrame {
                     font.pixelSize: Theme.textMicro
                 }
                 // Second line: the property system's notes and what the guest owes.
-                Caption { x: 3; y: 38; width: 84; text: "PMS Notes:" }
-                Cell { x: 87; y: 38; width: 250; font.italic: true; text: row.pmsNotes }
-                Caption { x: 345; y: 38; width: 60; text: "BA Due:" }
-                Cell { x: 405; y: 38; width: 90; text: row.balanceDue }
+                Caption { x: 3; y: 38; width: 90; text: "PMS Notes:" }
+                Cell { x: 93; y: 38; width: 244; font.italic: true; text: row.pmsNotes }
+                Caption { x: 341; y: 38; width: 66; text: "BA Due:" }
+                Cell { x: 407; y: 38; width: 90; text: row.balanceDue }
                 Caption { x: 500; y: 38; width: 72; text: "SUM Due:" }
                 Cell { x: 572; y: 38; width: 100; text: row.sumDue }
                 BoardTime {

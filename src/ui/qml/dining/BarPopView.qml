@@ -151,6 +151,16 @@ Item {
                 onClicked: root.controller.showDetailView()
             }
 
+            // While the quantity picker is open, a touch beside it closes it rather than reaching the
+            // buttons it stands over.
+            MouseArea {
+                objectName: "quantityPickerDismiss"
+                anchors.fill: parent
+                z: 2
+                visible: root.controller.pickerShown
+                onClicked: root.controller.dismissPicker()
+            }
+
             // The quantity picker: a small pop-over above the quantity button, rows 1 to 100.
             Rectangle {
                 objectName: "quantityPicker"

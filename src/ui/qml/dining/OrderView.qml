@@ -82,7 +82,11 @@ Item {
                         width: modelData.w; height: 45
                         horizontalAlignment: modelData.align
                         verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
+                        // A long dish name takes a second line, and a smaller size if it still needs
+                        // more room: the whole name shows.
+                        wrapMode: Text.Wrap
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: Theme.textMicro
                         text: modelData.text
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.textBody

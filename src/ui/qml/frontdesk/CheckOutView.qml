@@ -150,6 +150,8 @@ Item {
             x: root.controller.boards.shownController !== null ? 0 : parent.width
             file: root.controller.boards.shownFile
             screenController: root.controller.boards.shownController
+            // The form beneath never answers a touch on the board.
+            holdsTouches: true
 
             Behavior on x {
                 id: slide

@@ -1,5 +1,5 @@
-// The frame of a detail over its board: a card centred in the space the board gives it below the main
-// screen's top bar, the title on top,
+// The frame of a detail over its board: a card centred in the space the board gives it between the main
+// screen's top and bottom bars, the title on top,
 // the body under it and the button row at the foot. The card takes `cardWidth` × `cardHeight` when there is
 // room and shrinks to the space otherwise: the body then scrolls, while the title and the buttons stay
 // whole. While the keyboard is up the card rises just as far as the focused field needs to show above it;
@@ -42,11 +42,15 @@ Item {
 
         objectName: "detailCard"
         readonly property real areaTop: Theme.topBarHeight + Theme.gapSmall
+        // A board's area starts at the window's top; where it reaches the main screen's bottom bar, the
+        // card stops above the bar.
+        readonly property real areaBottom: Math.min(panel.height, panel.Window.height - Theme.bottomBarHeight)
+                                           - Theme.gapSmall
 
         width: Math.min(panel.cardWidth, panel.width - 2 * Theme.gapSmall)
-        height: Math.min(panel.cardHeight, panel.height - areaTop - Theme.gapSmall)
+        height: Math.min(panel.cardHeight, areaBottom - areaTop)
         x: (panel.width - width) / 2
-        y: areaTop + (panel.height - areaTop - Theme.gapSmall - height) / 2
+        y: areaTop + (areaBottom - areaTop - height) / 2
         radius: Theme.cardRadius
         color: Theme.paper
         border.color: Theme.accent

@@ -14,7 +14,9 @@ Rectangle {
     Accessible.onPressAction: button.clicked()
 
     implicitWidth: Math.max(120, caption.implicitWidth + 32)
-    implicitHeight: Theme.buttonHeight
+    // A caption too long for the width it is given goes on to more lines and the button grows to hold
+    // them, unless its height is set.
+    implicitHeight: Math.max(Theme.buttonHeight, caption.height + Theme.buttonCaptionMargin)
     radius: Theme.radius
     color: !enabled ? Theme.accentDisabled : tap.pressed ? Theme.accentPressed : Theme.accent
 
@@ -22,6 +24,9 @@ Rectangle {
         id: caption
 
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, button.width - Theme.buttonCaptionMargin)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
         text: button.text
         textFormat: Text.PlainText
         color: Theme.ink

@@ -124,8 +124,12 @@ QtObject {
     readonly property int radius: 8
     readonly property int radiusLarge: 10
     readonly property int buttonHeight: 40
+    // The room a button's caption leaves inside it across (both sides together) and, on more lines, down.
+    readonly property int buttonCaptionMargin: 16
     // The main screen's top bar, which stands over the top of every screen.
     readonly property int topBarHeight: 56
+    // The main screen's bottom bar, which stands over the foot of every screen.
+    readonly property int bottomBarHeight: 90
     // A card over a dimmed screen (a board's detail).
     readonly property int cardRadius: 12
     readonly property int cardBorder: 2
