@@ -1,6 +1,7 @@
 #include "screens/FeatureScreenHost.h"
 
 #include "runtime/Scheduler.h"
+#include "screens/TimedScreen.h"
 
 namespace hallwise {
 
@@ -182,8 +183,12 @@ void FeatureScreenHost::releaseScreen() {
     // a view calling into it (a button that opens another screen) returns into a living object.
     QObject* released = m_controller.release();
     emit screenChanged();
-    if (released)
-        released->deleteLater();
+    if (!released)
+        return;
+    // A board stops polling now, not when it is finally deleted.
+    if (auto* timed = dynamic_cast<TimedScreen*>(released))
+        timed->stopTimer();
+    released->deleteLater();
 }
 
 } // namespace hallwise

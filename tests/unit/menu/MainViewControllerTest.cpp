@@ -1,5 +1,6 @@
 #include "menu/MainViewController.h"
 
+#include "FakeBoard.h"
 #include "FakeTileMaker.h"
 #include "KioskStores.h"
 #include "ManualDispatcher.h"
@@ -109,6 +110,7 @@ struct FakeScreen {
     struct Counts {
         int made = 0;
         int destroyed = 0;
+        int stops = 0; // a board's polls stopped
         std::vector<Value> arguments;
         std::vector<FrontDeskModes::Mode> modes; // what a front desk's mode buttons chose
     };
@@ -137,17 +139,21 @@ struct FakeScreen {
         if (const auto access = staffScreens.find(name); access != staffScreens.end())
             screen.access = access->second;
         const bool frontDesk = screen.name == QLatin1String(FeatureScreen::Names::checkInOut);
-        screen.makeController = [counts = counts, frontDesk](const Value& argument) {
+        const bool board = screen.name == QLatin1String(FeatureScreen::Names::serviceStatus);
+        screen.makeController = [counts = counts, frontDesk, board](const Value& argument) {
             ++counts->made;
             counts->arguments.push_back(argument);
             std::unique_ptr<QObject> controller =
-                frontDesk ? std::make_unique<FakeFrontDesk>(counts->modes) : std::make_unique<QObject>();
+                frontDesk ? std::unique_ptr<QObject>(std::make_unique<FakeFrontDesk>(counts->modes))
+                : board   ? std::make_unique<test::FakeBoard>(counts->stops)
+                          : std::make_unique<QObject>();
             QObject::connect(controller.get(), &QObject::destroyed, [counts] { ++counts->destroyed; });
             return controller;
         };
         return screen;
     }
     int made() const { return counts->made; }
+    int stops() const { return counts->stops; }
     // Released controllers go after the events of the turn.
     int destroyed() const {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1038,11 +1044,14 @@ TEST_F(MainViewControllerTest, StaffScreensOpenOnlyAfterAStaffPassword) {
     EXPECT_TRUE(host.isShown(FeatureScreen::Names::serviceStatus));
     EXPECT_TRUE(controller->staffPasswordAccepted());
 
-    // Once a password was accepted, the manager's boards open from their icon without another.
+    // Once a password was accepted, the manager's boards open from their icon without another. The board
+    // they replace stops polling as it is let go, before it is deleted.
     const std::size_t alertsBefore = alerts.alerts().size();
+    EXPECT_EQ(board.stops(), 0);
     controller->staffIconClick(2);
     EXPECT_TRUE(host.isShown(FeatureScreen::Names::managerStatus));
     EXPECT_EQ(alerts.alerts().size(), alertsBefore);
+    EXPECT_EQ(board.stops(), 1);
 
     // The logout closes the staff screen left in place; the next opening asks again.
     alerts.queueAnswer(1);
