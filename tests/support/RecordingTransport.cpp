@@ -1,11 +1,15 @@
 #include "RecordingTransport.h"
 
+#include "DeviceFieldCheck.h"
+
 #include <gtest/gtest.h>
 
 namespace hallwise::test {
 
 TransportResult RecordingTransport::send(const TransportRequest& request) {
     std::lock_guard lock(m_mutex);
+    if (m_deviceFieldsChecked)
+        expectDeviceFieldAgrees(request);
     m_requests.push_back(request);
     if (m_answers.empty())
         return TransportFailure{TransportErrorKind::NoConnection,
@@ -29,6 +33,11 @@ void RecordingTransport::queueFailure(TransportErrorKind kind, std::string messa
 void RecordingTransport::queueResult(TransportResult result) {
     std::lock_guard lock(m_mutex);
     m_answers.push_back(std::move(result));
+}
+
+void RecordingTransport::setDeviceFieldsChecked(bool checked) {
+    std::lock_guard lock(m_mutex);
+    m_deviceFieldsChecked = checked;
 }
 
 std::vector<TransportRequest> RecordingTransport::requests() const {

@@ -1,10 +1,13 @@
 #include "RoutingTransport.h"
 
+#include "DeviceFieldCheck.h"
+
 #include <algorithm>
 
 namespace hallwise::test {
 
 TransportResult RoutingTransport::send(const TransportRequest& request) {
+    expectDeviceFieldAgrees(request);
     std::lock_guard lock(m_mutex);
     m_requests.push_back(request);
     const auto route = m_routes.find(request.url);

@@ -10,7 +10,8 @@
 namespace hallwise::test {
 
 /// A Transport that answers by URL, whatever order requests come in (parallel downloads), and records
-/// every request. A URL without a route gets a NoConnection failure. Thread-safe.
+/// every request. A URL without a route gets a NoConnection failure. A form whose device field disagrees
+/// with its endpoint's fails the test (`DeviceFieldCheck`). Thread-safe.
 class RoutingTransport : public Transport {
 public:
     TransportResult send(const TransportRequest& request) override;

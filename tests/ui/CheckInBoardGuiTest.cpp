@@ -9,7 +9,6 @@
 #include "checkin/CheckInStatusViewController.h"
 #include "checkin/GroupCheckInStatusViewController.h"
 #include "net/Endpoints.h"
-#include "net/IdentityFields.h"
 #include "net/ServerConnection.h"
 #include "screens/FeatureScreen.h"
 
@@ -48,7 +47,7 @@ protected:
         return jpeg.data().toStdString();
     }
     void sendCheckIn(const char* first, const char* last) {
-        std::vector<FormField> fields{IdentityFields::a888("guest-kiosk")};
+        std::vector<FormField> fields{FormField::text("A888", "guest-kiosk")};
         for (const char* name :
              {"nameFirst1", "nameLast1", "nameFirst2", "nameLast2", "nameFirst3", "nameLast3", "address",
               "city", "state", "zip", "phone", "nights", "email", "special1", "special2", "special3"}) {
@@ -197,7 +196,7 @@ TEST_F(CheckInBoardGuiTest, AGroupCheckInGetsItsTwoPhotosAndIsCompleted) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
     ASSERT_EQ(post(Endpoints::groupCheckInInsert,
-                   {IdentityFields::a888("guest-kiosk"), FormField::text("firstname", "Mina"),
+                   {FormField::text("A888", "guest-kiosk"), FormField::text("firstname", "Mina"),
                     FormField::text("lastname", "Sato"), FormField::text("room", "808"),
                     FormField::text("location", "Zede-Dezur-001")}),
               "1");

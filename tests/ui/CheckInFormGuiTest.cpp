@@ -57,8 +57,8 @@ protected:
             return;
         KioskContext& c = kiosk->context();
         context.emplace(ScreenContext{c.settings(), c.identity(), c.connection(), c.scheduler(),
-                                      c.dispatcher(), kiosk->alerts(), kiosk->busyView(), c.content(), main->featureScreens(),
-                                      kiosk->camera(), kiosk->pictures()});
+                                      c.dispatcher(), kiosk->alerts(), kiosk->busyView(), c.content(),
+                                      main->featureScreens(), kiosk->camera(), kiosk->pictures()});
         const QByteArray placeholder = CheckInPlaceholder::jpeg(c.bundle(), c.codec());
         ASSERT_FALSE(placeholder.isEmpty());
         main->registerFeatureScreen(formScreen(checkInForm, "checkin/CheckInView", [this, placeholder] {
@@ -91,7 +91,7 @@ protected:
     Array checkIns(const Endpoint& list) {
         const ServerConnection& connection = kiosk->context().connection();
         const auto answer = connection.post(
-            list, {IdentityFields::a888(kiosk->context().identity().getDeviceID()),
+            list, {FormField::text("A888", kiosk->context().identity().getDeviceID()),
                    IdentityFields::location(kiosk->context().identity().getMenuName().value_or(""))});
         auto records = answer ? JSONValue(answer.value()) : std::nullopt;
         return records && records->asArray() ? *records->asArray() : Array();
@@ -164,7 +164,7 @@ TEST_F(CheckInFormGuiTest, ACheckInWithItsPhotoAndAGroupCheckInReachTheSimulator
     const std::string id = textOf(*mine, "Date_Time");
     const auto image = kiosk->context().connection().postForBytes(
         Endpoints::checkInImage,
-        {IdentityFields::a888(kiosk->context().identity().getDeviceID()), FormField::text("id", id)},
+        {FormField::text("A888", kiosk->context().identity().getDeviceID()), FormField::text("id", id)},
         kiosk->context().settings().readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""));
     ASSERT_TRUE(image.ok());
     EXPECT_EQ(QByteArray::fromStdString(image.value().data), photo);

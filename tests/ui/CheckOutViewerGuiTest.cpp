@@ -83,8 +83,8 @@ protected:
             return;
         KioskContext& c = kiosk->context();
         context.emplace(ScreenContext{c.settings(), c.identity(), c.connection(), c.scheduler(),
-                                      c.dispatcher(), kiosk->alerts(), kiosk->busyView(), c.content(), main->featureScreens(),
-                                      kiosk->camera(), kiosk->pictures()});
+                                      c.dispatcher(), kiosk->alerts(), kiosk->busyView(), c.content(),
+                                      main->featureScreens(), kiosk->camera(), kiosk->pictures()});
         main->registerFeatureScreen(
             viewerScreen<CheckoutPDFReceiptViewController>(receiptViewer, "checkout/CheckoutPDFReceiptView"));
         main->registerFeatureScreen(
@@ -110,7 +110,7 @@ protected:
         const ApplicationIdentity& identity = kiosk->context().identity();
         const auto answer = kiosk->context().connection().post(
             Endpoints::checkOutList,
-            {IdentityFields::udid(identity.getDeviceID()),
+            {FormField::text("UDID", identity.getDeviceID()),
              IdentityFields::location(PropertyName::of(identity)), FormField::text("UpdateTime", "0")});
         const auto records = answer ? JSONValue(answer.value()) : std::nullopt;
         if (!records || !records->asArray())

@@ -44,8 +44,8 @@ public:
         bool listEmpty = true;
         /// The first poll after the board found nothing stored.
         bool firstFill = false;
-        /// The device identifier, which every list request carries.
-        std::string deviceId;
+        /// The device identifier under the name the list's endpoint gives it: every list request carries it.
+        FormField device;
     };
     /// The request's fields, in order.
     using Fields = std::function<std::vector<FormField>(const SettingsStore& settings, const Query& query)>;

@@ -3,7 +3,6 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/SettingsStore.h"
 #include "net/Endpoints.h"
-#include "net/IdentityFields.h"
 
 #include <chrono>
 
@@ -55,24 +54,20 @@ FormField since(const Query& query) {
     return FormField::text(std::string(sinceField), *query.since);
 }
 
-FormField device(const Query& query) {
-    return IdentityFields::a888(query.deviceId);
-}
-
 std::vector<FormField> checkInFields(const SettingsStore& settings, const Query& query) {
     if (!query.since)
-        return {device(query), location(settings)};
-    return {device(query), since(query), location(settings)};
+        return {query.device, location(settings)};
+    return {query.device, since(query), location(settings)};
 }
 
 // The group list names `groupDisplay` before the stamp when the board holds nothing, after it otherwise.
 std::vector<FormField> groupFields(const SettingsStore& settings, const Query& query) {
     const FormField groupDisplay = FormField::text("groupDisplay", "1");
     if (!query.since)
-        return {device(query), groupDisplay, location(settings)};
+        return {query.device, groupDisplay, location(settings)};
     if (query.listEmpty)
-        return {device(query), groupDisplay, since(query), location(settings)};
-    return {device(query), since(query), groupDisplay, location(settings)};
+        return {query.device, groupDisplay, since(query), location(settings)};
+    return {query.device, since(query), groupDisplay, location(settings)};
 }
 
 } // namespace

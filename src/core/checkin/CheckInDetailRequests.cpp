@@ -1,11 +1,9 @@
 #include "checkin/CheckInDetailRequests.h"
 
 #include "foundation/ApplicationIdentity.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "net/Endpoint.h"
 #include "net/IdentityFields.h"
-#include "net/PathSegment.h"
+#include "net/SiteDirectory.h"
 #include "screens/ScreenContext.h"
 
 #include <QLoggingCategory>
@@ -44,11 +42,11 @@ void CheckInDetailRequests::withdrawMark(const Endpoint& page) {
 }
 
 void CheckInDetailRequests::postMark(const Endpoint& page, bool sentAfterClose) {
-    const std::optional<std::string> directory = siteDirectory();
+    const NetResult<std::string> directory = SiteDirectory::pathSegment(m_context.settings);
     if (!directory)
         return;
     m_requests.postInBackground(
-        {page, fields({}), *directory, std::nullopt, FormStyle::Standard, sentAfterClose},
+        {page, fields(page, {}), directory.value(), std::nullopt, FormStyle::Standard, sentAfterClose},
         [&page](const NetResult<std::string>& answer) {
             if (!answer)
                 qCInfo(lcCheckInDetail).noquote() << "mark not taken:" << page.path.data();
@@ -57,16 +55,16 @@ void CheckInDetailRequests::postMark(const Endpoint& page, bool sentAfterClose) 
 
 void CheckInDetailRequests::fetchPicture(const Endpoint& page, std::vector<FormField> extraFields,
                                          std::function<void(QByteArray bytes)> onFetched) {
-    const std::optional<std::string> directory = siteDirectory();
+    const NetResult<std::string> directory = SiteDirectory::pathSegment(m_context.settings);
     if (!directory)
         return;
     // A picture a closed detail would never show is not asked for.
-    m_requests.fetchInBackground(
-        {page, fields(std::move(extraFields)), *directory, std::nullopt, FormStyle::Standard, false},
-        [onFetched = std::move(onFetched)](const NetResult<Bytes>& answer) {
-            if (answer)
-                onFetched(QByteArray::fromStdString(answer.value().data));
-        });
+    m_requests.fetchInBackground({page, fields(page, std::move(extraFields)), directory.value(), std::nullopt,
+                                  FormStyle::Standard, false},
+                                 [onFetched = std::move(onFetched)](const NetResult<Bytes>& answer) {
+                                     if (answer)
+                                         onFetched(QByteArray::fromStdString(answer.value().data));
+                                 });
 }
 
 void CheckInDetailRequests::sendChange(const Endpoint& page, std::vector<FormField> extraFields,
@@ -78,12 +76,12 @@ void CheckInDetailRequests::sendChange(const Endpoint& page, std::vector<FormFie
         m_requests.alert(alertTitle, !answer ? networkError : taken ? received : recordingError);
         onAnswered(taken);
     };
-    const std::optional<std::string> directory = siteDirectory();
+    const NetResult<std::string> directory = SiteDirectory::pathSegment(m_context.settings);
     if (!directory) {
-        answered(TransportFailure{TransportErrorKind::BadUrl, "no site directory"});
+        answered(directory.failure());
         return;
     }
-    m_requests.postInBackground({page, fields(std::move(extraFields)), *directory,
+    m_requests.postInBackground({page, fields(page, std::move(extraFields)), directory.value(),
                                  ScreenRequests::Busy{QStringLiteral("Sending the update....")}},
                                 answered);
 }
@@ -92,18 +90,9 @@ void CheckInDetailRequests::close() {
     m_requests.close();
 }
 
-std::optional<std::string> CheckInDetailRequests::siteDirectory() const {
-    const std::string directory =
-        m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or("");
-    if (!PathSegment::isPlain(directory)) {
-        qCWarning(lcCheckInDetail) << "the site directory is no plain path segment; nothing sent";
-        return std::nullopt;
-    }
-    return directory;
-}
-
-std::vector<FormField> CheckInDetailRequests::fields(std::vector<FormField> extraFields) const {
-    std::vector<FormField> fields{IdentityFields::a888(m_context.identity.getDeviceID()),
+std::vector<FormField> CheckInDetailRequests::fields(const Endpoint& page,
+                                                     std::vector<FormField> extraFields) const {
+    std::vector<FormField> fields{IdentityFields::device(page, m_context.identity.getDeviceID()),
                                   FormField::text("id", m_id.toStdString())};
     for (FormField& field : extraFields)
         fields.push_back(std::move(field));

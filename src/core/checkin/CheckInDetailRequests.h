@@ -10,7 +10,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,10 @@ struct Endpoint;
 struct ScreenContext;
 
 /// The exchanges of a check-in detail with the check-in host: every page lies under the site directory
-/// (`CheckoutHotelName`, used only when it is one path segment) and is sent the device identifier and the
-/// check-in's id. Marks and pictures go in the background; a change shows its outcome in the detail's alert.
-/// Answers about an earlier check-in are dropped. Every exchange takes the board's lane, so that the board's
-/// next poll follows them.
+/// (`SiteDirectory`: nothing is sent while it is no plain path segment) and is sent the device identifier and
+/// the check-in's id. Marks and pictures go in the background; a change shows its outcome in the detail's
+/// alert. Answers about an earlier check-in are dropped. Every exchange takes the board's lane, so that the
+/// board's next poll follows them.
 class CheckInDetailRequests {
 public:
     /// Which answers of a change page mean it was taken.
@@ -65,8 +64,8 @@ public:
 
 private:
     void postMark(const Endpoint& page, bool sentAfterClose);
-    std::optional<std::string> siteDirectory() const;
-    std::vector<FormField> fields(std::vector<FormField> extraFields) const;
+    /// The device under the page's name for it, the check-in's id, then the extra fields.
+    std::vector<FormField> fields(const Endpoint& page, std::vector<FormField> extraFields) const;
 
     ScreenContext& m_context;
     ScreenRequests m_requests;

@@ -13,10 +13,6 @@ namespace {
 
 const QString statusDone = QStringLiteral("2");
 
-QString text(const Value& record, std::string_view key) {
-    return TextConversion::displayText(record, key);
-}
-
 } // namespace
 
 CheckInDetailViewController::CheckInDetailViewController(ScreenContext& context,
@@ -37,9 +33,9 @@ QString CheckInDetailViewController::returnDateString(const QString& seconds) {
 }
 
 QString CheckInDetailViewController::guestLine(const Value& record) {
-    QString line = text(record, "Guest_Name");
+    QString line = TextConversion::displayText(record, "Guest_Name");
     for (const std::string_view key : {"Guest_Name2", "Guest_Name3"}) {
-        const QString other = text(record, key);
+        const QString other = TextConversion::displayText(record, key);
         if (other.size() > 2)
             line += QStringLiteral(" ; ") + other;
     }
@@ -55,23 +51,25 @@ void CheckInDetailViewController::setReceipt(const Value& record) {
 
 void CheckInDetailViewController::reload() {
     const Value& record = m_dictReceipt;
-    m_requests.setId(text(record, "Date_Time"));
+    m_requests.setId(TextConversion::displayText(record, "Date_Time"));
     m_lblDateTime = returnDateString(m_requests.id());
     m_lblGuestName = guestLine(record);
-    m_lblAddress = text(record, "address") + QStringLiteral("  ,  ") + text(record, "city") +
-                   QStringLiteral(" ,  ") + text(record, "state") + QStringLiteral("   ") +
-                   text(record, "zipcode");
-    m_lblPhone = text(record, "phone");
-    m_lblEmail = text(record, "email");
-    m_lblSpecial[0] = text(record, "special1");
-    m_lblSpecial[1] = text(record, "special2");
-    m_lblSpecial[2] = text(record, "special3");
-    m_lblNights = text(record, "nights");
-    m_lblSmoking = text(record, "smoking") == QStringLiteral("1") ? QStringLiteral("Smoking")
-                                                                  : QStringLiteral("Non Smoking");
-    setEditable(text(record, "status") != statusDone);
-    setTxtRoomNumber(text(record, "roomNumber"));
-    setTxtStatusComment(text(record, "status_comment"));
+    m_lblAddress = TextConversion::displayText(record, "address") + QStringLiteral("  ,  ") +
+                   TextConversion::displayText(record, "city") + QStringLiteral(" ,  ") +
+                   TextConversion::displayText(record, "state") + QStringLiteral("   ") +
+                   TextConversion::displayText(record, "zipcode");
+    m_lblPhone = TextConversion::displayText(record, "phone");
+    m_lblEmail = TextConversion::displayText(record, "email");
+    m_lblSpecial[0] = TextConversion::displayText(record, "special1");
+    m_lblSpecial[1] = TextConversion::displayText(record, "special2");
+    m_lblSpecial[2] = TextConversion::displayText(record, "special3");
+    m_lblNights = TextConversion::displayText(record, "nights");
+    m_lblSmoking = TextConversion::displayText(record, "smoking") == QStringLiteral("1")
+                       ? QStringLiteral("Smoking")
+                       : QStringLiteral("Non Smoking");
+    setEditable(TextConversion::displayText(record, "status") != statusDone);
+    setTxtRoomNumber(TextConversion::displayText(record, "roomNumber"));
+    setTxtStatusComment(TextConversion::displayText(record, "status_comment"));
     emit receiptChanged();
     m_requests.fetchPicture(Endpoints::checkInImage, {}, [this](QByteArray bytes) {
         m_card.show(std::move(bytes));

@@ -3,11 +3,9 @@
 #include "checkin/CheckInMakeRoomKey.h"
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/MemoryPictures.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
-#include "net/PathSegment.h"
+#include "net/SiteDirectory.h"
 #include "net/TransportFailure.h"
 #include "runtime/Camera.h"
 #include "screens/FeatureScreen.h"
@@ -135,17 +133,10 @@ void CheckInViewController::hideCreateRoomKey() {
     emit roomKeyChanged();
 }
 
-std::optional<std::string> CheckInViewController::siteDirectory() const {
-    const std::string directory =
-        m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or("");
-    if (!PathSegment::isPlain(directory))
-        return std::nullopt;
-    return directory;
-}
-
 std::vector<FormField> CheckInViewController::requestFields() const {
-    std::vector<FormField> fields{IdentityFields::a888(m_context.identity.getDeviceID()),
-                                  IdentityFields::location(m_context.identity.getMenuName().value_or(""))};
+    std::vector<FormField> fields{
+        IdentityFields::device(Endpoints::checkInSubmit, m_context.identity.getDeviceID()),
+        IdentityFields::location(m_context.identity.getMenuName().value_or(""))};
     for (FormField& text : m_fields.formFields())
         fields.push_back(std::move(text));
     fields.push_back(FormField::text("smoking", m_segmentSmoke == 1 ? "1" : "0"));
@@ -158,16 +149,15 @@ void CheckInViewController::submitBtnClick() {
     closeInputKeypad();
     if (m_sending)
         return;
-    const std::optional<std::string> directory = siteDirectory();
+    const NetResult<std::string> directory = SiteDirectory::pathSegment(m_context.settings);
     if (!directory) {
-        qCWarning(lcCheckIn) << "send: the site directory is no plain path segment; not sent";
-        m_requests.alert(QString::fromLatin1(alertTitle), failedMessage);
+        answered(directory.failure());
         return;
     }
     if (!m_validator.check([this](const QString& input) { return m_fields.text(input); }))
         return;
     m_sending = true;
-    m_requests.postInBackground({Endpoints::checkInSubmit, requestFields(), *directory,
+    m_requests.postInBackground({Endpoints::checkInSubmit, requestFields(), directory.value(),
                                  ScreenRequests::Busy{QString::fromLatin1(busyText)}},
                                 [this](const NetResult<std::string>& answer) { answered(answer); });
 }

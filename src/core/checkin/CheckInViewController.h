@@ -120,7 +120,6 @@ signals:
 
 private:
     CheckInFormRows rows() const { return {m_guestCount, m_specialRequestCount}; }
-    std::optional<std::string> siteDirectory() const;
     void answered(const NetResult<std::string>& answer);
     void photoTaken(const std::optional<QByteArray>& jpeg);
     void setPhoto(std::optional<QByteArray> jpeg);

@@ -73,7 +73,7 @@ QString GroupCheckInViewController::missingInput() const {
 
 std::vector<FormField> GroupCheckInViewController::requestFields() const {
     return {
-        IdentityFields::a888(m_context.identity.getDeviceID()),
+        IdentityFields::device(Endpoints::groupCheckInInsert, m_context.identity.getDeviceID()),
         textField("firstname", m_textFieldFirstName),
         textField("lastname", m_textFieldLastName),
         textField("room", m_textFieldRoomNumber),

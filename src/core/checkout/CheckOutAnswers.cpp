@@ -134,7 +134,8 @@ std::string CheckOutAnswers::chargeItem(const std::string& room, std::int64_t ce
 CheckOutAnswers::Form CheckOutAnswers::additionalAccount(const std::string& room,
                                                          const Sender& sender) const {
     return {&Endpoints::roomBillRequest,
-            {IdentityFields::location(sender.property), IdentityFields::udid(sender.deviceId),
+            {IdentityFields::location(sender.property),
+             IdentityFields::device(Endpoints::roomBillRequest, sender.deviceId),
              FormField::text("LastName", accountNames[draw(accountNames.size())]),
              FormField::text("RoomNumber", room)}};
 }

@@ -47,12 +47,11 @@ std::vector<Key> recordKeys() {
 // The first fill names the device first; the polls after it name the property first. The stamp is always
 // there: the board never asks for the whole list.
 std::vector<FormField> listFields(const ApplicationIdentity& identity, const Query& query) {
-    FormField device = IdentityFields::udid(query.deviceId);
     FormField location = IdentityFields::location(PropertyName::of(identity));
     FormField since = FormField::text(std::string(changeKey), query.since.value_or(std::string()));
     if (query.firstFill)
-        return {std::move(device), std::move(location), std::move(since)};
-    return {std::move(location), std::move(device), std::move(since)};
+        return {query.device, std::move(location), std::move(since)};
+    return {std::move(location), query.device, std::move(since)};
 }
 
 } // namespace

@@ -28,10 +28,6 @@ Q_LOGGING_CATEGORY(lcCheckOutProcessing, "hallwise.checkout.processing")
 
 constexpr const char* noReservation = "1111111111";
 
-std::string textOf(const Value& record, std::string_view key) {
-    return CheckOutRecord::text(record, key);
-}
-
 } // namespace
 
 CheckOutProcessing::CheckOutProcessing(Environment environment)
@@ -42,8 +38,10 @@ CheckOutProcessing::CheckOutProcessing(Environment environment)
 CheckOutProcessing::~CheckOutProcessing() = default;
 
 bool CheckOutProcessing::folioDue(const Value& record) {
-    return textOf(record, "AutoEmail") == "1" && textOf(record, "AutoEmailUpdateTime") == "0" &&
-           textOf(record, "CheckoutStatus") == CheckOutRecord::success && !textOf(record, "A0").empty();
+    return CheckOutRecord::text(record, "AutoEmail") == "1" &&
+           CheckOutRecord::text(record, "AutoEmailUpdateTime") == "0" &&
+           CheckOutRecord::text(record, "CheckoutStatus") == CheckOutRecord::success &&
+           !CheckOutRecord::text(record, "A0").empty();
 }
 
 bool CheckOutProcessing::reportDue(const Value& record) {
@@ -51,7 +49,7 @@ bool CheckOutProcessing::reportDue(const Value& record) {
         CheckOutRecord::status(record) != CheckOutRecord::statusAnswered ||
         TextConversion::longLongOf(record["ErrorUpdateTime"]) != 0)
         return false;
-    return textOf(record, "CheckoutStatus") == "CD" || CheckOutRecord::isSettledRefusal(record);
+    return CheckOutRecord::text(record, "CheckoutStatus") == "CD" || CheckOutRecord::isSettledRefusal(record);
 }
 
 bool CheckOutProcessing::isSafeFileNamePart(const std::string& text) {
@@ -64,7 +62,7 @@ void CheckOutProcessing::checkReceived(const Array& records) {
     for (const Value& record : records) {
         if (!record.isDictionary())
             continue;
-        const std::string id = textOf(record, "ID");
+        const std::string id = CheckOutRecord::text(record, "ID");
         if (m_receiptWriter && folioDue(record))
             enqueueOnce(m_mailing, id, folioWork(record));
         if (reportDue(record))
@@ -76,7 +74,7 @@ void CheckOutProcessing::answerNewest(const std::vector<BoardRecord>& records) {
     if (!autoAnswerOn())
         return;
     const auto newest = std::find_if(records.begin(), records.end(), [](const BoardRecord& record) {
-        return textOf(*record.value, "Status") == "0";
+        return CheckOutRecord::text(*record.value, "Status") == "0";
     });
     if (newest == records.end())
         return;
@@ -85,10 +83,11 @@ void CheckOutProcessing::answerNewest(const std::vector<BoardRecord>& records) {
     if (forms.empty())
         return;
     const ServerConnection& connection = m_context.connection;
-    enqueueOnce(m_answering, textOf(*newest->value, "ID"), [&connection, forms = std::move(forms)] {
-        for (const CheckOutAnswers::Form& form : forms)
-            connection.post(*form.endpoint, form.fields);
-    });
+    enqueueOnce(m_answering, CheckOutRecord::text(*newest->value, "ID"),
+                [&connection, forms = std::move(forms)] {
+                    for (const CheckOutAnswers::Form& form : forms)
+                        connection.post(*form.endpoint, form.fields);
+                });
 }
 
 bool CheckOutProcessing::autoAnswerOn() const {
@@ -105,7 +104,7 @@ std::function<void()> CheckOutProcessing::folioWork(const Value& record) const {
     const ServerConnection& connection = m_context.connection;
     const ReceiptWriter& writer = *m_receiptWriter;
     return [&connection, &writer, record, sender = sender()] {
-        const std::string id = textOf(record, "ID");
+        const std::string id = CheckOutRecord::text(record, "ID");
         const NetResult<std::string> check =
             connection.post(Endpoints::folioEmailCheck, {FormField::text("ID", id)});
         if (!check || check.value() != "1")
@@ -120,32 +119,33 @@ std::function<void()> CheckOutProcessing::folioWork(const Value& record) const {
             qCWarning(lcCheckOutProcessing) << "the folio of request" << id.c_str() << "could not be drawn";
             return;
         }
-        connection.post(Endpoints::folioMail,
-                        {IdentityFields::udid(sender.deviceId), FormField::text("ID", id),
-                         FormField::text("Subject", CheckOutRecord::folioSubject(
-                                                        QString::fromStdString(textOf(record, "LastName")),
-                                                        QString::fromStdString(confirmation))
-                                                        .toStdString()),
-                         FormField::text("toAddress", textOf(record, "A0")),
-                         FormField::file("theFile", fileName, pdf.toStdString())});
+        connection.post(
+            Endpoints::folioMail,
+            {IdentityFields::device(Endpoints::folioMail, sender.deviceId), FormField::text("ID", id),
+             FormField::text("Subject", CheckOutRecord::folioSubject(
+                                            QString::fromStdString(CheckOutRecord::text(record, "LastName")),
+                                            QString::fromStdString(confirmation))
+                                            .toStdString()),
+             FormField::text("toAddress", CheckOutRecord::text(record, "A0")),
+             FormField::file("theFile", fileName, pdf.toStdString())});
     };
 }
 
 std::function<void()> CheckOutProcessing::reportWork(const Value& record) const {
     const CheckOutAnswers::Sender from = sender();
-    const CheckOutRecord::Name name = CheckOutRecord::splitName(textOf(record, "LastName"));
+    const CheckOutRecord::Name name = CheckOutRecord::splitName(CheckOutRecord::text(record, "LastName"));
     std::vector<FormField> fields{
-        IdentityFields::a888(from.deviceId),
+        IdentityFields::device(Endpoints::failedCheckOutReport, from.deviceId),
         FormField::text("firstname", name.first),
         FormField::text("lastname", name.last),
-        FormField::text("room", textOf(record, "RoomNumber")),
-        FormField::text("email", textOf(record, "A0")),
+        FormField::text("room", CheckOutRecord::text(record, "RoomNumber")),
+        FormField::text("email", CheckOutRecord::text(record, "A0")),
         FormField::text("ipademail", deviceEmailAddress),
         FormField::text("vip", "0"),
         FormField::text("checkoutOnly", "0"),
         FormField::text("emailOnFile", "0"),
         IdentityFields::location(from.property),
-        FormField::text("ID", textOf(record, "ID")),
+        FormField::text("ID", CheckOutRecord::text(record, "ID")),
         FormField::text("ReservtionNumber",
                         CheckOutRecord::confirmationNumber(record).value_or(noReservation))};
     const ServerConnection& connection = m_context.connection;

@@ -10,10 +10,6 @@ namespace hallwise {
 
 namespace {
 
-QString textAt(const Value& record, std::string_view key) {
-    return TextConversion::displayText(record, key);
-}
-
 bool failedCheckOut(const Value& record) {
     return !CheckOutRecord::isRoomBill(record) &&
            CheckOutRecord::status(record) == CheckOutRecord::statusAnswered &&
@@ -61,33 +57,33 @@ QString statusIcon(const Value& record) {
 }
 
 QString email(const Value& record) {
-    const QString address = textAt(record, "A0");
+    const QString address = TextConversion::displayText(record, "A0");
     return address.isEmpty() ? QString::fromLatin1(deviceEmailAddress) : address;
 }
 
 QString requestKind(const Value& record) {
     return CheckOutRecord::isRoomBill(record) ? QStringLiteral("Folio Request")
-                                              : textAt(record, "RequestType");
+                                              : TextConversion::displayText(record, "RequestType");
 }
 
 QVariant present(const Scheduler& clock, const Value& record, int role) {
     switch (CheckOutRows::Role(role)) {
     case CheckOutRows::RequestTime:
-        return BoardCells::dateString(textAt(record, "InputTime"));
+        return BoardCells::dateString(TextConversion::displayText(record, "InputTime"));
     case CheckOutRows::LastName:
-        return textAt(record, "LastName");
+        return TextConversion::displayText(record, "LastName");
     case CheckOutRows::RoomNumber:
-        return textAt(record, "RoomNumber");
+        return TextConversion::displayText(record, "RoomNumber");
     case CheckOutRows::Email:
         return email(record);
     case CheckOutRows::StatusIcon:
         return statusIcon(record);
     case CheckOutRows::UpdateTime:
-        return BoardCells::dateString(textAt(record, "UpdateTime"));
+        return BoardCells::dateString(TextConversion::displayText(record, "UpdateTime"));
     case CheckOutRows::UpdateTimeShown:
         return BoardCells::updateTimeShown(CheckOutRecord::status(record));
     case CheckOutRows::PmsNotes:
-        return failedRoomBill(record) ? failureMessage(record) : textAt(record, "CT");
+        return failedRoomBill(record) ? failureMessage(record) : TextConversion::displayText(record, "CT");
     case CheckOutRows::BalanceDue:
         return CheckOutRecord::balanceDue(record);
     case CheckOutRows::SumDue:

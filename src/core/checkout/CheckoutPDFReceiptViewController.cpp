@@ -119,7 +119,7 @@ void CheckoutPDFReceiptViewController::sendEmailContentWithToEmail(const QString
     const QString subject = CheckOutRecord::folioSubject(lastName(), conf);
     ScreenRequests::Post post{
         Endpoints::folioMail,
-        {IdentityFields::udid(context().identity.getDeviceID()),
+        {IdentityFields::device(Endpoints::folioMail, context().identity.getDeviceID()),
          FormField::text("ID", text("ID").toStdString()), FormField::text("Subject", subject.toStdString()),
          FormField::text("toAddress", address.toStdString()),
          FormField::file(
@@ -146,7 +146,7 @@ void CheckoutPDFReceiptViewController::printBtnClick() {
         isPlainName(id) ? QStringLiteral("receipt-%1.pdf").arg(id) : QStringLiteral("receipt.pdf");
     ScreenRequests::Post post{
         Endpoints::receiptPrint,
-        {IdentityFields::uid(context().identity.getDeviceID()),
+        {IdentityFields::device(Endpoints::receiptPrint, context().identity.getDeviceID()),
          FormField::file("myFile", fileName.toStdString(), m_lastWritten.toStdString())}};
     send(std::move(post),
          [this](bool sent) { alert(printTitle, QString::fromLatin1(sent ? printSent : printFailed)); });

@@ -18,7 +18,7 @@ void CheckoutRoomBillViewController::checkOutBtnClick() {
     const ApplicationIdentity& identity = context().identity;
     ScreenRequests::Post post{Endpoints::roomBillCheckOut,
                               {IdentityFields::location(PropertyName::of(identity)),
-                               IdentityFields::udid(identity.getDeviceID()),
+                               IdentityFields::device(Endpoints::roomBillCheckOut, identity.getDeviceID()),
                                FormField::text("ID", text("ID").toStdString())}};
     send(std::move(post), [this](bool sent) {
         if (sent)

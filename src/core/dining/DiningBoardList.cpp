@@ -1,9 +1,7 @@
 #include "dining/DiningBoardList.h"
 
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "net/Endpoints.h"
-#include "net/IdentityFields.h"
+#include "net/SiteDirectory.h"
 
 #include <chrono>
 
@@ -36,10 +34,7 @@ BoardDescriptor diningDescriptor(std::string_view name, std::string_view identit
 
 // The device, the site directory, then the newest change the list holds (none for the whole list).
 std::vector<FormField> listFields(const SettingsStore& settings, const ListRequestBoard::Query& query) {
-    std::vector<FormField> fields{
-        IdentityFields::a888(query.deviceId),
-        FormField::text("dirLocation",
-                        settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""))};
+    std::vector<FormField> fields{query.device, SiteDirectory::field(settings)};
     if (query.since)
         fields.push_back(FormField::text(std::string(changeKey), *query.since));
     return fields;

@@ -5,11 +5,10 @@
 #include "dining/MoneyText.h"
 #include "dining/OrderLine.h"
 #include "foundation/ApplicationIdentity.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
+#include "net/SiteDirectory.h"
 #include "runtime/Alerts.h"
 #include "screens/ScreenContext.h"
 
@@ -118,7 +117,7 @@ void DiningDetailViewController::deleteLine(int row) {
 }
 
 void DiningDetailViewController::update() {
-    std::vector<FormField> fields = orderFields(orderID());
+    std::vector<FormField> fields = orderFields(Endpoints::diningUpdateOrders, orderID());
     fields.push_back(FormField::text("status", "3"));
     postChange(std::move(fields), [this](const NetResult<std::string>& answer) {
         if (!answer || answer.value() != "1") {
@@ -132,13 +131,14 @@ void DiningDetailViewController::update() {
 }
 
 void DiningDetailViewController::complete() {
-    postChange(orderFields(orderID()), [this](const NetResult<std::string>& answer) {
-        if (!answer) {
-            showUpdateFailed();
-            return;
-        }
-        cancel();
-    });
+    postChange(orderFields(Endpoints::diningUpdateOrders, orderID()),
+               [this](const NetResult<std::string>& answer) {
+                   if (!answer) {
+                       showUpdateFailed();
+                       return;
+                   }
+                   cancel();
+               });
 }
 
 void DiningDetailViewController::btnSubmitClick() {
@@ -159,19 +159,15 @@ void DiningDetailViewController::release() {
     m_requests.close();
 }
 
-FormField DiningDetailViewController::directoryField() const {
-    return FormField::text("dirLocation",
-                           m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""));
-}
-
 std::string DiningDetailViewController::orderID() const {
     return m_lines.empty() ? std::string()
                            : TextConversion::displayText(m_lines.front(), "orderID").toStdString();
 }
 
-std::vector<FormField> DiningDetailViewController::orderFields(const std::string& orderID) const {
-    return {IdentityFields::a888(m_context.identity.getDeviceID()), directoryField(),
-            FormField::text("orderID", orderID)};
+std::vector<FormField> DiningDetailViewController::orderFields(const Endpoint& endpoint,
+                                                               const std::string& orderID) const {
+    return {IdentityFields::device(endpoint, m_context.identity.getDeviceID()),
+            SiteDirectory::field(m_context.settings), FormField::text("orderID", orderID)};
 }
 
 // The in-progress mark, its withdrawal and the items' ticks: what the host answers is not used.
@@ -203,13 +199,15 @@ void DiningDetailViewController::postChange(std::vector<FormField> fields,
 // The host always sees the mark before its withdrawal, which every close sends.
 void DiningDetailViewController::mark() {
     m_markedOrderID = orderID();
-    postIgnoringAnswer(Endpoints::diningInProgress, orderFields(*m_markedOrderID));
+    postIgnoringAnswer(Endpoints::diningInProgress,
+                       orderFields(Endpoints::diningInProgress, *m_markedOrderID));
 }
 
 void DiningDetailViewController::withdrawMark() {
     if (!m_markedOrderID)
         return;
-    postIgnoringAnswer(Endpoints::diningCancelEdit, orderFields(*m_markedOrderID));
+    postIgnoringAnswer(Endpoints::diningCancelEdit,
+                       orderFields(Endpoints::diningCancelEdit, *m_markedOrderID));
     m_markedOrderID.reset();
 }
 
@@ -217,7 +215,8 @@ void DiningDetailViewController::updateItems() {
     for (const Value& line : m_lines) {
         postIgnoringAnswer(
             Endpoints::diningUpdateItems,
-            {IdentityFields::a888(m_context.identity.getDeviceID()), directoryField(),
+            {IdentityFields::device(Endpoints::diningUpdateItems, m_context.identity.getDeviceID()),
+             SiteDirectory::field(m_context.settings),
              FormField::text("itemID", TextConversion::displayText(line, "itemID").toStdString()),
              FormField::text("status", TextConversion::displayText(line, "status").toStdString())});
     }

@@ -82,11 +82,10 @@ signals:
 private:
     /// Every close withdraws the mark; answers and alert answers still to come are dropped.
     void release() override;
-    FormField directoryField() const;
     /// The first line's order number; empty without lines.
     std::string orderID() const;
-    /// The device, the site directory and the order's number.
-    std::vector<FormField> orderFields(const std::string& orderID) const;
+    /// The device, the site directory and the order's number, for the endpoint's form.
+    std::vector<FormField> orderFields(const Endpoint& endpoint, const std::string& orderID) const;
     /// Posts a mark, its withdrawal or a tick; each goes out even when the detail closes before its turn.
     void postIgnoringAnswer(const Endpoint& endpoint, std::vector<FormField> fields);
     /// Posts the order's change (Update, Complete) behind the busy view, waiting until it is answered.

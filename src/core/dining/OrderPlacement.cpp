@@ -4,11 +4,10 @@
 #include "dining/MoneyText.h"
 #include "foundation/ApplicationIdentity.h"
 #include "foundation/JsonConvenience.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
+#include "net/SiteDirectory.h"
 #include "runtime/Scheduler.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenRequests.h"
@@ -49,18 +48,18 @@ std::vector<FormField> OrderPlacement::itemFields(const Value& line) {
 
 OrderPlacement::Outcome OrderPlacement::run(const Order& order) {
     Outcome outcome;
-    const std::string directory =
-        m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or("demo");
     outcome.restaurantID = firstRecordField(
         Endpoints::diningRestaurantInput,
-        {deviceField(), FormField::text("strType", order.type), FormField::text("dirLocation", directory)},
+        {deviceField(Endpoints::diningRestaurantInput), FormField::text("strType", order.type),
+         SiteDirectory::field(m_context.settings, SiteDirectory::WhenAbsent::SettingDefault)},
         "restaurantID");
     if (outcome.restaurantID.empty()) {
         qCWarning(lcPlacement) << "no restaurant for the order; nothing placed";
         return outcome;
     }
     outcome.orderID = firstRecordField(Endpoints::diningOrderInput,
-                                       {deviceField(), FormField::text("restaurantID", outcome.restaurantID),
+                                       {deviceField(Endpoints::diningOrderInput),
+                                        FormField::text("restaurantID", outcome.restaurantID),
                                         FormField::text("destination", order.room)},
                                        "orderID");
     if (outcome.orderID.empty()) {
@@ -98,7 +97,8 @@ std::string OrderPlacement::firstRecordField(const Endpoint& endpoint, std::vect
 
 bool OrderPlacement::itemTaken(const std::string& restaurantID, const std::string& orderID,
                                const Value& line) {
-    std::vector<FormField> fields{deviceField(), FormField::text("retaurantID", restaurantID),
+    std::vector<FormField> fields{deviceField(Endpoints::diningItemInput),
+                                  FormField::text("retaurantID", restaurantID),
                                   FormField::text("orderID", orderID)};
     for (FormField& field : itemFields(line))
         fields.push_back(std::move(field));
@@ -109,8 +109,8 @@ bool OrderPlacement::itemTaken(const std::string& restaurantID, const std::strin
     return taken;
 }
 
-FormField OrderPlacement::deviceField() const {
-    return IdentityFields::a888(m_context.identity.getDeviceID());
+FormField OrderPlacement::deviceField(const Endpoint& endpoint) const {
+    return IdentityFields::device(endpoint, m_context.identity.getDeviceID());
 }
 
 } // namespace hallwise

@@ -62,7 +62,7 @@ private:
     std::string firstRecordField(const Endpoint& endpoint, std::vector<FormField> fields,
                                  std::string_view key);
     bool itemTaken(const std::string& restaurantID, const std::string& orderID, const Value& line);
-    FormField deviceField() const;
+    FormField deviceField(const Endpoint& endpoint) const;
 
     ScreenContext& m_context;
     ScreenRequests& m_requests;

@@ -132,7 +132,7 @@ void CheckOutViewController::checkOut(CheckOutKind kind) {
     m_sending = true;
     const Endpoint& endpoint =
         kind == CheckOutKind::Express ? Endpoints::expressCheckOut : Endpoints::roomBillRequest;
-    m_requests.post({endpoint, checkOutFields(kind), {}, ScreenRequests::Busy{processingMessage}},
+    m_requests.post({endpoint, checkOutFields(endpoint, kind), {}, ScreenRequests::Busy{processingMessage}},
                     [this](const NetResult<std::string>& answer) { checkOutAnswered(answer); });
 }
 
@@ -144,9 +144,10 @@ QString CheckOutViewController::missingField() const {
     return {};
 }
 
-std::vector<FormField> CheckOutViewController::checkOutFields(CheckOutKind kind) const {
+std::vector<FormField> CheckOutViewController::checkOutFields(const Endpoint& endpoint,
+                                                              CheckOutKind kind) const {
     std::vector<FormField> fields{IdentityFields::location(PropertyName::of(m_context.identity)),
-                                  IdentityFields::udid(m_context.identity.getDeviceID()),
+                                  IdentityFields::device(endpoint, m_context.identity.getDeviceID()),
                                   textField("LastName", m_textFieldLastName),
                                   textField("RoomNumber", m_textFieldRoomNumber)};
     if (kind == CheckOutKind::Express)

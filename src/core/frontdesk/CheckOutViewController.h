@@ -148,7 +148,7 @@ private:
     void selectTab(Tab tab);
     void checkOut(CheckOutKind kind);
     QString missingField() const;
-    std::vector<FormField> checkOutFields(CheckOutKind kind) const;
+    std::vector<FormField> checkOutFields(const Endpoint& endpoint, CheckOutKind kind) const;
     void checkOutAnswered(const NetResult<std::string>& answer);
     void clearForm();
     /// The search as the guest types: the edited field's text as it is after the edit.

@@ -1,16 +1,9 @@
 #include "frontdesk/GDListController.h"
 
+#include "foundation/TextConversion.h"
 #include "frontdesk/DepartureRecords.h"
 
 namespace hallwise {
-
-namespace {
-
-QString field(const Value& record, std::string_view key) {
-    return QString::fromStdString(DepartureRecords::text(record, key));
-}
-
-} // namespace
 
 GDListController::GDListController(QObject* parent)
     : QAbstractListModel(parent) {}
@@ -52,11 +45,12 @@ QVariant GDListController::data(const QModelIndex& index, int role) const {
     const bool checkedOut = DepartureRecords::text(record, DepartureRecords::CheckoutFlag) == "1";
     switch (role) {
     case RoomNumberRole:
-        return field(record, DepartureRecords::RoomNumber);
+        return TextConversion::displayText(record, DepartureRecords::RoomNumber);
     case LastNameRole:
-        return field(record, DepartureRecords::LastName);
+        return TextConversion::displayText(record, DepartureRecords::LastName);
     case DepartureDateRole: {
-        const QString date = shownDate(field(record, DepartureRecords::GuestDepartureDate));
+        const QString date =
+            shownDate(TextConversion::displayText(record, DepartureRecords::GuestDepartureDate));
         return checkedOut ? QStringLiteral("%1 *").arg(date) : date;
     }
     case CheckedOutRole:

@@ -58,9 +58,10 @@ void StaffPasswordGate::checkNewPassword() {
 }
 
 void StaffPasswordGate::downloadPassword(const std::string& updateTime) {
-    const std::vector<FormField> fields{IdentityFields::uid(m_context.identity.getDeviceID()),
-                                        IdentityFields::capitalLocation(PropertyName::of(m_context.identity)),
-                                        FormField::text("UpdateTime", updateTime)};
+    const std::vector<FormField> fields{
+        IdentityFields::device(Endpoints::staffPasswordCheck, m_context.identity.getDeviceID()),
+        IdentityFields::capitalLocation(PropertyName::of(m_context.identity)),
+        FormField::text("UpdateTime", updateTime)};
     const ServerConnection& connection = m_context.connection;
     SettingsStore& settings = m_context.settings;
     // The exchange, the hash and the store's synchronized write all stay off the main thread; a newer

@@ -5,6 +5,7 @@
 #include "foundation/TextConversion.h"
 #include "menu/MenuLog.h"
 #include "net/Endpoints.h"
+#include "net/IdentityFields.h"
 #include "net/ServerConnection.h"
 
 namespace hallwise {
@@ -61,7 +62,7 @@ std::string AutoData::menuName() const {
 
 AutoData::CheckResult AutoData::check(ContentKind kind) const {
     const std::vector<FormField> fields = {
-        FormField::text("UDID", m_identity.getDeviceID()),
+        IdentityFields::device(endpoints(kind).check, m_identity.getDeviceID()),
         FormField::text("UpdateTime", updateTimeString(kind)),
         FormField::text("MenuName", menuName()),
     };
@@ -82,7 +83,7 @@ int AutoData::submit(ContentKind kind, const Value& content) const {
         return 0;
     }
     const std::vector<FormField> fields = {
-        FormField::text("UDID", m_identity.getDeviceID()),
+        IdentityFields::device(endpoints(kind).submit, m_identity.getDeviceID()),
         FormField::text("content", *text),
         FormField::text("MenuName", menuName()),
     };

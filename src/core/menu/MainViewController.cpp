@@ -28,10 +28,6 @@ StaffLevel levelFor(FeatureScreen::Access access) {
     return access == FeatureScreen::Access::Administrator ? StaffLevel::Administrator : StaffLevel::Concierge;
 }
 
-QString text(const Dictionary& record, std::string_view key) {
-    return MenuRecords::text(record, key);
-}
-
 } // namespace
 
 MainViewController::MainViewController(Environment environment, QObject* parent)
@@ -248,11 +244,12 @@ qint32 MainViewController::flowCoverNumberImages(FlowCoverView&) {
 Image MainViewController::flowCoverCover(FlowCoverView&, qint32 index) {
     if (carouselMode() == CarouselMode::TopMenu) {
         const Dictionary* item = m_records.item(index);
-        return item ? m_env.tileMaker.makeImage(picture(*item), text(*item, "DetailTitle")) : Image();
+        return item ? m_env.tileMaker.makeImage(picture(*item), MenuRecords::text(*item, "DetailTitle"))
+                    : Image();
     }
     const Dictionary* entry = m_records.subMenuEntry(m_showIndex, index);
-    return entry ? m_env.tileMaker.makeImage(picture(*entry), text(*entry, "DetailTitle1"),
-                                             text(*entry, "DetailTitle2"))
+    return entry ? m_env.tileMaker.makeImage(picture(*entry), MenuRecords::text(*entry, "DetailTitle1"),
+                                             MenuRecords::text(*entry, "DetailTitle2"))
                  : Image();
 }
 
@@ -292,7 +289,7 @@ void MainViewController::selectSubMenuEntry(int index) {
     const Dictionary* entry = m_records.subMenuEntry(m_showIndex, index);
     if (!entry)
         return;
-    const QString content = text(*entry, "Content");
+    const QString content = MenuRecords::text(*entry, "Content");
     if (const QString screen = m_host.screenForContentAddress(content); !screen.isEmpty()) {
         m_host.show(screen, Value());
         return;
@@ -303,13 +300,14 @@ void MainViewController::selectSubMenuEntry(int index) {
             m_env.urlOpener.openURL(url);
         return;
     }
-    showPopView(QStringLiteral("%1\r\n%2").arg(text(*entry, "DetailTitle1"), text(*entry, "DetailTitle2")),
-                content, MenuRecords::texts(*entry, "ImageArray"),
-                PopViewAddress::localFileName(m_showIndex, index));
+    showPopView(
+        QStringLiteral("%1\r\n%2")
+            .arg(MenuRecords::text(*entry, "DetailTitle1"), MenuRecords::text(*entry, "DetailTitle2")),
+        content, MenuRecords::texts(*entry, "ImageArray"), PopViewAddress::localFileName(m_showIndex, index));
 }
 
 Image MainViewController::picture(const Dictionary& record) const {
-    const QString name = text(record, "Image");
+    const QString name = MenuRecords::text(record, "Image");
     if (name.isEmpty())
         return {};
     return m_env.content.returnRequestedImage(name).value_or(Image());
@@ -322,8 +320,9 @@ void MainViewController::phoneBtnClick() {
     if (const Array* list = phones ? phones->asArray() : nullptr) {
         for (const Value& phone : *list) {
             const Dictionary* record = phone.asDictionary();
-            if (record && !text(*record, "Number").isEmpty())
-                lines << text(*record, "Title") + QStringLiteral(": ") + text(*record, "Number");
+            if (record && !MenuRecords::text(*record, "Number").isEmpty())
+                lines << MenuRecords::text(*record, "Title") + QStringLiteral(": ") +
+                             MenuRecords::text(*record, "Number");
         }
     }
     AlertRequest alert;

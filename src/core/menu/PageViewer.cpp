@@ -11,6 +11,7 @@
 #include "menu/MenuLog.h"
 #include "menu/PopViewAddress.h"
 #include "menu/PrintPageLayout.h"
+#include "net/IdentityFields.h"
 #include "net/ServerConnection.h"
 #include "runtime/Alerts.h"
 #include "runtime/Scheduler.h"
@@ -145,7 +146,7 @@ bool PageViewer::postPrintFile(const QString& path, int pages) {
     const QByteArray pdf = file.readAll();
     file.close();
     const std::vector<FormField> fields{
-        FormField::text("UID", m_env.identity.getDeviceID()),
+        IdentityFields::device(m_printTarget.endpoint, m_env.identity.getDeviceID()),
         FormField::file("myFile", uploadFileName, pdf.toStdString()),
     };
     const NetResult<std::string> answer = m_env.connection.post(m_printTarget.endpoint, fields);

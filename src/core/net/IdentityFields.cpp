@@ -1,17 +1,15 @@
 #include "IdentityFields.h"
 
+#include "Endpoint.h"
+
+#include <QtGlobal>
+
 namespace hallwise {
 
-FormField IdentityFields::a888(std::string deviceId) {
-    return FormField::text("A888", std::move(deviceId));
-}
-
-FormField IdentityFields::udid(std::string deviceId) {
-    return FormField::text("UDID", std::move(deviceId));
-}
-
-FormField IdentityFields::uid(std::string deviceId) {
-    return FormField::text("UID", std::move(deviceId));
+FormField IdentityFields::device(const Endpoint& endpoint, std::string deviceId) {
+    Q_ASSERT_X(endpoint.deviceId != DeviceIdField::None, "IdentityFields::device",
+               "the endpoint takes no device identifier");
+    return FormField::text(std::string(endpoint.deviceIdFieldName()), std::move(deviceId));
 }
 
 FormField IdentityFields::location(std::string propertyName) {

@@ -6,16 +6,14 @@
 
 namespace hallwise {
 
-/// The fields that identify the device and the property at the head of most forms. The device identifier
-/// travels under a different name depending on the endpoint; the calling screen picks the one it needs.
+struct Endpoint;
+
+/// The fields that identify the device and the property at the head of most forms.
 class IdentityFields {
 public:
-    /// Service host order and service endpoints, check-in host endpoints, the failed check-out report.
-    static FormField a888(std::string deviceId);
-    /// Check-out endpoints.
-    static FormField udid(std::string deviceId);
-    /// Password check and print uploads.
-    static FormField uid(std::string deviceId);
+    /// The device identifier under the name the endpoint's table row gives it (`A888`, `UDID` or `UID`).
+    /// Only for an endpoint that names one.
+    static FormField device(const Endpoint& endpoint, std::string deviceId);
     /// `location` with the property name (hotel name on check-out endpoints, menu name elsewhere).
     static FormField location(std::string propertyName);
     /// The capitalised `Location` some endpoints use.

@@ -61,7 +61,7 @@ QString BellDeskViewController::missingDetail() const {
 std::vector<FormField> BellDeskViewController::requestFields() const {
     const std::optional<std::string> menuName = context().identity.getMenuName();
     return {
-        IdentityFields::a888(context().identity.getDeviceID()),
+        IdentityFields::device(Endpoints::bellDeskRequest, context().identity.getDeviceID()),
         textField("email", strEmailTo()),
         textField("from", defaultAddress(SettingsKeys::BellDeskEmail)),
         textField("subject", subjectText()),

@@ -1,12 +1,10 @@
 #include "services/ServicesDetailViewController.h"
 
 #include "foundation/ApplicationIdentity.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
-#include "net/PathSegment.h"
+#include "net/SiteDirectory.h"
 #include "screens/ScreenContext.h"
 
 #include <QLoggingCategory>
@@ -65,16 +63,13 @@ void ServicesDetailViewController::reload() {
 }
 
 void ServicesDetailViewController::mark() {
-    const QString directory = QString::fromStdString(
-        m_context.settings.readSettingsData(SettingsKeys::CheckoutHotelName).value_or(""));
-    if (!PathSegment::isPlain(directory.toStdString())) {
-        qCWarning(lcServicesDetail) << "in progress: the site directory is no plain path segment; not sent";
+    const NetResult<std::string> directory = SiteDirectory::pathSegment(m_context.settings);
+    if (!directory)
         return;
-    }
     m_requests.post({Endpoints::serviceInProgress,
-                     {IdentityFields::a888(m_context.identity.getDeviceID()),
+                     {IdentityFields::device(Endpoints::serviceInProgress, m_context.identity.getDeviceID()),
                       FormField::text("id", m_serviceID.toStdString())},
-                     directory.toStdString()},
+                     directory.value()},
                     [](const NetResult<std::string>&) {});
 }
 

@@ -189,7 +189,7 @@ TEST_F(FormInterop, FieldsArriveAsSent) {
         const char* reason; // why the peer reads it otherwise than it was sent
     } cases[] = {
         {"identity fields and plain text",
-         {IdentityFields::a888("dev-1"), IdentityFields::location("Grand"),
+         {FormField::text("A888", "dev-1"), IdentityFields::location("Grand"),
           FormField::text("RoomNumber", "1203")},
          FormStyle::Standard,
          Outcome::Arrives,
@@ -230,7 +230,7 @@ TEST_F(FormInterop, FieldsArriveAsSent) {
          Outcome::Arrives,
          ""},
         {"one megabyte of random bytes",
-         {IdentityFields::uid("dev-1"), FormField::file("file", "p.pdf", randomBytes(1 << 20))},
+         {FormField::text("UID", "dev-1"), FormField::file("file", "p.pdf", randomBytes(1 << 20))},
          FormStyle::Standard,
          Outcome::Arrives,
          ""},

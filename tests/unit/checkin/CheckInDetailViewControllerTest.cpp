@@ -4,7 +4,6 @@
 #include "ScreenFixture.h"
 #include "foundation/MultipartForm.h"
 #include "net/AnswerLimits.h"
-#include "net/IdentityFields.h"
 
 #include "TestValues.h"
 
@@ -46,7 +45,7 @@ struct CheckInDetailViewControllerTest : ::testing::Test, test::ScreenFixture {
         detail.reload();
     }
     std::optional<std::string> form(std::vector<FormField> fields) const {
-        fields.insert(fields.begin(), IdentityFields::a888(identity.getDeviceID()));
+        fields.insert(fields.begin(), FormField::text("A888", identity.getDeviceID()));
         return MultipartForm::encode(fields, FormStyle::Standard).body;
     }
     QByteArray shownPicture() const { return pictures.bytes(detail.imgCC()).value_or(QByteArray()); }

@@ -4,7 +4,6 @@
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
 #include "foundation/MultipartForm.h"
-#include "net/IdentityFields.h"
 #include "screens/FeatureScreen.h"
 
 #include "TestValues.h"
@@ -83,7 +82,7 @@ struct CheckInStatusViewControllerTest : ::testing::Test, test::ScreenFixture {
         return settings.objectForKey(key);
     }
     std::optional<std::string> form(std::vector<FormField> fields) const {
-        fields.insert(fields.begin(), IdentityFields::a888(identity.getDeviceID()));
+        fields.insert(fields.begin(), FormField::text("A888", identity.getDeviceID()));
         return MultipartForm::encode(fields, FormStyle::Standard).body;
     }
 

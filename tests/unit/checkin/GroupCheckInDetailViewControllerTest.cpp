@@ -3,7 +3,6 @@
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
 #include "foundation/MultipartForm.h"
-#include "net/IdentityFields.h"
 
 #include "TestValues.h"
 
@@ -40,7 +39,7 @@ struct GroupCheckInDetailViewControllerTest : ::testing::Test, test::ScreenFixtu
         detail.reload();
     }
     std::optional<std::string> form(std::vector<FormField> fields) const {
-        fields.insert(fields.begin(), IdentityFields::a888(identity.getDeviceID()));
+        fields.insert(fields.begin(), FormField::text("A888", identity.getDeviceID()));
         return MultipartForm::encode(fields, FormStyle::Standard).body;
     }
     /// The pages asked since `from`, by their last path segment.

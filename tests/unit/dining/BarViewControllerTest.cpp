@@ -4,7 +4,6 @@
 #include "dining/MenuType.h"
 #include "dining/OrderPlacement.h"
 #include "foundation/MultipartForm.h"
-#include "net/IdentityFields.h"
 #include "screens/FeatureScreen.h"
 
 #include "QtPdfPageWriter.h"
@@ -189,7 +188,7 @@ TEST_F(BarViewControllerTest, ABottleOrderedFromThePopupCostsTheItemsPrice) {
     const auto sent = transport.requests();
     ASSERT_EQ(sent.size(), 3u);
     using F = FormField;
-    const F device = IdentityFields::a888(identity.getDeviceID());
+    const F device = FormField::text("A888", identity.getDeviceID());
     EXPECT_EQ(sent[0].body, MultipartForm::encode({device, F::text("strType", "arrayBarFoods"),
                                                    F::text("dirLocation", "grandhotel")},
                                                   FormStyle::Standard)

@@ -3,7 +3,6 @@
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
 #include "foundation/MultipartForm.h"
-#include "net/IdentityFields.h"
 
 #include "TestValues.h"
 
@@ -60,7 +59,7 @@ struct DiningDetailViewControllerTest : ::testing::Test, test::ScreenFixture {
             transport.queueAnswer(200, answer);
     }
     std::vector<FormField> orderFields() const {
-        return {IdentityFields::a888(identity.getDeviceID()), F::text("dirLocation", "grandhotel"),
+        return {FormField::text("A888", identity.getDeviceID()), F::text("dirLocation", "grandhotel"),
                 F::text("orderID", "431")};
     }
     QStringList column(const char* role) {
@@ -131,7 +130,7 @@ TEST_F(DiningDetailViewControllerTest, UpdateSendsTheOrderThenEveryLinesTickThen
     update.push_back(F::text("status", "3"));
     EXPECT_EQ(sent[before].body, form(update));
     EXPECT_EQ(sent[before + 2].body,
-              form({IdentityFields::a888(identity.getDeviceID()), F::text("dirLocation", "grandhotel"),
+              form({FormField::text("A888", identity.getDeviceID()), F::text("dirLocation", "grandhotel"),
                     F::text("itemID", "12"), F::text("status", "2")}));
     EXPECT_EQ(sent[before + 4].body, form(orderFields()));
     EXPECT_EQ(closes, 1);

@@ -4,7 +4,6 @@
 #include "ScreenFixture.h"
 #include "foundation/JsonConvenience.h"
 #include "foundation/MultipartForm.h"
-#include "net/IdentityFields.h"
 
 #include "TestValues.h"
 
@@ -97,7 +96,7 @@ struct DiningStatusViewControllerTest : ::testing::Test, test::ScreenFixture {
         return pages;
     }
     std::optional<std::string> listForm(std::optional<std::string> since) const {
-        std::vector<FormField> fields{IdentityFields::a888(identity.getDeviceID()),
+        std::vector<FormField> fields{FormField::text("A888", identity.getDeviceID()),
                                       F::text("dirLocation", "grandhotel")};
         if (since)
             fields.push_back(F::text("updateTime", *since));

@@ -3,7 +3,6 @@
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
 #include "foundation/MultipartForm.h"
-#include "net/IdentityFields.h"
 #include "screens/ScreenRequests.h"
 
 #include "TestValues.h"
@@ -40,7 +39,7 @@ struct OrderPlacementTest : ::testing::Test, test::ScreenFixture {
         transport.queueAnswer(200, R"([{"restaurantID":"7"}])");
         transport.queueAnswer(200, R"([{"orderID":431}])");
     }
-    F device() const { return IdentityFields::a888(identity.getDeviceID()); }
+    F device() const { return FormField::text("A888", identity.getDeviceID()); }
 
     ScreenRequests requests{context};
     OrderPlacement placement{context, requests};

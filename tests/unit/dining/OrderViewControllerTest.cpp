@@ -3,7 +3,6 @@
 #include "dining/OrderLine.h"
 #include "dining/OrderPlacement.h"
 #include "foundation/MultipartForm.h"
-#include "net/IdentityFields.h"
 
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
@@ -43,7 +42,7 @@ struct OrderViewControllerTest : ::testing::Test, test::ScreenFixture {
     }
     std::optional<std::string> itemForm(const char* title, const char* quantity, const char* price,
                                         const char* total) const {
-        return MultipartForm::encode({IdentityFields::a888(identity.getDeviceID()),
+        return MultipartForm::encode({FormField::text("A888", identity.getDeviceID()),
                                       F::text("retaurantID", "7"), F::text("orderID", "431"),
                                       F::text("description", title), F::text("qty", quantity),
                                       F::text("amount", price), F::text("amountTotal", total)},
@@ -145,14 +144,14 @@ TEST_F(OrderViewControllerTest, SubmitPlacesTheCartForTheRoomAndEmptiesItOnceTak
     const auto sent = transport.requests();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0].url, ordersBase + "ipadorders_restaurant_input.php");
-    EXPECT_EQ(sent[0].body, MultipartForm::encode({IdentityFields::a888(identity.getDeviceID()),
+    EXPECT_EQ(sent[0].body, MultipartForm::encode({FormField::text("A888", identity.getDeviceID()),
                                                    F::text("strType", "arrayAllFoods"),
                                                    F::text("dirLocation", "grandhotel")},
                                                   FormStyle::Standard)
                                 .body);
     EXPECT_EQ(sent[1].url, ordersBase + "ipadorders_orders_input.php");
     EXPECT_EQ(sent[1].body,
-              MultipartForm::encode({IdentityFields::a888(identity.getDeviceID()),
+              MultipartForm::encode({FormField::text("A888", identity.getDeviceID()),
                                      F::text("restaurantID", "7"), F::text("destination", "412")},
                                     FormStyle::Standard)
                   .body);

@@ -89,6 +89,7 @@ TEST(LoggableTest, JsonErrorTraceOfServerTextCannotForgeLogLines) {
 // password or query the address carried.
 TEST(LoggableTest, FailedExchangesAreLoggedWithoutCredentialsOrQuery) {
     test::RecordingTransport recording;
+    recording.setDeviceFieldsChecked(false); // a hand-made form: only the log line is looked at
     recording.queueFailure(TransportErrorKind::NoConnection, "refused\r\n2024 forged");
     const ServerConnection connection(
         recording, HostDirectory([](std::string_view key) {

@@ -28,6 +28,9 @@ HostDirectory directory(std::map<std::string, std::string, std::less<>> urls) {
 
 class ServerConnectionTest : public ::testing::Test {
 protected:
+    // The connection's own convention is tried on hand-made forms.
+    ServerConnectionTest() { transport.setDeviceFieldsChecked(false); }
+
     RecordingTransport transport;
     ServerConnection connection{transport, directory({{"ServiceHost", "https://service.example/"},
                                                       {"CheckOutHost", "https://checkout.example/site"},
@@ -71,7 +74,7 @@ TEST_F(ServerConnectionTest, PostFollowsTheRequestConvention) {
     transport.queueAnswer(200, "OK");
     const NetResult<std::string> answer =
         connection.postForm(HostRole::ServiceHost, "/checkout.php",
-                            {IdentityFields::location("Hotel"), IdentityFields::udid("dev-1"),
+                            {IdentityFields::location("Hotel"), FormField::text("UDID", "dev-1"),
                              FormField::text("LastName", "O\"Brien")});
 
     ASSERT_TRUE(answer.ok());
@@ -340,9 +343,9 @@ TEST(IdentityFields, NamesAndValues) {
         const char* name;
         const char* value;
     } cases[] = {
-        {IdentityFields::a888("dev-9"), "A888", "dev-9"},
-        {IdentityFields::udid("dev-9"), "UDID", "dev-9"},
-        {IdentityFields::uid("dev-9"), "UID", "dev-9"},
+        {IdentityFields::device(Endpoints::bellDeskRequest, "dev-9"), "A888", "dev-9"},
+        {IdentityFields::device(Endpoints::mainMenuCheck, "dev-9"), "UDID", "dev-9"},
+        {IdentityFields::device(Endpoints::printUpload, "dev-9"), "UID", "dev-9"},
         {IdentityFields::location("Grand Hotel"), "location", "Grand Hotel"},
         {IdentityFields::capitalLocation("Grand Hotel"), "Location", "Grand Hotel"},
         {IdentityFields::b888("1700000000"), "B888", "1700000000"},

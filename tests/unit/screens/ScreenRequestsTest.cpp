@@ -14,6 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 
 struct ScreenRequestsTest : ::testing::Test, test::ScreenFixture {
+    // The exchanges' order and lifetime are tried with hand-made forms.
+    ScreenRequestsTest() { transport.setDeviceFieldsChecked(false); }
+
     ScreenRequests::Post bellDeskPost() {
         return ScreenRequests::Post{Endpoints::bellDeskRequest,
                                     {FormField::text("A888", "device")},
