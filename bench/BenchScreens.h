@@ -9,16 +9,16 @@
 #include "QtDispatcher.h"
 #include "QtImageCodec.h"
 #include "QtScheduler.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
-#include "foundation/MemoryPictures.h"
-#include "foundation/SettingsStore.h"
+#include "content/ContentStore.h"
+#include "content/MemoryPictures.h"
 #include "net/ServerConnection.h"
 #include "net/Transport.h"
 #include "runtime/Alerts.h"
 #include "runtime/BusyView.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/SettingsStore.h"
 
 #include <QString>
 

@@ -11,7 +11,7 @@
 #include "PeerBoard.h"
 #include "boards/BoardCells.h"
 #include "checkin/CheckInStatusViewController.h"
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

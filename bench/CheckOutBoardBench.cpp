@@ -11,7 +11,7 @@
 #include "checkout/CheckOutRecord.h"
 #include "checkout/CheckOutStatusViewController.h"
 #include "checkout/ReceiptWriter.h"
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -6,10 +6,10 @@
 #include "DemoSite.h"
 #include "KioskContext.h"
 #include "ServicesApp.h"
-#include "foundation/SettingsKeys.h"
 #include "menu/AutoData.h"
 #include "menu/ContentSync.h"
 #include "net/HostRole.h"
+#include "settings/SettingsKeys.h"
 
 #include <QCoreApplication>
 #include <QDir>

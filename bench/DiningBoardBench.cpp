@@ -10,7 +10,7 @@
 #include "boards/BoardCells.h"
 #include "dining/DiningOrderRows.h"
 #include "dining/DiningStatusViewController.h"
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

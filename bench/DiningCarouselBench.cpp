@@ -13,9 +13,9 @@
 #include "QtFoodTileMaker.h"
 #include "QtImageCodec.h"
 #include "QtScheduler.h"
+#include "carousel/FlowCoverViewDelegate.h"
+#include "content/ContentStore.h"
 #include "dining/FoodCarousel.h"
-#include "foundation/ContentStore.h"
-#include "foundation/FlowCoverViewDelegate.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 #include "FlowCoverItem.h"
 #include "ImageConversion.h"
 #include "QtTileMaker.h"
-#include "foundation/FlowCoverHandle.h"
-#include "foundation/FlowCoverView.h"
+#include "carousel/FlowCoverHandle.h"
+#include "carousel/FlowCoverView.h"
 #include "runtime/Scheduler.h"
 
 #include <QDir>

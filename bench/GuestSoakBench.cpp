@@ -11,10 +11,10 @@
 #include "ViewfinderCamera.h"
 #include "checkin/CheckInViewController.h"
 #include "dining/DiningViewController.h"
-#include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
 #include "frontdesk/StaffPasswordGate.h"
 #include "services/HouseCleanViewController.h"
+#include "settings/SettingsStore.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Parse and write throughput of our JSON component, RapidJSON (numbers kept as strings) and nlohmann::json
 // on the same files in the same run. Usage: hallwise-bench-json <shared folder or bench-data folder>
-#include "foundation/LumJsonParser.h"
-#include "foundation/LumJsonWriter.h"
+#include "json/LumJsonParser.h"
+#include "json/LumJsonWriter.h"
 
 #include <nlohmann/json.hpp>
 #include <rapidjson/document.h>

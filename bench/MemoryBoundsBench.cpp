@@ -12,12 +12,12 @@
 #include "ImageConversion.h"
 #include "KioskContext.h"
 #include "ServicesApp.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/LumJsonParser.h"
-#include "foundation/SettingsKeys.h"
 #include "menu/AutoData.h"
 #include "menu/ContentSync.h"
 #include "net/HostRole.h"
+#include "settings/SettingsKeys.h"
+#include "json/JsonConvenience.h"
+#include "json/LumJsonParser.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

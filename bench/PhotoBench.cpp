@@ -10,15 +10,15 @@
 #include "KioskContext.h"
 #include "PhotoEncoder.h"
 #include "checkin/CheckInViewController.h"
-#include "foundation/MemoryPictures.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
+#include "content/MemoryPictures.h"
 #include "net/Transport.h"
 #include "runtime/Alerts.h"
 #include "runtime/BusyView.h"
 #include "runtime/Camera.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "BenchFigures.h"
 #include "QtReceiptWriter.h"
 #include "checkout/ReceiptCharges.h"
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

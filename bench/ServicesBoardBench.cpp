@@ -12,14 +12,14 @@
 #include "ServicesApp.h"
 #include "UnixTime.h"
 #include "boards/PollingBoard.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/SettingsStore.h"
 #include "net/Endpoints.h"
 #include "net/ServerConnection.h"
 #include "services/HotsosWebService.h"
 #include "services/HouseCleanViewController.h"
 #include "services/ServiceOrderRows.h"
 #include "services/ServicesStatusViewController.h"
+#include "settings/SettingsStore.h"
+#include "json/JsonConvenience.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -4,8 +4,8 @@
 #include "ListAnswer.h"
 #include "PageRouter.h"
 #include "UnixTime.h"
-#include "foundation/JsonConvenience.h"
 #include "net/Endpoints.h"
+#include "json/JsonConvenience.h"
 
 #include <algorithm>
 #include <array>

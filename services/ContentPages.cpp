@@ -2,8 +2,8 @@
 
 #include "DemoMenu.h"
 #include "PageRouter.h"
-#include "foundation/JsonConvenience.h"
 #include "net/Endpoints.h"
+#include "json/JsonConvenience.h"
 
 #include <thread>
 #include <utility>

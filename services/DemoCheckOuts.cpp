@@ -3,7 +3,7 @@
 #include "DemoSite.h"
 #include "FrontDeskPages.h"
 #include "UnixTime.h"
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 namespace hallwise::services {
 

@@ -7,7 +7,7 @@
 #include "DemoPrintJobs.h"
 #include "DemoServiceDay.h"
 #include "PictureMaker.h"
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 #include <random>
 

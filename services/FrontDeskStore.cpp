@@ -2,7 +2,7 @@
 
 #include "SqlConnection.h"
 #include "SqlStatement.h"
-#include "foundation/PasswordHash.h"
+#include "settings/PasswordHash.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "ListAnswer.h"
 
 #include "ServicesLog.h"
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "PageAnswer.h"
 #include "HtmlText.h"
 #include "ServicesLog.h"
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 #include <string_view>
 #include <utility>

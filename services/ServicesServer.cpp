@@ -1,8 +1,8 @@
 #include "ServicesServer.h"
 
 #include "FormParser.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
+#include "json/JsonConvenience.h"
 
 #include <httplib.h>
 

@@ -1,9 +1,7 @@
 #!/bin/sh
 # Fails, naming file:line, when a QML interface file holds a look of its own instead of a Theme value: a
 # colour literal ("#rrggbb", a colour name on a colour property, Qt.rgb/Qt.rgba) or a numeric font size;
-# or when keyboard-lift code (the keyboard's rectangle) appears outside the kit. Files named in
-# tools/theme-literals-todo.txt (beside this script, one path under src/ui/qml per line) are still being
-# converted and skip the theme checks.
+# or when keyboard-lift code (the keyboard's rectangle) appears outside the kit.
 # Usage: check-theme-literals.sh [SOURCE_ROOT]   (default: the checkout holding this script)
 #        check-theme-literals.sh --self-test      (the check finds each fault in a small tree, and only those)
 set -eu
@@ -36,7 +34,6 @@ if [ "${1:-}" = --self-test ]; then
 fi
 root=${1:-$here/..}
 qml=$root/src/ui/qml
-todo=$root/tools/theme-literals-todo.txt
 [ -d "$qml" ] || { echo "no QML folder at $qml" >&2; exit 2; }
 
 colour='"#[0-9a-fA-F]{3,8}"|Qt\.rgba?\(|[cC]olor *: *"[a-zA-Z]+"'
@@ -62,7 +59,7 @@ for file in $files; do
         kit/*) ;;
         *) report "$path" 'Qt\.inputMethod\.keyboardRectangle' "keyboard lift outside the kit (use KeyboardAware)" ;;
         esac
-        if [ "$file" != kit/Theme.qml ] && ! grep -qxF "$file" "$todo" 2>/dev/null; then
+        if [ "$file" != kit/Theme.qml ]; then
             report "$path" "$colour" "colour literal (use a Theme colour)"
             report "$path" "$size" "numeric font size (use a Theme text size)"
         fi
@@ -72,13 +69,6 @@ for file in $files; do
         failed=1
     fi
 done
-
-# A listed file that is gone is a stale line.
-if [ -f "$todo" ]; then
-    grep -vE '^ *(#|$)' "$todo" | while IFS= read -r listed; do
-        [ -f "$qml/$listed" ] || echo "theme-literals-todo.txt: $listed: no such QML file (take it off the list)"
-    done
-fi
 
 [ "$failed" -eq 0 ] && echo "QML files take their look from the Theme."
 exit "$failed"

@@ -3,14 +3,14 @@
 #include "net/SiteConfiguration.h"
 
 #include "KioskContext.h"
-#include "foundation/FormField.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/LumJSON.h"
+#include "forms/FormField.h"
 #include "foundation/OwnerOnly.h"
-#include "foundation/SettingsStore.h"
 #include "menu/AutoData.h"
 #include "menu/ContentSync.h"
 #include "net/ServerConnection.h"
+#include "settings/SettingsStore.h"
+#include "json/JsonConvenience.h"
+#include "json/LumJSON.h"
 
 #include <QCoreApplication>
 #include <QDir>

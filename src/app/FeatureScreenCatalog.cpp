@@ -13,9 +13,6 @@
 #include "dining/DiningViewController.h"
 #include "dining/MenuType.h"
 #include "dining/RoomUpgradeViewController.h"
-#include "foundation/ApplicationBundle.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
 #include "remoteprint/DocuvaneViewController.h"
 #include "runtime/Camera.h"
@@ -25,6 +22,9 @@
 #include "services/ManagerStatusViewController.h"
 #include "services/ServiceEmailViewController.h"
 #include "services/ServicesStatusViewController.h"
+#include "settings/ApplicationBundle.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 

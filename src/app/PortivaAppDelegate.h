@@ -15,7 +15,7 @@
 #include "ResponsiveTransport.h"
 #include "UserActivityFilter.h"
 #include "ViewfinderCamera.h"
-#include "foundation/MemoryPictures.h"
+#include "content/MemoryPictures.h"
 #include "menu/MainViewController.h"
 
 #include <QObject>

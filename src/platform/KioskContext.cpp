@@ -1,8 +1,8 @@
 #include "KioskContext.h"
 
-#include "foundation/DefaultSecretHashes.h"
-#include "foundation/SettingsBundle.h"
-#include "foundation/SettingsDefaults.h"
+#include "settings/DefaultSecretHashes.h"
+#include "settings/SettingsBundle.h"
+#include "settings/SettingsDefaults.h"
 
 #include <QDir>
 

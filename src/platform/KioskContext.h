@@ -3,13 +3,13 @@
 #include "QtDispatcher.h"
 #include "QtImageCodec.h"
 #include "QtScheduler.h"
-#include "foundation/ApplicationBundle.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
-#include "foundation/SettingsStore.h"
+#include "content/ContentStore.h"
 #include "menu/ContentUpdater.h"
 #include "menu/NavMenu.h"
 #include "net/ServerConnection.h"
+#include "settings/ApplicationBundle.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/SettingsStore.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "QtImageCodec.h"
 
 #include "ImageConversion.h"
-#include "foundation/PictureFormat.h"
+#include "content/PictureFormat.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ImageCodec.h"
+#include "content/ImageCodec.h"
 
 #include <QSemaphore>
 #include <QSize>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/PdfPageWriter.h"
+#include "content/PdfPageWriter.h"
 
 namespace hallwise {
 

@@ -2,7 +2,7 @@
 
 #include "checkout/ReceiptLayout.h"
 #include "checkout/ReceiptWriter.h"
-#include "foundation/ApplicationBundle.h"
+#include "settings/ApplicationBundle.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "FlowCoverItem.h"
 
 #include "FlowCoverTextures.h"
-#include "foundation/FlowCoverView.h"
+#include "carousel/FlowCoverView.h"
 
 #include <QMouseEvent>
 #include <QTouchEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FlowCoverNode.h"
-#include "foundation/FlowCoverHandle.h"
+#include "carousel/FlowCoverHandle.h"
 
 #include <QPointer>
 #include <QQuickItem>

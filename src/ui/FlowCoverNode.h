@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/FlowCoverLayout.h"
+#include "carousel/FlowCoverLayout.h"
 
 #include <QSGNode>
 #include <QSizeF>

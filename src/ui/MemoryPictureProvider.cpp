@@ -1,8 +1,8 @@
 #include "MemoryPictureProvider.h"
 
 #include "ImageConversion.h"
-#include "foundation/ImageCodec.h"
-#include "foundation/MemoryPictures.h"
+#include "content/ImageCodec.h"
+#include "content/MemoryPictures.h"
 
 namespace hallwise {
 

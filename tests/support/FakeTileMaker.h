@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/TileMaker.h"
+#include "content/TileMaker.h"
 
 #include <QStringList>
 

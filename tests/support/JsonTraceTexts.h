@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/JsonError.h"
+#include "json/JsonError.h"
 
 #include <string>
 #include <vector>

@@ -3,11 +3,11 @@
 #include "QtImageCodec.h"
 #include "TempDataDir.h"
 #include "TestPaths.h"
-#include "foundation/ApplicationBundle.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
-#include "foundation/SettingsStore.h"
+#include "content/ContentStore.h"
 #include "net/HostDirectory.h"
+#include "settings/ApplicationBundle.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/SettingsStore.h"
 
 namespace hallwise::test {
 

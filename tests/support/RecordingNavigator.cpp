@@ -1,6 +1,6 @@
 #include "RecordingNavigator.h"
 
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 namespace hallwise::test {
 

@@ -8,7 +8,7 @@
 #include "RecordingBusyView.h"
 #include "RecordingNavigator.h"
 #include "RecordingTransport.h"
-#include "foundation/MemoryPictures.h"
+#include "content/MemoryPictures.h"
 #include "net/ServerConnection.h"
 #include "screens/ScreenContext.h"
 

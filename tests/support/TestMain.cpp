@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-#include "foundation/PasswordHash.h"
+#include "settings/PasswordHash.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "TestValues.h"
 
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 #include <QByteArray>
 #include <QtGlobal>

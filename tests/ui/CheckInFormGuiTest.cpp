@@ -9,14 +9,14 @@
 #include "checkin/CheckInPlaceholder.h"
 #include "checkin/CheckInViewController.h"
 #include "checkin/GroupCheckInViewController.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/ServerConnection.h"
 #include "screens/ScreenContext.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "json/JsonConvenience.h"
 
 #include <QColor>
 #include <QImage>

@@ -8,10 +8,10 @@
 #include "KioskOnSimulator.h"
 #include "checkout/CheckOutStatusViewController.h"
 #include "checkout/CheckoutRoomBillViewController.h"
-#include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
 #include "net/HostRole.h"
 #include "screens/FeatureScreen.h"
+#include "settings/SettingsStore.h"
 
 #include "CurlTransport.h"
 

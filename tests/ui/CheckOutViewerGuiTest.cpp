@@ -10,15 +10,15 @@
 #include "checkout/CheckoutRoomBillViewController.h"
 #include "checkout/DeviceEmail.h"
 #include "checkout/ReceiptPages.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/MemoryPictures.h"
+#include "content/MemoryPictures.h"
 #include "foundation/TextConversion.h"
 #include "frontdesk/PropertyName.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/ServerConnection.h"
 #include "screens/ScreenContext.h"
+#include "settings/ApplicationIdentity.h"
+#include "json/JsonConvenience.h"
 
 #include <QBuffer>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "FlowCoverItem.h"
 #include "FlowCoverTextures.h"
-#include "foundation/FlowCoverHandle.h"
-#include "foundation/FlowCoverView.h"
+#include "carousel/FlowCoverHandle.h"
+#include "carousel/FlowCoverView.h"
 
 #include "EventLoopWait.h"
 #include "ManualScheduler.h"

@@ -4,11 +4,11 @@
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
 #include "dining/DiningViewController.h"
-#include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
 #include "menu/FrontDeskModePanel.h"
 #include "menu/SwipeMenuSlot.h"
 #include "screens/FeatureScreen.h"
+#include "settings/SettingsStore.h"
 #include "staff/HallwiseViewController.h"
 
 #include <QGuiApplication>

@@ -8,9 +8,9 @@
 #include "KioskOnSimulator.h"
 #include "checkin/CheckInStatusViewController.h"
 #include "checkin/CheckInViewController.h"
-#include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
 #include "screens/FeatureScreen.h"
+#include "settings/SettingsStore.h"
 
 #include <QQuickWindow>
 #include <QTest>

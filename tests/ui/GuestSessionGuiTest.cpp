@@ -7,11 +7,11 @@
 #include "checkin/CheckInViewController.h"
 #include "dining/DiningViewController.h"
 #include "dining/ItemPopupHost.h"
-#include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
 #include "frontdesk/StaffPasswordGate.h"
 #include "remoteprint/DocuvaneViewController.h"
 #include "services/HouseCleanViewController.h"
+#include "settings/SettingsStore.h"
 
 #include <QDirIterator>
 #include <QFile>

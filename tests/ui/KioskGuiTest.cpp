@@ -5,8 +5,8 @@
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
 #include "QmlAlerts.h"
-#include "foundation/JsonConvenience.h"
 #include "menu/PopViewController.h"
+#include "json/JsonConvenience.h"
 
 #include <QQmlContext>
 #include <QQuickItem>

@@ -13,11 +13,11 @@
 #include "dining/DiningViewController.h"
 #include "dining/ItemPopupHost.h"
 #include "dining/OrderViewController.h"
-#include "foundation/SettingsStore.h"
 #include "frontdesk/CheckOutViewController.h"
 #include "menu/FrontDeskModePanel.h"
 #include "screens/FeatureScreen.h"
 #include "services/ManagerStatusViewController.h"
+#include "settings/SettingsStore.h"
 #include "staff/HallwiseViewController.h"
 
 #include <QElapsedTimer>

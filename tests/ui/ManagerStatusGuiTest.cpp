@@ -6,11 +6,11 @@
 #include "EventLoopWait.h"
 #include "KioskOnSimulator.h"
 #include "boards/BoardScreen.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "screens/FeatureScreen.h"
 #include "services/ManagerStatusViewController.h"
 #include "services/ServiceEmailViewController.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 #include "staff/HallwiseViewController.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "MemoryPictureProvider.h"
 #include "PictureBombs.h"
 #include "QtImageCodec.h"
-#include "foundation/MemoryPictures.h"
+#include "content/MemoryPictures.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

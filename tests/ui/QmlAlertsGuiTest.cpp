@@ -8,7 +8,7 @@
 #include "RecordingAlerts.h"
 #include "RecordingUrlOpener.h"
 #include "TempDataDir.h"
-#include "foundation/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QMouseEvent>

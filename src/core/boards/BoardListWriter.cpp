@@ -1,8 +1,8 @@
 #include "boards/BoardListWriter.h"
 
-#include "foundation/SettingsStore.h"
 #include "runtime/Dispatcher.h"
 #include "runtime/OperationQueue.h"
+#include "settings/SettingsStore.h"
 
 #include <QString>
 

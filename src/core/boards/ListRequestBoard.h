@@ -3,7 +3,7 @@
 #include "boards/BoardDescriptor.h"
 #include "boards/PollingBoard.h"
 #include "boards/RowPresenter.h"
-#include "foundation/FormField.h"
+#include "forms/FormField.h"
 #include "foundation/Value.h"
 #include "net/Endpoint.h"
 #include "net/NetResult.h"

@@ -1,9 +1,9 @@
 #include "boards/PollingBoard.h"
 
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
 #include "runtime/Scheduler.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <QLoggingCategory>
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "checkin/CheckInBoardList.h"
 
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "net/Endpoints.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <chrono>
 

@@ -1,10 +1,10 @@
 #include "checkin/CheckInDetailRequests.h"
 
-#include "foundation/ApplicationIdentity.h"
 #include "net/Endpoint.h"
 #include "net/IdentityFields.h"
 #include "net/SiteDirectory.h"
 #include "screens/ScreenContext.h"
+#include "settings/ApplicationIdentity.h"
 
 #include <QLoggingCategory>
 

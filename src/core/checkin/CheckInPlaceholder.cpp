@@ -1,8 +1,8 @@
 #include "checkin/CheckInPlaceholder.h"
 
-#include "foundation/ApplicationBundle.h"
-#include "foundation/ImageCodec.h"
+#include "content/ImageCodec.h"
 #include "runtime/Camera.h"
+#include "settings/ApplicationBundle.h"
 
 #include <QFile>
 #include <QLoggingCategory>

@@ -1,8 +1,7 @@
 #include "checkin/CheckInViewController.h"
 
 #include "checkin/CheckInMakeRoomKey.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/MemoryPictures.h"
+#include "content/MemoryPictures.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/SiteDirectory.h"
@@ -11,6 +10,7 @@
 #include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
+#include "settings/ApplicationIdentity.h"
 
 #include <QLoggingCategory>
 

@@ -5,6 +5,7 @@
 #include "runtime/Lifetime.h"
 #include "screens/FormValidator.h"
 #include "screens/ScreenRequests.h"
+#include "screens/SubmittableForm.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -26,7 +27,7 @@ struct ScreenContext;
 /// host. Staff open the check-in board and the room key card panel from it. The front desk owns it and
 /// sends it from its OK button (submitBtnClick). The card photo lives in memory only and goes with a
 /// successful send.
-class CheckInViewController : public QObject {
+class CheckInViewController : public QObject, public SubmittableForm {
     Q_OBJECT
     /// The sixteen texts by input name ("textFieldFirstName1", ...); changed through setField().
     Q_PROPERTY(QVariantMap fields READ fields NOTIFY fieldsChanged)
@@ -95,7 +96,7 @@ public:
     Q_INVOKABLE void hideCreateRoomKey();
     /// Sends the form with the card photo (or the placeholder) once every text is within its length;
     /// empty fields are sent empty.
-    Q_INVOKABLE void submitBtnClick();
+    Q_INVOKABLE void submitBtnClick() override;
     /// Empties the texts, sets "Non Smoking" and lets go of the card photo; the row counts stay.
     Q_INVOKABLE void resetForm();
     /// Every field ends editing (the keyboard went).

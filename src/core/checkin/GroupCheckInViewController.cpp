@@ -1,12 +1,12 @@
 #include "checkin/GroupCheckInViewController.h"
 
-#include "foundation/ApplicationIdentity.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/TransportFailure.h"
 #include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
+#include "settings/ApplicationIdentity.h"
 
 #include <QLoggingCategory>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "foundation/FormField.h"
+#include "forms/FormField.h"
 #include "screens/FormValidator.h"
 #include "screens/ScreenRequests.h"
+#include "screens/SubmittableForm.h"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +17,7 @@ struct ScreenContext;
 /// The group check-in form of the front desk: first name, last name and room number, sent to the check-in
 /// host; staff complete the record from the group board. The front desk owns it and sends it from its OK
 /// button (submitBtnClick).
-class GroupCheckInViewController : public QObject {
+class GroupCheckInViewController : public QObject, public SubmittableForm {
     Q_OBJECT
     Q_PROPERTY(QString textFieldFirstName READ textFieldFirstName WRITE setTextFieldFirstName NOTIFY
                    textFieldFirstNameChanged)
@@ -49,7 +50,7 @@ public:
 
     /// Checks the first name, the room number (1 to 6 digits) and the lengths, then sends the form; only an
     /// answer of exactly "1" is a check-in taken (the fields are emptied), anything else keeps them.
-    Q_INVOKABLE void submitBtnClick();
+    Q_INVOKABLE void submitBtnClick() override;
     /// Opens the group check-in board.
     Q_INVOKABLE void statusBtnClick();
     /// Ends editing of the three fields.

@@ -1,7 +1,7 @@
 #include "checkin/ShownPicture.h"
 
-#include "foundation/MemoryPictures.h"
-#include "foundation/PictureFormat.h"
+#include "content/MemoryPictures.h"
+#include "content/PictureFormat.h"
 
 #include <utility>
 

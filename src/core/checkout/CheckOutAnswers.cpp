@@ -1,9 +1,9 @@
 #include "checkout/CheckOutAnswers.h"
 
 #include "checkout/CheckOutRecord.h"
-#include "foundation/JsonConvenience.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
+#include "json/JsonConvenience.h"
 
 namespace hallwise {
 

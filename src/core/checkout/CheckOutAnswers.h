@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/FormField.h"
+#include "forms/FormField.h"
 #include "foundation/Value.h"
 
 #include <QDateTime>

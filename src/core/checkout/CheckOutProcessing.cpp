@@ -3,9 +3,6 @@
 #include "checkout/CheckOutRecord.h"
 #include "checkout/DeviceEmail.h"
 #include "checkout/ReceiptWriter.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
 #include "frontdesk/PropertyName.h"
 #include "net/Endpoints.h"
@@ -14,6 +11,9 @@
 #include "runtime/Dispatcher.h"
 #include "runtime/Scheduler.h"
 #include "screens/ScreenContext.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <QLoggingCategory>
 

@@ -4,14 +4,14 @@
 #include "checkout/DeviceEmail.h"
 #include "checkout/ReceiptCharges.h"
 #include "checkout/ReceiptViewerLog.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
+#include "content/ContentStore.h"
 #include "foundation/TextConversion.h"
 #include "frontdesk/PropertyName.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "runtime/Alerts.h"
 #include "screens/ScreenContext.h"
+#include "settings/ApplicationIdentity.h"
 
 #include <utility>
 

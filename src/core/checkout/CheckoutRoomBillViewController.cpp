@@ -1,10 +1,10 @@
 #include "checkout/CheckoutRoomBillViewController.h"
 
-#include "foundation/ApplicationIdentity.h"
 #include "frontdesk/PropertyName.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "screens/ScreenContext.h"
+#include "settings/ApplicationIdentity.h"
 
 #include <utility>
 

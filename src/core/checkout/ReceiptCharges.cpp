@@ -1,8 +1,8 @@
 #include "checkout/ReceiptCharges.h"
 
 #include "dining/MoneyText.h"
-#include "foundation/JsonConvenience.h"
 #include "foundation/TextConversion.h"
+#include "json/JsonConvenience.h"
 
 #include <QDateTime>
 

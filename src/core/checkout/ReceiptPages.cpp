@@ -2,9 +2,9 @@
 
 #include "checkout/PdfPageRenderer.h"
 #include "checkout/ReceiptViewerLog.h"
-#include "foundation/ContentStore.h"
-#include "foundation/ImageCodec.h"
-#include "foundation/MemoryPictures.h"
+#include "content/ContentStore.h"
+#include "content/ImageCodec.h"
+#include "content/MemoryPictures.h"
 #include "runtime/Dispatcher.h"
 #include "screens/ScreenContext.h"
 

@@ -1,11 +1,11 @@
 #include "dining/BarViewController.h"
 
+#include "content/ContentStore.h"
 #include "dining/DefaultFoodMenus.h"
 #include "dining/FoodMenuCatalog.h"
 #include "dining/FoodPictureAddress.h"
 #include "dining/MenuType.h"
 #include "dining/OrderLine.h"
-#include "foundation/ContentStore.h"
 #include "foundation/TextConversion.h"
 #include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"

@@ -2,8 +2,8 @@
 
 #include "dining/GuestDiningLog.h"
 #include "dining/MenuType.h"
-#include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
+#include "settings/SettingsStore.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/ContentStore.h"
 #include "dining/FoodGoods.h"
-#include "foundation/ContentStore.h"
 
 #include <string_view>
 

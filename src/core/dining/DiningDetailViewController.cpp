@@ -4,13 +4,13 @@
 #include "dining/DiningLineReader.h"
 #include "dining/MoneyText.h"
 #include "dining/OrderLine.h"
-#include "foundation/ApplicationIdentity.h"
 #include "foundation/TextConversion.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/SiteDirectory.h"
 #include "runtime/Alerts.h"
 #include "screens/ScreenContext.h"
+#include "settings/ApplicationIdentity.h"
 
 #include <QLoggingCategory>
 

@@ -1,6 +1,6 @@
 #include "dining/FoodCarousel.h"
 
-#include "foundation/FlowCoverViewDelegate.h"
+#include "carousel/FlowCoverViewDelegate.h"
 #include "runtime/Scheduler.h"
 
 namespace hallwise {

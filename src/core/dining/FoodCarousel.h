@@ -1,8 +1,8 @@
 #pragma once
 
+#include "carousel/FlowCoverHandle.h"
+#include "carousel/FlowCoverView.h"
 #include "dining/DiningTiles.h"
-#include "foundation/FlowCoverHandle.h"
-#include "foundation/FlowCoverView.h"
 #include "runtime/Lifetime.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "dining/FoodGoods.h"
 
-#include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
+#include "settings/SettingsStore.h"
 
 namespace hallwise {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "carousel/FlowCoverViewDelegate.h"
 #include "dining/CartPanel.h"
 #include "dining/DiningTiles.h"
 #include "dining/FoodCarousel.h"
@@ -7,7 +8,6 @@
 #include "dining/ItemPopupHost.h"
 #include "dining/OrderCart.h"
 #include "dining/OrderViewController.h"
-#include "foundation/FlowCoverViewDelegate.h"
 #include "runtime/Lifetime.h"
 
 #include <QObject>

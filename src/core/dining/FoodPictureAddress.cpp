@@ -1,6 +1,6 @@
 #include "dining/FoodPictureAddress.h"
 
-#include "foundation/ContentStore.h"
+#include "content/ContentStore.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Image.h"
+#include "content/Image.h"
 
 #include <QString>
 

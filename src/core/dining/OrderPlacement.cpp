@@ -2,8 +2,6 @@
 
 #include "dining/DiningLineReader.h"
 #include "dining/MoneyText.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/JsonConvenience.h"
 #include "foundation/TextConversion.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
@@ -11,6 +9,8 @@
 #include "runtime/Scheduler.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenRequests.h"
+#include "settings/ApplicationIdentity.h"
+#include "json/JsonConvenience.h"
 
 #include <QLoggingCategory>
 

@@ -1,6 +1,6 @@
 #include "foundation/FileLock.h"
 
-#include "foundation/SettingsLog.h"
+#include "settings/SettingsLog.h"
 
 #include <QFile>
 

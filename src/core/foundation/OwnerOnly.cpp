@@ -1,6 +1,6 @@
 #include "foundation/OwnerOnly.h"
 
-#include "foundation/SettingsLog.h"
+#include "settings/SettingsLog.h"
 
 #include <QDir>
 #include <QFile>

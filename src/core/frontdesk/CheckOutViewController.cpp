@@ -1,6 +1,5 @@
 #include "frontdesk/CheckOutViewController.h"
 
-#include "foundation/ApplicationIdentity.h"
 #include "frontdesk/DepartureRecords.h"
 #include "frontdesk/FrontDeskLog.h"
 #include "frontdesk/PropertyName.h"
@@ -9,6 +8,8 @@
 #include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
+#include "screens/SubmittableForm.h"
+#include "settings/ApplicationIdentity.h"
 
 namespace hallwise {
 
@@ -101,8 +102,8 @@ void CheckOutViewController::btnOkPressed() {
                                                            : nullptr;
     if (m_selectedTab == CheckOutTab)
         standardBtnClick();
-    else if (embedded)
-        QMetaObject::invokeMethod(embedded, "submitBtnClick");
+    else if (auto* form = dynamic_cast<SubmittableForm*>(embedded))
+        form->submitBtnClick();
 }
 
 void CheckOutViewController::expressBtnClick() {

@@ -1,7 +1,5 @@
 #include "frontdesk/DepartureList.h"
 
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "frontdesk/DepartureRecords.h"
 #include "frontdesk/FrontDeskLog.h"
 #include "frontdesk/PropertyName.h"
@@ -12,6 +10,8 @@
 #include "runtime/Scheduler.h"
 #include "runtime/Timer.h"
 #include "screens/ScreenContext.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 namespace hallwise {
 

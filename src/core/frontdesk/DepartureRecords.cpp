@@ -1,7 +1,7 @@
 #include "frontdesk/DepartureRecords.h"
 
-#include "foundation/JsonConvenience.h"
 #include "foundation/TextConversion.h"
+#include "json/JsonConvenience.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "frontdesk/PropertyName.h"
 
-#include "foundation/ApplicationIdentity.h"
+#include "settings/ApplicationIdentity.h"
 
 namespace hallwise {
 

@@ -1,10 +1,5 @@
 #include "frontdesk/StaffPasswordGate.h"
 
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/PasswordHash.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "frontdesk/FrontDeskLog.h"
 #include "frontdesk/PropertyName.h"
 #include "net/Endpoints.h"
@@ -13,6 +8,11 @@
 #include "runtime/Dispatcher.h"
 #include "runtime/Scheduler.h"
 #include "screens/ScreenContext.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/PasswordHash.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "json/JsonConvenience.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 #include "menu/AutoData.h"
 
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/JsonConvenience.h"
 #include "foundation/TextConversion.h"
 #include "menu/MenuLog.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/ServerConnection.h"
+#include "settings/ApplicationIdentity.h"
+#include "json/JsonConvenience.h"
 
 namespace hallwise {
 

@@ -1,12 +1,7 @@
 #include "menu/ContentUpdater.h"
 
-#include "foundation/ApplicationBundle.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
-#include "foundation/ImageCodec.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
+#include "content/ContentStore.h"
+#include "content/ImageCodec.h"
 #include "menu/ContentRecords.h"
 #include "menu/MenuLog.h"
 #include "menu/NavMenu.h"
@@ -17,6 +12,11 @@
 #include "runtime/BusyView.h"
 #include "runtime/Dispatcher.h"
 #include "runtime/Scheduler.h"
+#include "settings/ApplicationBundle.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "json/JsonConvenience.h"
 
 #include <QFile>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/FlowCoverHandle.h"
-#include "foundation/FlowCoverView.h"
+#include "carousel/FlowCoverHandle.h"
+#include "carousel/FlowCoverView.h"
 #include "runtime/Lifetime.h"
 
 #include <QObject>

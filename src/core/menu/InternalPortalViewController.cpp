@@ -1,10 +1,10 @@
 #include "menu/InternalPortalViewController.h"
 
 #include "foundation/Loggable.h"
-#include "foundation/SettingsStore.h"
 #include "menu/MenuLog.h"
 #include "menu/OutsideAddress.h"
 #include "menu/WebNavigationRule.h"
+#include "settings/SettingsStore.h"
 
 namespace hallwise {
 

@@ -1,10 +1,7 @@
 #include "menu/MainViewController.h"
 
-#include "foundation/ContentStore.h"
-#include "foundation/SettingsDefaults.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
-#include "foundation/TileMaker.h"
+#include "content/ContentStore.h"
+#include "content/TileMaker.h"
 #include "menu/ContentUpdater.h"
 #include "menu/InternalPortalViewController.h"
 #include "menu/MenuLog.h"
@@ -14,6 +11,9 @@
 #include "runtime/Alerts.h"
 #include "runtime/Scheduler.h"
 #include "runtime/UrlOpener.h"
+#include "settings/SettingsDefaults.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <QUrl>
 
@@ -21,7 +21,6 @@
 
 namespace hallwise {
 namespace {
-
 
 // The staff level a screen's access needs.
 StaffLevel levelFor(FeatureScreen::Access access) {

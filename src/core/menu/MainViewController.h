@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/FlowCoverViewDelegate.h"
+#include "carousel/FlowCoverViewDelegate.h"
 #include "foundation/Value.h"
 #include "menu/FrontDeskModePanel.h"
 #include "menu/HomeCarousel.h"

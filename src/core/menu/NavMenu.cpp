@@ -1,14 +1,14 @@
 #include "menu/NavMenu.h"
 
-#include "foundation/ApplicationBundle.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
-#include "foundation/ImageCodec.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
+#include "content/ContentStore.h"
+#include "content/ImageCodec.h"
 #include "foundation/ValueArchive.h"
 #include "menu/ContentRecords.h"
 #include "menu/MenuLog.h"
+#include "settings/ApplicationBundle.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <QFile>
 

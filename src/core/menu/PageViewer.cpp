@@ -1,13 +1,9 @@
 #include "menu/PageViewer.h"
 
-#include "foundation/ApplicationBundle.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
-#include "foundation/FormField.h"
+#include "content/ContentStore.h"
+#include "content/PdfPageWriter.h"
+#include "forms/FormField.h"
 #include "foundation/OwnerOnly.h"
-#include "foundation/PdfPageWriter.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "menu/MenuLog.h"
 #include "menu/PopViewAddress.h"
 #include "menu/PrintPageLayout.h"
@@ -15,6 +11,10 @@
 #include "net/ServerConnection.h"
 #include "runtime/Alerts.h"
 #include "runtime/Scheduler.h"
+#include "settings/ApplicationBundle.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

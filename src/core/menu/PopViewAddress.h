@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ContentStore.h"
+#include "content/ContentStore.h"
 
 #include <QString>
 #include <QUrl>

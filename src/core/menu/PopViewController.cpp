@@ -1,6 +1,6 @@
 #include "menu/PopViewController.h"
 
-#include "foundation/ContentStore.h"
+#include "content/ContentStore.h"
 #include "menu/MenuLog.h"
 #include "menu/PopViewAddress.h"
 #include "menu/WebNavigationRule.h"

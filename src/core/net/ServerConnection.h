@@ -5,8 +5,8 @@
 #include "HostRole.h"
 #include "NetResult.h"
 #include "Transport.h"
-#include "foundation/FormField.h"
-#include "foundation/MultipartForm.h"
+#include "forms/FormField.h"
+#include "forms/MultipartForm.h"
 #include "foundation/Value.h"
 
 #include <chrono>

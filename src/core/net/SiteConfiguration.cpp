@@ -1,7 +1,7 @@
 #include "net/SiteConfiguration.h"
 
-#include "foundation/JsonConvenience.h"
-#include "foundation/SettingsStore.h"
+#include "settings/SettingsStore.h"
+#include "json/JsonConvenience.h"
 
 namespace hallwise {
 

@@ -2,9 +2,9 @@
 
 #include "PathSegment.h"
 #include "foundation/Loggable.h"
-#include "foundation/SettingsDefaults.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
+#include "settings/SettingsDefaults.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <QLoggingCategory>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "NetResult.h"
-#include "foundation/FormField.h"
+#include "forms/FormField.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "remoteprint/ConfirmViewController.h"
 
 #include "foundation/Loggable.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "net/Endpoints.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenRequests.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/FormField.h"
-#include "foundation/MultipartForm.h"
+#include "forms/FormField.h"
+#include "forms/MultipartForm.h"
 #include "foundation/Value.h"
 #include "net/Endpoint.h"
 #include "net/NetResult.h"

@@ -1,11 +1,11 @@
 #include "services/BellDeskViewController.h"
 
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/SettingsKeys.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/SettingsKeys.h"
 
 namespace hallwise {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/FormField.h"
+#include "forms/FormField.h"
 #include "services/GuestRequestViewController.h"
 
 #include <vector>

@@ -1,13 +1,13 @@
 #include "services/GuestRequestViewController.h"
 
-#include "foundation/SettingsDefaults.h"
-#include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
 #include "runtime/Scheduler.h"
 #include "screens/DateViewController.h"
 #include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
+#include "settings/SettingsDefaults.h"
+#include "settings/SettingsStore.h"
 
 #include <algorithm>
 

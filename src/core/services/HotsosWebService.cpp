@@ -1,9 +1,9 @@
 #include "services/HotsosWebService.h"
 
-#include "foundation/JsonConvenience.h"
 #include "net/Endpoints.h"
 #include "net/ServerConnection.h"
 #include "runtime/Dispatcher.h"
+#include "json/JsonConvenience.h"
 
 #include <QLoggingCategory>
 

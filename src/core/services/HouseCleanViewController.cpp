@@ -1,9 +1,9 @@
 #include "services/HouseCleanViewController.h"
 
-#include "foundation/SettingsKeys.h"
 #include "foundation/TextConversion.h"
 #include "screens/FeatureScreen.h"
 #include "services/HotsosWebService.h"
+#include "settings/SettingsKeys.h"
 
 namespace hallwise {
 

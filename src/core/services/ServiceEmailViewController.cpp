@@ -1,12 +1,12 @@
 #include "services/ServiceEmailViewController.h"
 
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "foundation/TextConversion.h"
 #include "screens/FeatureScreen.h"
 #include "screens/ScreenContext.h"
 #include "screens/ScreenNavigator.h"
 #include "services/GuestRequestViewController.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 namespace hallwise {
 

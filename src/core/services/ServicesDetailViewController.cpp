@@ -1,11 +1,11 @@
 #include "services/ServicesDetailViewController.h"
 
-#include "foundation/ApplicationIdentity.h"
 #include "foundation/TextConversion.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 #include "net/SiteDirectory.h"
 #include "screens/ScreenContext.h"
+#include "settings/ApplicationIdentity.h"
 
 #include <QLoggingCategory>
 

@@ -1,6 +1,6 @@
 #include "staff/PasswordThrottle.h"
 
-#include "foundation/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "staff/StaffLog.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "staff/StaffAccess.h"
 
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
 #include "runtime/Alerts.h"
 #include "runtime/Scheduler.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 #include "staff/StaffAccessView.h"
 #include "staff/StaffLog.h"
 

@@ -1,7 +1,7 @@
+#include "FormPostHTTP.h"
 #include "TempDataDir.h"
 #include "TestPaths.h"
-#include "foundation/FormPostHTTP.h"
-#include "foundation/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -8,10 +8,10 @@
 #include "ServicesApp.h"
 #include "TempDataDir.h"
 #include "TestPaths.h"
-#include "foundation/FormField.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/SettingsKeys.h"
+#include "forms/FormField.h"
 #include "menu/AutoData.h"
+#include "settings/SettingsKeys.h"
+#include "json/JsonConvenience.h"
 
 #include <QBuffer>
 #include <QImageReader>

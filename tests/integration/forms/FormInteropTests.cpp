@@ -1,6 +1,6 @@
 #include "CurlTransport.h"
+#include "FormPostHTTP.h"
 #include "LocalHttpServer.h"
-#include "foundation/FormPostHTTP.h"
 #include "net/IdentityFields.h"
 #include "net/ServerConnection.h"
 

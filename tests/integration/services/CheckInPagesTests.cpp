@@ -4,10 +4,10 @@
 #include "FormValues.h"
 #include "RunningSimulator.h"
 #include "UnixTime.h"
-#include "foundation/FormField.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/MultipartForm.h"
+#include "forms/FormField.h"
+#include "forms/MultipartForm.h"
 #include "net/Endpoints.h"
+#include "json/JsonConvenience.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "ListAnswer.h"
 #include "RunningSimulator.h"
 #include "UnixTime.h"
-#include "foundation/FormField.h"
-#include "foundation/JsonConvenience.h"
+#include "forms/FormField.h"
 #include "net/AnswerLimits.h"
 #include "net/Endpoints.h"
+#include "json/JsonConvenience.h"
 
 #include <gtest/gtest.h>
 

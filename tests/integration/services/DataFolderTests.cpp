@@ -2,10 +2,10 @@
 #include "ServicesApp.h"
 #include "SqlConnection.h"
 #include "TempDataDir.h"
-#include "foundation/FormField.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/PasswordHash.h"
+#include "forms/FormField.h"
 #include "net/Endpoints.h"
+#include "settings/PasswordHash.h"
+#include "json/JsonConvenience.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "PageRequest.h"
 #include "RunningSimulator.h"
 #include "UnixTime.h"
-#include "foundation/FormField.h"
-#include "foundation/JsonConvenience.h"
+#include "forms/FormField.h"
 #include "net/Endpoints.h"
+#include "json/JsonConvenience.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "FormParser.h"
-#include "foundation/FormPostHTTP.h"
-#include "foundation/MultipartForm.h"
+#include "FormPostHTTP.h"
+#include "forms/MultipartForm.h"
 
 #include <gtest/gtest.h>
 

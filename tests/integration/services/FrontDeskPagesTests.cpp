@@ -6,11 +6,11 @@
 #include "RunningSimulator.h"
 #include "StaffPasswordSource.h"
 #include "UnixTime.h"
-#include "foundation/FormField.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/MultipartForm.h"
+#include "forms/FormField.h"
+#include "forms/MultipartForm.h"
 #include "net/Endpoints.h"
 #include "net/KeyEncoderReplies.h"
+#include "json/JsonConvenience.h"
 
 #include <QFile>
 #include <QTemporaryDir>

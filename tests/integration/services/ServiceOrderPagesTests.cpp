@@ -4,10 +4,10 @@
 #include "ServiceIssues.h"
 #include "ServiceOrderPages.h"
 #include "UnixTime.h"
-#include "foundation/FormField.h"
-#include "foundation/JsonConvenience.h"
+#include "forms/FormField.h"
 #include "net/Endpoints.h"
 #include "services/HotsosWebService.h"
+#include "json/JsonConvenience.h"
 
 #include <QDirIterator>
 #include <QFile>

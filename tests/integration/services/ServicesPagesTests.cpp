@@ -2,11 +2,11 @@
 #include "FormParser.h"
 #include "RequestLog.h"
 #include "RunningSimulator.h"
-#include "foundation/FormField.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/MultipartForm.h"
+#include "forms/FormField.h"
+#include "forms/MultipartForm.h"
 #include "net/Endpoints.h"
 #include "net/ServerConnection.h"
+#include "json/JsonConvenience.h"
 
 #include <gtest/gtest.h>
 

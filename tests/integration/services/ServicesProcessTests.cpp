@@ -1,10 +1,10 @@
 #include "CurlTransport.h"
 #include "ServicesOptions.h"
 #include "TestPaths.h"
-#include "foundation/FormField.h"
-#include "foundation/JsonConvenience.h"
+#include "forms/FormField.h"
 #include "net/Endpoints.h"
 #include "net/ServerConnection.h"
+#include "json/JsonConvenience.h"
 
 #include <QFile>
 #include <QProcess>

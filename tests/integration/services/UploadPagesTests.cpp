@@ -5,12 +5,12 @@
 #include "RecordingAlerts.h"
 #include "ServicesApp.h"
 #include "UploadStore.h"
-#include "foundation/FormField.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/MultipartForm.h"
+#include "forms/FormField.h"
+#include "forms/MultipartForm.h"
 #include "menu/PopViewController.h"
 #include "net/Endpoints.h"
 #include "net/ServerConnection.h"
+#include "json/JsonConvenience.h"
 
 #include <QDir>
 #include <QTemporaryDir>

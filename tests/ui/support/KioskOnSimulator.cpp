@@ -6,8 +6,8 @@
 #include "UiTypes.h"
 #include "boards/BoardDetail.h"
 #include "boards/RecordListModel.h"
-#include "foundation/JsonConvenience.h"
 #include "staff/HallwiseViewController.h"
+#include "json/JsonConvenience.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "ManualDispatcher.h"
 #include "TempDataDir.h"
-#include "foundation/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
-#include "foundation/MultipartForm.h"
+#include "forms/MultipartForm.h"
 #include "net/AnswerLimits.h"
 
 #include "TestValues.h"

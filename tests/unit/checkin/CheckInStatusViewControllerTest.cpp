@@ -3,7 +3,7 @@
 
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
-#include "foundation/MultipartForm.h"
+#include "forms/MultipartForm.h"
 #include "screens/FeatureScreen.h"
 
 #include "TestValues.h"

@@ -3,7 +3,7 @@
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
 #include "checkin/CheckInMakeRoomKey.h"
-#include "foundation/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "ManualScheduler.h"
 #include "TestValues.h"
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 #include <gtest/gtest.h>
 

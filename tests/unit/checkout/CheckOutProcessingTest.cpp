@@ -6,9 +6,9 @@
 #include "TestValues.h"
 #include "checkout/CheckOutBoardList.h"
 #include "checkout/ReceiptWriter.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/MultipartForm.h"
-#include "foundation/SettingsStore.h"
+#include "forms/MultipartForm.h"
+#include "settings/SettingsStore.h"
+#include "json/JsonConvenience.h"
 
 #include <gtest/gtest.h>
 

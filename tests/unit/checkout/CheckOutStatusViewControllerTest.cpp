@@ -5,8 +5,8 @@
 #include "SentForm.h"
 #include "TestValues.h"
 #include "checkout/CheckOutRows.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/SettingsStore.h"
+#include "settings/SettingsStore.h"
+#include "json/JsonConvenience.h"
 
 #include <QSignalSpy>
 

@@ -6,7 +6,7 @@
 #include "ScreenFixture.h"
 #include "checkout/CheckoutRoomBillViewController.h"
 #include "checkout/DeviceEmail.h"
-#include "foundation/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 

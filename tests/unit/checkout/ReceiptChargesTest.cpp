@@ -1,7 +1,7 @@
 #include "checkout/ReceiptCharges.h"
 
 #include "TestValues.h"
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 #include <gtest/gtest.h>
 

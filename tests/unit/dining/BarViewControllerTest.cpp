@@ -3,7 +3,7 @@
 #include "dining/FoodTileMaker.h"
 #include "dining/MenuType.h"
 #include "dining/OrderPlacement.h"
-#include "foundation/MultipartForm.h"
+#include "forms/MultipartForm.h"
 #include "screens/FeatureScreen.h"
 
 #include "QtPdfPageWriter.h"

@@ -2,8 +2,8 @@
 
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/MultipartForm.h"
+#include "forms/MultipartForm.h"
+#include "json/JsonConvenience.h"
 
 #include "TestValues.h"
 

@@ -2,7 +2,7 @@
 
 #include "dining/OrderLine.h"
 #include "dining/OrderPlacement.h"
-#include "foundation/MultipartForm.h"
+#include "forms/MultipartForm.h"
 
 #include "BadAnswers.h"
 #include "ScreenFixture.h"

@@ -3,9 +3,9 @@
 #include "CurlTransport.h"
 #include "LogCapture.h"
 #include "RecordingTransport.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/JsonError.h"
 #include "net/ServerConnection.h"
+#include "json/JsonConvenience.h"
+#include "json/JsonError.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "QtImageCodec.h"
 #include "TempDataDir.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
-#include "foundation/DefaultSecretHashes.h"
-#include "foundation/SettingsStore.h"
+#include "content/ContentStore.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/DefaultSecretHashes.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,9 @@
 #include "ScreenFixture.h"
 #include "SentForm.h"
 #include "TestValues.h"
-#include "foundation/SettingsKeys.h"
 #include "frontdesk/DepartureRecords.h"
+#include "screens/SubmittableForm.h"
+#include "settings/SettingsKeys.h"
 
 #include <QSignalSpy>
 
@@ -22,10 +23,10 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 const bool zoneSet = (test::setDeviceTimeZone("UTC0"), true);
 
 // Stands for an embedded check-in screen: counts its submits.
-class FakeEmbeddedScreen : public QObject {
+class FakeEmbeddedScreen : public QObject, public SubmittableForm {
     Q_OBJECT
 public:
-    Q_INVOKABLE void submitBtnClick() { ++submits; }
+    void submitBtnClick() override { ++submits; }
     int submits = 0;
 };
 

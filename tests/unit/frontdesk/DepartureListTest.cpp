@@ -4,8 +4,8 @@
 #include "ScreenFixture.h"
 #include "SentForm.h"
 #include "TestValues.h"
-#include "foundation/SettingsKeys.h"
 #include "frontdesk/DepartureRecords.h"
+#include "settings/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
 #include "SentForm.h"
-#include "foundation/PasswordHash.h"
-#include "foundation/SettingsKeys.h"
+#include "settings/PasswordHash.h"
+#include "settings/SettingsKeys.h"
 
 #include <QFile>
 #include <QSignalSpy>

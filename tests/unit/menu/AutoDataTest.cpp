@@ -1,12 +1,12 @@
 #include "menu/AutoData.h"
 #include "RecordingTransport.h"
 #include "TempDataDir.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/MultipartForm.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
+#include "forms/MultipartForm.h"
 #include "net/AnswerLimits.h"
 #include "net/ServerConnection.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -6,15 +6,15 @@
 #include "RoutingTransport.h"
 #include "TempDataDir.h"
 #include "TestPaths.h"
-#include "foundation/ApplicationBundle.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
+#include "content/ContentStore.h"
 #include "menu/AutoData.h"
 #include "menu/NavMenu.h"
 #include "net/ServerConnection.h"
+#include "settings/ApplicationBundle.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "json/JsonConvenience.h"
 
 #include <gtest/gtest.h>
 

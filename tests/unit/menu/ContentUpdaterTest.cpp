@@ -9,15 +9,15 @@
 #include "RoutingTransport.h"
 #include "TempDataDir.h"
 #include "TestPaths.h"
-#include "foundation/ApplicationBundle.h"
-#include "foundation/ApplicationIdentity.h"
-#include "foundation/ContentStore.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
+#include "content/ContentStore.h"
 #include "menu/NavMenu.h"
 #include "net/AnswerLimits.h"
 #include "net/ServerConnection.h"
+#include "settings/ApplicationBundle.h"
+#include "settings/ApplicationIdentity.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "json/JsonConvenience.h"
 
 #include <QBuffer>
 #include <QFile>

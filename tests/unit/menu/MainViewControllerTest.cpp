@@ -11,15 +11,15 @@
 #include "RecordingTransport.h"
 #include "RecordingUrlOpener.h"
 #include "RoutingTransport.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/SettingsBundle.h"
-#include "foundation/SettingsKeys.h"
 #include "frontdesk/FrontDeskModes.h"
 #include "menu/ContentUpdater.h"
 #include "menu/NavMenu.h"
 #include "menu/PopViewController.h"
 #include "net/ServerConnection.h"
+#include "settings/SettingsBundle.h"
+#include "settings/SettingsKeys.h"
 #include "staff/HallwiseViewController.h"
+#include "json/JsonConvenience.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "net/ServerConnection.h"
+#include "FormPostHTTP.h"
 #include "RecordingTransport.h"
-#include "foundation/FormPostHTTP.h"
 #include "net/Endpoints.h"
 #include "net/IdentityFields.h"
 

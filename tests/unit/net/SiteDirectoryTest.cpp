@@ -1,7 +1,7 @@
 #include "net/SiteDirectory.h"
 #include "KioskStores.h"
 #include "LogCapture.h"
-#include "foundation/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 

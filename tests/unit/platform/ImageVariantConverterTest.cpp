@@ -1,6 +1,6 @@
 #include "ImageVariantConverter.h"
 
-#include "foundation/Image.h"
+#include "content/Image.h"
 
 #include <QImage>
 #include <QVariant>

@@ -3,8 +3,8 @@
 #include "RecordingTransport.h"
 #include "TempDataDir.h"
 #include "TestPaths.h"
-#include "foundation/DefaultSecretHashes.h"
-#include "foundation/SettingsDefaults.h"
+#include "settings/DefaultSecretHashes.h"
+#include "settings/SettingsDefaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "QtPdfPageWriter.h"
 
-#include "foundation/Image.h"
+#include "content/Image.h"
 #include "menu/PrintPageLayout.h"
 
 #include <QFile>

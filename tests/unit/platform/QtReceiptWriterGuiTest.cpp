@@ -1,6 +1,6 @@
 #include "QtReceiptWriter.h"
 
-#include "foundation/JsonConvenience.h"
+#include "json/JsonConvenience.h"
 
 #include <QDir>
 #include <QFile>

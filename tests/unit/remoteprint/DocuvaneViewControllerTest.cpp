@@ -3,7 +3,7 @@
 #include "BadAnswers.h"
 #include "LogCapture.h"
 #include "ScreenFixture.h"
-#include "foundation/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <QSignalSpy>
 #include <QUrl>

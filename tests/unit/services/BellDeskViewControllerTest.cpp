@@ -2,7 +2,7 @@
 
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
-#include "foundation/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include "TestValues.h"
 

@@ -2,7 +2,7 @@
 
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
-#include "foundation/FormDataFormatter.h"
+#include "forms/FormDataFormatter.h"
 
 #include <gtest/gtest.h>
 

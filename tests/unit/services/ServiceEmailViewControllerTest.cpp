@@ -1,8 +1,8 @@
 #include "services/ServiceEmailViewController.h"
 
 #include "ScreenFixture.h"
-#include "foundation/SettingsKeys.h"
 #include "services/GuestRequestViewController.h"
+#include "settings/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "BadAnswers.h"
 #include "LogCapture.h"
 #include "ScreenFixture.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/MultipartForm.h"
+#include "forms/MultipartForm.h"
 #include "net/Endpoints.h"
+#include "json/JsonConvenience.h"
 
 #include "TestValues.h"
 

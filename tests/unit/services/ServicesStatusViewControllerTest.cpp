@@ -2,9 +2,9 @@
 
 #include "BadAnswers.h"
 #include "ScreenFixture.h"
-#include "foundation/JsonConvenience.h"
-#include "foundation/MultipartForm.h"
+#include "forms/MultipartForm.h"
 #include "services/ServicesDetailViewController.h"
+#include "json/JsonConvenience.h"
 
 #include "TestValues.h"
 

@@ -1,8 +1,8 @@
 #include "staff/PasswordThrottle.h"
 
 #include "TempDataDir.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

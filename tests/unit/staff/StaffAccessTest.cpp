@@ -3,9 +3,9 @@
 #include "RecordingStaffAccessView.h"
 #include "TempDataDir.h"
 #include "TestPaths.h"
-#include "foundation/SettingsBundle.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/SettingsStore.h"
+#include "settings/SettingsBundle.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 #include "staff/StaffIcons.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,0 @@
-#include "foundation/SettingsLog.h"
-
-namespace hallwise {
-
-Q_LOGGING_CATEGORY(lcSettings, "hallwise.settings")
-
-} // namespace hallwise

@@ -1,0 +1,7 @@
+#include "settings/SettingsLog.h"
+
+namespace hallwise {
+
+Q_LOGGING_CATEGORY(lcSettings, "hallwise.settings")
+
+} // namespace hallwise
