@@ -147,14 +147,11 @@ TEST_F(BoardDetailGuiTest, EveryDetailsButtonsShowWholeAndWorkOnTheManagersTabs)
     ASSERT_NE(main, nullptr);
     waitForOpening();
     logInAsStaff();
-    click(QStringLiteral("staffIcon2"));
-    auto* manager = shownScreen<ManagerStatusViewController>(FeatureScreen::Names::managerStatus);
+    auto* manager = openManagerTabs();
     ASSERT_NE(manager, nullptr);
     for (const Board& b : boards) {
         SCOPED_TRACE(b.tab);
-        const int tab = int(manager->tabTitles().indexOf(QLatin1String(b.tab)));
-        ASSERT_GE(tab, 0);
-        click(QStringLiteral("managerTab%1").arg(tab));
+        ASSERT_TRUE(chooseManagerTab(*manager, QLatin1String(b.tab)));
         QQuickItem* shown = waitForItem("managerBoard");
         ASSERT_NE(shown, nullptr);
         QObject* board = nullptr;

@@ -218,8 +218,7 @@ TEST_F(LayoutAuditGuiTest, StaffBoardsAndSettings) {
         ASSERT_TRUE(processEventsUntil([&] { return !main->featureScreens().shown(); }, 5s));
     }
 
-    click(QStringLiteral("staffIcon2"));
-    auto* manager = shownScreen<ManagerStatusViewController>(FeatureScreen::Names::managerStatus);
+    auto* manager = openManagerTabs();
     ASSERT_NE(manager, nullptr);
     const QStringList tabs = manager->tabTitles();
     for (int tab = 0; tab + 1 < tabs.size(); ++tab) {

@@ -29,8 +29,7 @@ TEST_F(ManagerStatusGuiTest, TheTabsSwitchBetweenTheBoardsAndExitCloses) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
     logInAsStaff();
-    click(QStringLiteral("staffIcon2"));
-    auto* manager = shownScreen<ManagerStatusViewController>(FeatureScreen::Names::managerStatus);
+    auto* manager = openManagerTabs();
     ASSERT_NE(manager, nullptr);
     const QStringList titles = manager->tabTitles();
     ASSERT_GE(titles.size(), 5);
@@ -80,12 +79,9 @@ TEST_F(ManagerStatusGuiTest, ADetailOnATabShowsWholeAboveTheTabBar) {
     ASSERT_NE(main, nullptr);
     waitForOpening();
     logInAsStaff();
-    click(QStringLiteral("staffIcon2"));
-    auto* manager = shownScreen<ManagerStatusViewController>(FeatureScreen::Names::managerStatus);
+    auto* manager = openManagerTabs();
     ASSERT_NE(manager, nullptr);
-    const int dining = int(manager->tabTitles().indexOf(QStringLiteral("Dining")));
-    ASSERT_GE(dining, 0);
-    click(QStringLiteral("managerTab%1").arg(dining));
+    ASSERT_TRUE(chooseManagerTab(*manager, QStringLiteral("Dining")));
     auto* board = qobject_cast<BoardScreen*>(manager->boards()->shownController());
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return board->model()->count() > 0; }, 10s));

@@ -6,6 +6,8 @@
 #include "UiTypes.h"
 #include "boards/BoardDetail.h"
 #include "boards/RecordListModel.h"
+#include "screens/FeatureScreen.h"
+#include "services/ManagerStatusViewController.h"
 #include "staff/HallwiseViewController.h"
 #include "json/JsonConvenience.h"
 
@@ -125,6 +127,20 @@ Array KioskOnSimulator::simulatorList(HostRole role, const std::string& path) co
     const auto answer = curl.send(listing);
     auto list = answer ? JSONValue(answer.value().body) : std::nullopt;
     return list && list->asArray() ? *list->asArray() : Array();
+}
+
+ManagerStatusViewController* KioskOnSimulator::openManagerTabs() {
+    click(QStringLiteral("staffIcon2"));
+    return shownScreen<ManagerStatusViewController>(FeatureScreen::Names::managerStatus);
+}
+
+bool KioskOnSimulator::chooseManagerTab(const ManagerStatusViewController& manager,
+                                        const QString& title) const {
+    const qsizetype tab = manager.tabTitles().indexOf(title);
+    if (tab < 0)
+        return false;
+    click(QStringLiteral("managerTab%1").arg(tab));
+    return true;
 }
 
 bool KioskOnSimulator::openEditableDetail(QObject* board) {

@@ -16,6 +16,10 @@
 #include <memory>
 #include <string>
 
+namespace hallwise {
+class ManagerStatusViewController;
+}
+
 namespace hallwise::test {
 
 /// A whole kiosk in process on a fresh device, against the services simulator on loopback, with the QML
@@ -57,6 +61,11 @@ protected:
     /// Opens the board's first row whose record can still change and waits until its detail shows with no
     /// exchange out; false when none opens.
     bool openEditableDetail(QObject* board);
+    /// Taps the manager's staff icon (staff logged in) and returns the manager's tabs once they show; null
+    /// when they do not.
+    ManagerStatusViewController* openManagerTabs();
+    /// Taps the manager's tab of that title; false when there is none.
+    bool chooseManagerTab(const ManagerStatusViewController& manager, const QString& title) const;
     /// The controller of the registered screen once it is shown; null when it does not show.
     template <typename Controller> Controller* shownScreen(const char* name) const {
         FeatureScreenHost& host = main->featureScreens();
