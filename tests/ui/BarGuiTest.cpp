@@ -25,12 +25,6 @@ protected:
         }
         return bar;
     }
-    void answerAlert(const QString& title, int button) {
-        QmlAlerts& alerts = kiosk->alerts();
-        ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 10s)) << title.toStdString();
-        EXPECT_EQ(alerts.title(), title);
-        alerts.choose(button);
-    }
     // The uploads the print service host keeps.
     std::size_t printUploads() { return simulatorList(HostRole::PrintServiceHost, "/page2/uploads").size(); }
     QQuickItem* shownItem(const QString& name) {

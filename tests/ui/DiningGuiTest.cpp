@@ -21,15 +21,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class DiningGuiTest : public KioskOnSimulator {
-protected:
-    void answerAlert(const QString& title, int button) {
-        QmlAlerts& alerts = kiosk->alerts();
-        ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 10s)) << title.toStdString();
-        EXPECT_EQ(alerts.title(), title);
-        alerts.choose(button);
-    }
-};
+class DiningGuiTest : public KioskOnSimulator {};
 
 } // namespace
 

@@ -93,13 +93,6 @@ protected:
             place += item->position();
         return place;
     }
-
-    void answerAlert(const QString& title, int button) {
-        QmlAlerts& alerts = kiosk->alerts();
-        ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 10s)) << title.toStdString();
-        EXPECT_EQ(alerts.title(), title);
-        alerts.choose(button);
-    }
 };
 
 } // namespace

@@ -80,13 +80,6 @@ protected:
         return holding;
     }
 
-    void answerAlert(const QString& title, int button) {
-        QmlAlerts& alerts = kiosk->alerts();
-        ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, 10s)) << title.toStdString();
-        EXPECT_EQ(alerts.title(), title);
-        alerts.choose(button);
-    }
-
     QTemporaryDir pictureDir;
 };
 

@@ -129,6 +129,14 @@ Array KioskOnSimulator::simulatorList(HostRole role, const std::string& path) co
     return list && list->asArray() ? *list->asArray() : Array();
 }
 
+void KioskOnSimulator::answerAlert(const QString& title, int button) {
+    QmlAlerts& alerts = kiosk->alerts();
+    ASSERT_TRUE(processEventsUntil([&] { return alerts.shown(); }, std::chrono::seconds(10)))
+        << title.toStdString();
+    EXPECT_EQ(alerts.title(), title);
+    alerts.choose(button);
+}
+
 ManagerStatusViewController* KioskOnSimulator::openManagerTabs() {
     click(QStringLiteral("staffIcon2"));
     return shownScreen<ManagerStatusViewController>(FeatureScreen::Names::managerStatus);

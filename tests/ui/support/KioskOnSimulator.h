@@ -51,6 +51,8 @@ protected:
     static QQuickItem* itemNamed(QQuickItem* root, const QString& name);
     /// Waits until an item of that name exists (views make their rows when they are laid out).
     QQuickItem* waitForItem(const QString& name) const;
+    /// Waits for the alert, checks its title and answers it with the button, as a guest's tap does.
+    void answerAlert(const QString& title, int button);
     /// Emits the QML `clicked` signal of the named item, as a tap on it does.
     void click(const QString& name) const;
     /// Types into the named form field of the shown screen, as the keyboard does (its `edited` signal).

@@ -1,8 +1,10 @@
 // Keeps the field being typed in visible: while the on-screen keyboard shows, `content` moves up just as
 // far as the focused field needs to lie whole above the keyboard and below the top bar (a list holding the
 // field scrolls to it first), and back down when the keyboard goes. Every form holds one; `lift` says how
-// far the form stands lifted; a form never rises above the top of the area it was given. When `editor` (the screen's controller) asks for editing to end, the field
-// lets go of the focus and the keyboard goes; `keyboardGone` tells the form when the keyboard went.
+// far the form stands lifted; a form never rises above the top of the area it was given. When `editor`
+// (the screen's controller) asks for editing to end, the field lets go of the focus and the keyboard goes;
+// `keyboardGone` tells the form when the keyboard went. How far to move is `KeyboardLift`'s rule; this file
+// only finds the field and the keyboard on screen.
 import QtQuick
 import QtQuick.Window
 import Hallwise 1.0
